@@ -19,9 +19,11 @@ function(corvanel_test_folder name dir label)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gtest_main)
+    # Tests copy the built template and create the engine from the built library.
+    add_dependencies(${name} template_database Tabrine5)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
         PROPERTIES LABELS ${label}
-                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVANEL_BIN=${CMAKE_BINARY_DIR}/bin;CORVANEL_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures")
+                   ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()

@@ -4,15 +4,16 @@
 
 namespace testsupport {
 
-// Folders CTest hands to every test: the built program folder and tests/fixtures.
+// The built program folder (template, engine library) and tests/fixtures; the
+// environment may point elsewhere, e.g. to try an installed build.
 inline std::string binDir() {
     const char* v = std::getenv("CORVANEL_BIN");
-    return v ? v : ".";
+    return v ? v : CORVANEL_BIN_DIR;
 }
 
 inline std::string fixturesDir() {
     const char* v = std::getenv("CORVANEL_FIXTURES");
-    return v ? v : "tests/fixtures";
+    return v ? v : CORVANEL_FIXTURES_DIR;
 }
 
 }  // namespace testsupport

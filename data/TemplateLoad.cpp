@@ -1,0 +1,101 @@
+#include "TemplateLoad.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "platform/db/FieldValue.h"
+
+namespace templatedata {
+namespace {
+
+using platform::db::Database;
+using platform::db::quote;
+using platform::db::TableDef;
+using platform::db::Value;
+
+const char* const kDefaultTables[] = {"DefaultParametriEsposizioneUmana", "DefaultParametriSito",
+                                      "DefaultParametriContaminanti"};
+
+// Typed as its column: numbers parsed, and a number that is missing or does not parse stops the build.
+Value typed(const TableDef& def, const std::string& column, const std::string& text) {
+    const platform::db::Field& field = def.field(column);
+    if (field.isNumeric() && text.empty())
+        throw std::runtime_error(def.name() + "." + column + ": no value");
+    return platform::db::toFieldValue(field, text);
+}
+
+void insert(Database& db, const TableDef& def, const std::vector<std::pair<std::string, std::string>>& cells) {
+    std::string columns;
+    std::string markers;
+    std::vector<Value> values;
+    for (const auto& [column, text] : cells) {
+        columns += (values.empty() ? "" : ", ") + quote(column);
+        markers += values.empty() ? "?" : ", ?";
+        values.push_back(typed(def, column, text));
+    }
+    db.execute("INSERT INTO " + quote(def.name()) + " (" + columns + ") VALUES (" + markers + ")", values);
+}
+
+std::string where(const std::string& table, std::size_t line) {
+    return table + ", data line " + std::to_string(line + 1) + ": ";
+}
+
+}  // namespace
+
+void loadCatalogue(Database& db, const CsvTable& csv, const std::string& table, const std::string& nameColumn) {
+    const TableDef def = db.tableDef(table);
+    for (std::size_t r = 0; r < csv.rows.size(); ++r) {
+        std::vector<std::pair<std::string, std::string>> cells;
+        for (std::size_t c = 0; c < csv.header.size(); ++c) {
+            const std::string& column = csv.header[c];
+            if (column == "Descrizione" || column == "DescrizioneUK") {
+                if (column == nameColumn)
+                    cells.emplace_back("Descrizione", csv.rows[r][c]);
+                continue;
+            }
+            cells.emplace_back(column, csv.rows[r][c]);
+        }
+        try {
+            insert(db, def, cells);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(where(table, r) + e.what());
+        }
+    }
+}
+
+void loadRows(Database& db, const CsvTable& csv, const std::string& table) {
+    const TableDef def = db.tableDef(table);
+    for (std::size_t r = 0; r < csv.rows.size(); ++r) {
+        std::vector<std::pair<std::string, std::string>> cells;
+        for (std::size_t c = 0; c < csv.header.size(); ++c)
+            cells.emplace_back(csv.header[c], csv.rows[r][c]);
+        try {
+            insert(db, def, cells);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(where(table, r) + e.what());
+        }
+    }
+}
+
+void loadDefaults(Database& db, const CsvTable& csv) {
+    const int tableCol = csv.column("Tabella");
+    const int fieldCol = csv.column("Campo");
+    const int valueCol = csv.column("Valore");
+    std::map<std::string, std::map<std::string, std::string>> byTable;
+    for (const auto& row : csv.rows) {
+        if (!byTable[row[tableCol]].emplace(row[fieldCol], row[valueCol]).second)
+            throw std::runtime_error("defaults: " + row[tableCol] + "." + row[fieldCol] + " given twice");
+    }
+    for (const char* table : kDefaultTables) {
+        const TableDef def = db.tableDef(table);
+        const auto given = byTable.extract(table);
+        if (given.empty() || given.mapped().size() != def.fields().size())
+            throw std::runtime_error(std::string("defaults: ") + table + " needs all its " +
+                                     std::to_string(def.fields().size()) + " values");
+        insert(db, def, {given.mapped().begin(), given.mapped().end()});
+    }
+    if (!byTable.empty())
+        throw std::runtime_error("defaults: unknown table " + byTable.begin()->first);
+}
+
+}  // namespace templatedata

@@ -1,0 +1,19 @@
+#pragma once
+#include "Csv.h"
+#include "platform/db/Database.h"
+
+namespace templatedata {
+
+// The catalogue in one language: every column of the file but the other language's name,
+// whose text goes into Descrizione (`nameColumn` is "Descrizione" or "DescrizioneUK").
+void loadCatalogue(platform::db::Database& db, const CsvTable& csv, const std::string& table,
+                   const std::string& nameColumn);
+
+// One table row per file line, columns by the header's names.
+void loadRows(platform::db::Database& db, const CsvTable& csv, const std::string& table);
+
+// The default rows, one value per line (Tabella;Campo;Valore): each default table gets
+// its single row, and every one of its columns must be given.
+void loadDefaults(platform::db::Database& db, const CsvTable& csv);
+
+}  // namespace templatedata

@@ -1,0 +1,30 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace platform::db {
+
+// Error numbers the statistics engine tests, as the original engine reported them.
+inline constexpr int kErrTooFewParameters = 3061;  // unknown column in a query
+inline constexpr int kErrItemNotFound = 3265;      // unknown table or field
+
+// The other failures of the record-set model keep the numbers that engine gave them.
+inline constexpr int kErrUpdateWithoutEdit = 3020;  // set or update without addNew or edit
+inline constexpr int kErrNoCurrentRecord = 3021;    // field access or move at BOF/EOF
+inline constexpr int kErrReadOnly = 3027;           // editing a query record set
+inline constexpr int kErrFieldTooSmall = 3163;      // text longer than its field's size
+inline constexpr int kErrRecordDeleted = 3167;      // field access on the row just removed
+inline constexpr int kErrTypeConversion = 3421;     // text that is not a number for a numeric field
+inline constexpr int kErrNotDatabase = 3343;        // not a database file, or not a project
+
+// Every database failure: the number above where it applies, else the SQLite result code.
+class Error : public std::runtime_error {
+public:
+    Error(int number, const std::string& message) : std::runtime_error(message), number_(number) {}
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+}  // namespace platform::db

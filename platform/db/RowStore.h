@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/db/Value.h"
+
+struct sqlite3_stmt;
+
+namespace platform::db {
+
+// The rows of a record set, each encoded in a few bytes per field (a type tag, then the
+// number or the text) in blocks of 64 KB. A large result then costs a fraction of the
+// memory of one Value per field; fields become Values only when they are read.
+// A stored row keeps its number for good; replacing it stores the new row afresh.
+class RowStore {
+public:
+    explicit RowStore(std::size_t width = 0) : width_(width) {}
+
+    std::size_t width() const { return width_; }
+    std::size_t size() const { return rows_.size(); }
+
+    // Stores the current row of a statement, columns from `first` on; returns its number.
+    std::size_t append(sqlite3_stmt* st, int first);
+    std::size_t append(const std::vector<Value>& row);
+    void replace(std::size_t row, const std::vector<Value>& values);
+    Value cell(std::size_t row, std::size_t column) const;
+
+private:
+    char* reserve(std::size_t bytes);
+
+    std::size_t width_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t used_ = 0;                   // bytes taken in the last block
+    std::size_t blockSize_ = 0;              // size of the last block
+    std::vector<const char*> rows_;
+    std::vector<char> scratch_;              // one row being encoded
+};
+
+}  // namespace platform::db

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/db/Value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform::db {
+
+// Raises the failure of the last call on a connection as an Error with the
+// number the engine expects (3061 unknown column, 3265 unknown table).
+[[noreturn]] void raiseSqlite(sqlite3* db, int rc, const std::string& sql = {});
+
+// One prepared statement, finalized when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Binds values to the '?' in order; fewer values than markers is error 3061.
+    void bind(const std::vector<Value>& values);
+    // True while a row is ready; raises on failure.
+    bool step();
+    int columnCount() const;
+    std::string columnName(int i) const;
+    sqlite3_stmt* raw() const { return stmt_; }
+    Value column(int i) const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::string sql_;
+};
+
+}  // namespace platform::db
