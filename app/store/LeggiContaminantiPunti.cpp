@@ -1,0 +1,145 @@
+#include <cctype>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "app/store/Esito.h"
+#include "app/store/LeggiProgetto.h"
+#include "app/store/LetturaCampi.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+namespace db = platform::db;
+
+// Positions of the columns in the SELECT below.
+enum Campo : int {
+    kID, kSuoloSS, kSuoloTQ, kFalda, kEluato, kEluato2mm,
+    kSupLiv1, kValSupLiv1, kValLimite, kTipoLimite,
+    kSupFalda, kValSupFalda, kValLimFalda,
+    kSupEluato, kValSupEluato, kValLimEluato,
+    kSupEluato2mm, kValSupEluato2mm, kValLimEluato2mm, kSupGruppo, kCodicePunto, kCodiceZona
+};
+
+std::string selezione() {
+    return "SELECT " +
+        lettura::elencoColonne({"IDContaminante", "ConcSuoloSS", "ConcSuoloTQ", "ConcFalda", "ConcEluato",
+                                "ConcEluato2mm", "SuperamentoLiv1", "ValoreSuperamentoLiv1", "ValoreLimite",
+                                "TipoLimite", "SuperamentoFalda", "ValoreSuperamentoFalda", "ValoreLimiteFalda",
+                                "SuperamentoEluato", "ValoreSuperamentoEluato", "ValoreLimiteEluato",
+                                "SuperamentoEluato2mm", "ValoreSuperamentoEluato2mm", "ValoreLimiteEluato2mm",
+                                "SuperamentoGruppo", "CodicePunto", "CodiceCatastaleZona"}) +
+        " FROM ContaminantiSelezionati";
+}
+
+DatiContaminantePunto leggiRiga(const db::Recordset& rs) {
+    DatiContaminantePunto c;
+    c.IDContaminante = lettura::intero16(rs[kID]);
+    c.ConcSuoloSS = lettura::numero(rs[kSuoloSS]);
+    c.ConcSuoloTQ = lettura::numero(rs[kSuoloTQ]);
+    c.ConcFalda = lettura::numero(rs[kFalda]);
+    c.ConcEluato = lettura::numero(rs[kEluato]);
+    c.ConcEluato2mm = lettura::numero(rs[kEluato2mm]);
+    c.SuperamentoLiv1 = lettura::intero16(rs[kSupLiv1]);
+    c.ValoreSuperamentoLiv1 = lettura::numero(rs[kValSupLiv1]);
+    c.ValoreLimite = lettura::numero(rs[kValLimite]);
+    c.TipoLimite = lettura::testo(rs[kTipoLimite]);
+    c.SuperamentoFalda = lettura::intero16(rs[kSupFalda]);
+    c.ValoreSuperamentoFalda = lettura::numero(rs[kValSupFalda]);
+    c.ValoreLimiteFalda = lettura::numero(rs[kValLimFalda]);
+    c.SuperamentoEluato = lettura::intero16(rs[kSupEluato]);
+    c.ValoreSuperamentoEluato = lettura::numero(rs[kValSupEluato]);
+    c.ValoreLimiteEluato = lettura::numero(rs[kValLimEluato]);
+    c.SuperamentoEluato2mm = lettura::intero16(rs[kSupEluato2mm]);
+    c.ValoreSuperamentoEluato2mm = lettura::numero(rs[kValSupEluato2mm]);
+    c.ValoreLimiteEluato2mm = lettura::numero(rs[kValLimEluato2mm]);
+    c.SuperamentoGruppo = lettura::intero16(rs[kSupGruppo]);
+    return c;
+}
+
+// The database matches codes without regard to ASCII letter case; so does this key.
+void chiave(const std::string& zona, const std::string& punto, std::string& k) {
+    k.assign(zona).append(1, '\x1f').append(punto);
+    for (char& c : k)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+using Punti = std::vector<std::pair<int, int>>;   // (zone index, point index)
+
+// Every loaded point, by the codes that name it.
+std::unordered_map<std::string, Punti> puntiPerCodici(const ModelloProgetto& m) {
+    std::unordered_map<std::string, Punti> mappa;
+    std::string k;
+    for (int z = 1; z <= m.NumeroZone; ++z)
+        for (int p = 1; p <= m.NumeroPuntiZona[z]; ++p) {
+            chiave(m.ElencoZone[z].CodiceCatastale, m.ElencoPunti[z][p].Codice, k);
+            mappa[k].emplace_back(z, p);
+        }
+    return mappa;
+}
+
+// Per row, the points it belongs to; none for a zone or point the model does not hold.
+std::vector<const Punti*> destinazioni(db::Recordset& rs, const std::unordered_map<std::string, Punti>& mappa) {
+    std::vector<const Punti*> dove;
+    dove.reserve(rs.recordCount());
+    std::string k;
+    for (; !rs.eof(); rs.moveNext()) {
+        chiave(lettura::testo(rs[kCodiceZona]), lettura::testo(rs[kCodicePunto]), k);
+        const auto trovato = mappa.find(k);
+        dove.push_back(trovato == mappa.end() ? nullptr : &trovato->second);
+    }
+    return dove;
+}
+
+// Counts the rows of each point first: a point beyond the capacity stops the load
+// before anything is filled, and each point's rows are allocated once.
+void faiPosto(ModelloProgetto& m, const std::vector<const Punti*>& dove) {
+    auto& conteggi = m.NumeroContaminantiPunto;
+    for (const Punti* punti : dove)
+        for (const auto& [z, p] : punti ? *punti : Punti{})
+            if (++conteggi[z][p] > kMaxContaminantiPerPunto)
+                throw CapacitaSuperata("più di 1000 contaminanti nel punto " + m.ElencoPunti[z][p].Codice,
+                                       "more than 1000 contaminants at point " + m.ElencoPunti[z][p].Codice);
+    for (std::size_t z = 0; z < conteggi.size(); ++z)
+        for (std::size_t p = 0; p < conteggi[z].size(); ++p)
+            m.ContaminantiPunto[z][p].reserve(conteggi[z][p] + 1);
+}
+
+}  // namespace
+
+void LeggiContaminantiPunti(ProgramState& stato, ModelloProgetto& m) {
+    const auto punti = static_cast<std::size_t>(m.MaxPuntiZona) + 1;
+    m.NumeroContaminantiPunto.assign(m.NumeroZone + 1, std::vector<int>(punti, 0));
+    m.ContaminantiPunto.assign(m.NumeroZone + 1, std::vector<std::vector<DatiContaminantePunto>>(
+                                                     punti, std::vector<DatiContaminantePunto>(1)));
+    // One query over the table rather than one per point: the same rows, in the order added.
+    auto rs = stato.DatabaseProgetto.query(selezione() + " ORDER BY rowid");
+    const auto mappa = puntiPerCodici(m);
+    const auto dove = destinazioni(rs, mappa);
+    faiPosto(m, dove);
+    if (dove.empty())
+        return;
+    rs.moveFirst();
+    for (std::size_t i = 0; !rs.eof(); rs.moveNext(), ++i)
+        for (const auto& [z, p] : dove[i] ? *dove[i] : Punti{})
+            m.ContaminantiPunto[z][p].push_back(leggiRiga(rs));
+}
+
+void LeggiContaminantiPunto(ProgramState& stato, ModelloProgetto& m, const std::string& codiceZona,
+                            const std::string& codicePunto) {
+    const int z = TrovaIndiceZona(m, codiceZona);
+    const int p = TrovaIndicePunto(m, codiceZona, codicePunto);
+    if (z == 0 || p == 0)
+        return;   // nothing of the model to refresh
+    auto rs = stato.DatabaseProgetto.query(selezione() + " WHERE CodiceCatastaleZona = ? AND CodicePunto = ? ORDER BY rowid",
+                                           {codiceZona, codicePunto});
+    if (rs.recordCount() > static_cast<std::size_t>(kMaxContaminantiPerPunto))
+        throw CapacitaSuperata("più di 1000 contaminanti nel punto " + codicePunto,
+                               "more than 1000 contaminants at point " + codicePunto);
+    std::vector<DatiContaminantePunto> righe(1);
+    for (; !rs.eof(); rs.moveNext())
+        righe.push_back(leggiRiga(rs));
+    FaiPostoAlPunto(m, z, p);   // the point may have come after the last full load
+    m.ContaminantiPunto[z][p] = std::move(righe);
+    m.NumeroContaminantiPunto[z][p] = static_cast<int>(rs.recordCount());
+}

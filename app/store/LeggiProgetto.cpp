@@ -1,0 +1,58 @@
+#include "app/store/LeggiProgetto.h"
+
+#include "app/store/Esito.h"
+#include "app/store/LetturaCampi.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+void caricaTutto(ProgramState& stato, ModelloProgetto& m, Notifier& notifier) {
+    m = ModelloProgetto{};   // nothing of the previous project survives
+    LeggiRaggruppamenti(stato, m);
+    LeggiZone(stato, m);
+    LeggiArea(stato, m);
+    LeggiPunti(stato, m);
+    LeggiElencoContaminanti(stato, m, notifier);
+    LeggiContaminantiPunti(stato, m);
+}
+
+}  // namespace
+
+void LeggiProgetto(ProgramState& stato, ModelloProgetto& m, Notifier& notifier) {
+    try {
+        caricaTutto(stato, m, notifier);
+    } catch (const ErroreCapacita& e) {
+        notifier.messaggio(e.testo(stato), Esito(stato, "Attenzione", "Warning"), Notifier::Tipo::Attenzione);
+        throw;
+    }
+}
+
+void LeggiRaggruppamenti(ProgramState& stato, ModelloProgetto& m) {
+    m.GruppiContaminanti = {};
+    auto rs = stato.DatabaseProgetto.query("SELECT * FROM Raggruppamenti ORDER BY Numero");
+    for (; !rs.eof(); rs.moveNext()) {
+        const int numero = lettura::intero16(rs["Numero"]);
+        if (numero < 0 || numero > kMaxNumeroGruppo)
+            throw CapacitaSuperata("gruppo numero " + std::to_string(numero) + " (da 0 a 50)",
+                                   "group number " + std::to_string(numero) + " (0 to 50)");
+        DatiGruppo& g = m.GruppiContaminanti[numero];
+        g.LimiteSuoloA = lettura::numero(rs["LimiteSuoloA"]);
+        g.LimiteSuoloB = lettura::numero(rs["LimiteSuoloB"]);
+        g.LimiteFalda = lettura::numero(rs["LimiteFalda"]);
+        g.Descrizione = lettura::testo(rs["Descrizione"]);
+        g.DescrizioneUK = lettura::testo(rs["DescrizioneUK"]);
+    }
+}
+
+void LeggiArea(ProgramState& stato, ModelloProgetto& m) {
+    auto rs = stato.DatabaseProgetto.query("SELECT Codice, Descrizione, Proprietario FROM Area ORDER BY rowid LIMIT 1");
+    m.CodiceArea = rs.eof() ? "" : lettura::testo(rs[0]);
+    m.DescrizioneArea = rs.eof() ? "" : lettura::testo(rs[1]);
+    m.ProprietarioArea = rs.eof() ? "" : lettura::testo(rs[2]);
+}
+
+void RicaricaZonePunti(ProgramState& stato, ModelloProgetto& m) {
+    LeggiZone(stato, m);
+    LeggiPunti(stato, m);
+    LeggiContaminantiPunti(stato, m);
+}

@@ -1,0 +1,114 @@
+// Loading a synthetic project against reading its concentration rows once.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/shell/Notifier.h"
+#include "app/shell/ProgramState.h"
+#include "app/store/LeggiProgetto.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+namespace db = platform::db;
+namespace fs = std::filesystem;
+
+constexpr int kZone = 20;
+constexpr int kPuntiPerZona = 200;
+constexpr int kContaminantiPerPunto = 50;
+
+class NessunAvviso : public Notifier {
+public:
+    void messaggio(const std::string&, const std::string&, Tipo) override {}
+    void abilitaMenu(const std::string&, bool) override {}
+};
+
+std::vector<int> primiIdentificativi(db::Database& d) {
+    std::vector<int> id;
+    for (auto rs = d.query("SELECT ID FROM ElencoContaminanti ORDER BY ordinamento LIMIT ?", {kContaminantiPerPunto});
+         !rs.eof(); rs.moveNext())
+        id.push_back(static_cast<int>(rs[0].toInt()));
+    return id;
+}
+
+void riempi(db::Database& d) {
+    const std::vector<int> id = primiIdentificativi(d);
+    db::Transaction t(d);
+    for (int z = 1; z <= kZone; ++z) {
+        const std::string zona = "Z" + std::to_string(z);
+        d.exec("INSERT INTO Zone (CodiceCatastale, Destinazione) VALUES (?, 'R')", zona);
+        for (int p = 1; p <= kPuntiPerZona; ++p) {
+            const std::string punto = "P" + std::to_string(p);
+            d.exec("INSERT INTO Punti (CodiceCatastaleZona, Codice, NCampione, CoordZ) VALUES (?, ?, ?, 0.5)",
+                   zona, punto, p);
+            for (int c : id)
+                d.exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante, "
+                       "ConcSuoloSS, ConcFalda, TipoLimite) VALUES (?, ?, ?, ?, ?, 'A')",
+                       zona, punto, c, c * 0.1, p * 0.01);
+        }
+    }
+    t.commit();
+}
+
+// One synthetic project for the whole run, in the temporary folder.
+struct Progetto {
+    Progetto() {
+        const fs::path cartella = fs::read_symlink("/proc/self/exe").parent_path();
+        percorso = (fs::temp_directory_path() / ("bench-store-" + std::to_string(getpid()) + ".mdb")).string();
+        fs::copy_file(cartella / "Corvanel31.mdb", percorso, fs::copy_options::overwrite_existing);
+        stato.DatabaseProgetto = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
+        stato.Lingua = "IT";
+        riempi(stato.DatabaseProgetto);
+    }
+    ~Progetto() {
+        stato.DatabaseProgetto.close();
+        fs::remove(percorso);
+    }
+    ProgramState stato;
+    std::string percorso;
+};
+
+Progetto& progetto() {
+    static Progetto p;   // built once: the fixture of every benchmark below
+    return p;
+}
+
+void BM_LeggiProgetto(benchmark::State& state) {
+    Progetto& p = progetto();
+    NessunAvviso avvisi;
+    ModelloProgetto m;
+    for (auto _ : state) {
+        LeggiProgetto(p.stato, m, avvisi);
+        benchmark::DoNotOptimize(m.NumeroContaminantiPunto[kZone][kPuntiPerZona]);
+    }
+    state.counters["rows"] = m.NumeroZone * kPuntiPerZona * m.NumeroContaminantiPunto[1][1];
+}
+BENCHMARK(BM_LeggiProgetto)->Unit(benchmark::kMillisecond);
+
+// The part of the load that reads the concentration rows.
+void BM_LeggiContaminantiPunti(benchmark::State& state) {
+    Progetto& p = progetto();
+    NessunAvviso avvisi;
+    ModelloProgetto m;
+    LeggiProgetto(p.stato, m, avvisi);
+    for (auto _ : state) {
+        LeggiContaminantiPunti(p.stato, m);
+        benchmark::DoNotOptimize(m.NumeroContaminantiPunto[kZone][kPuntiPerZona]);
+    }
+}
+BENCHMARK(BM_LeggiContaminantiPunti)->Unit(benchmark::kMillisecond);
+
+void BM_LetturaRigheUnaVolta(benchmark::State& state) {
+    Progetto& p = progetto();
+    for (auto _ : state) {
+        auto rs = p.stato.DatabaseProgetto.query("SELECT * FROM ContaminantiSelezionati");
+        benchmark::DoNotOptimize(rs.recordCount());
+    }
+}
+BENCHMARK(BM_LetturaRigheUnaVolta)->Unit(benchmark::kMillisecond);
+
+}  // namespace
