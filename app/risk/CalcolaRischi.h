@@ -1,0 +1,11 @@
+#pragma once
+#include "app/shell/Notifier.h"
+#include "app/shell/ProgramState.h"
+#include "app/store/ModelloProgetto.h"
+
+// The level-2 risk computation. Empties CRA, CRAIdrocarburi and the nine Rischi tables and
+// fills them again, zone by zone of the model, from ContaminantiElaborati, the zone's
+// parameter rows and the catalogue of the current language; sets the results-available
+// flags and enables the menu entries of the tables that received rows. One transaction: a
+// run that stops at a zone without parameter rows keeps the zones before it.
+void CalcolaRischi(ProgramState& stato, const ModelloProgetto& modello, Notifier& notifier);

@@ -1,0 +1,96 @@
+#include "app/risk/MessaggiRischi.h"
+
+namespace {
+
+using Tipo = Notifier::Tipo;
+
+std::string Testo(bool italiano, const char* it, const char* en) { return italiano ? it : en; }
+
+std::string Elenca(const std::string& intestazione, const std::vector<std::string>& righe) {
+    std::string testo = intestazione;
+    for (const std::string& r : righe)
+        testo += "\n" + r;
+    return testo;
+}
+
+}  // namespace
+
+void AvvisaRigaZonaMancante(Notifier& n, bool italiano, RigaZonaMancante tabella, const std::string& codiceZona) {
+    std::string testo;
+    switch (tabella) {
+    case RigaZonaMancante::ParametriEsposizioneUmana:
+        testo = Testo(italiano, "La tabella ParametriEsposizioneUmana non contiene valori Zona : ",
+                      "Table Human exposure parameters is empty for Zone : ");
+        break;
+    case RigaZonaMancante::ParametriSito:
+        testo = Testo(italiano, "La tabella ParametriSito non contiene valori Zona : ",
+                      "Table Site parameters is empty for Zone : ");
+        break;
+    case RigaZonaMancante::Zone:
+        testo = Testo(italiano, "La tabella Caratteristiche Sito non contiene valori Zona : ",
+                      "Table Site characteristics is empty for Zone : ");
+        break;
+    }
+    n.messaggio(testo + codiceZona, Testo(italiano, "Errore", "Error"), Tipo::Attenzione);
+}
+
+void AvvisaParametriContaminanteMancanti(Notifier& n, std::int64_t idContaminante) {
+    n.messaggio("ID Contaminante " + std::to_string(idContaminante) + " non trovato in tabella ParametriContaminanti",
+                "Errore interno", Tipo::Attenzione);
+}
+
+void AvvisaContaminanteFuoriCatalogo(Notifier& n, std::int64_t idContaminante, const std::string& descrizione) {
+    n.messaggio("ID Contaminante " + std::to_string(idContaminante) + " " + descrizione +
+                    " non trovata in tabella Contaminanti",
+                "Errore interno", Tipo::Attenzione);
+}
+
+void AvvisaSvuotamentoFallito(Notifier& n, bool italiano, const std::string& dettaglio) {
+    n.messaggio(Testo(italiano, "Impossibile svuotare le tabelle dei risultati; i rischi non sono stati ricalcolati.\n",
+                      "The result tables could not be emptied; the risks were not computed again.\n") +
+                    dettaglio,
+                Testo(italiano, "Errore", "Error"), Tipo::Errore);
+}
+
+void RapportoRischi::Elenco::aggiungi(std::string riga) {
+    if (viste.insert(riga).second)
+        righe.push_back(std::move(riga));
+}
+
+void RapportoRischi::nonCalcolabile(const std::string& codiceZona, std::int64_t id, const std::string& descrizione) {
+    nonCalcolabili_.aggiungi(codiceZona + " : " + std::to_string(id) + " " + descrizione);
+}
+
+void RapportoRischi::rigaSaltata(const std::string& codiceZona, std::int64_t id, std::int64_t numeroStatistica) {
+    saltate_.aggiungi(codiceZona + " : " + std::to_string(id) + " (NumeroStatistica " +
+                      std::to_string(numeroStatistica) + ")");
+}
+
+void RapportoRischi::rigaNonSalvata(const std::string& tabella, const std::string& codiceZona, std::int64_t id) {
+    nonSalvate_.aggiungi(tabella + " : " + codiceZona + " : " + std::to_string(id));
+}
+
+void RapportoRischi::invia(Notifier& n, bool italiano) const {
+    const std::string attenzione = Testo(italiano, "Attenzione", "Warning");
+    if (!nonCalcolabili_.righe.empty())
+        n.messaggio(Elenca(Testo(italiano,
+                                 "Alcuni rischi o indici non sono calcolabili con i parametri inseriti e sono "
+                                 "lasciati vuoti (zona : contaminante):",
+                                 "Some risks or indices cannot be computed from the parameters entered and are "
+                                 "left empty (zone : contaminant):"),
+                           nonCalcolabili_.righe),
+                    attenzione, Tipo::Attenzione);
+    if (!saltate_.righe.empty())
+        n.messaggio(Elenca(Testo(italiano,
+                                 "Righe senza una concentrazione rappresentativa valida, non calcolate "
+                                 "(zona : contaminante):",
+                                 "Rows without a valid representative concentration, not computed "
+                                 "(zone : contaminant):"),
+                           saltate_.righe),
+                    attenzione, Tipo::Attenzione);
+    if (!nonSalvate_.righe.empty())
+        n.messaggio(Elenca(Testo(italiano, "Righe dei risultati non salvate (tabella : zona : contaminante):",
+                                 "Result rows not saved (table : zone : contaminant):"),
+                           nonSalvate_.righe),
+                    Testo(italiano, "Errore", "Error"), Tipo::Errore);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/shell/Notifier.h"
+
+// The per-zone parameter rows the computation cannot go on without.
+enum class RigaZonaMancante { ParametriEsposizioneUmana, ParametriSito, Zone };
+
+void AvvisaRigaZonaMancante(Notifier& n, bool italiano, RigaZonaMancante tabella, const std::string& codiceZona);
+void AvvisaParametriContaminanteMancanti(Notifier& n, std::int64_t idContaminante);
+void AvvisaContaminanteFuoriCatalogo(Notifier& n, std::int64_t idContaminante, const std::string& descrizione);
+void AvvisaSvuotamentoFallito(Notifier& n, bool italiano, const std::string& dettaglio);
+
+// What went wrong row by row, told once at the end of the run.
+class RapportoRischi {
+public:
+    void nonCalcolabile(const std::string& codiceZona, std::int64_t id, const std::string& descrizione);
+    void rigaSaltata(const std::string& codiceZona, std::int64_t id, std::int64_t numeroStatistica);
+    void rigaNonSalvata(const std::string& tabella, const std::string& codiceZona, std::int64_t id);
+    void invia(Notifier& n, bool italiano) const;
+
+private:
+    struct Elenco {
+        std::vector<std::string> righe;
+        std::set<std::string> viste;
+        void aggiungi(std::string riga);
+    };
+    Elenco nonCalcolabili_, saltate_, nonSalvate_;
+};
