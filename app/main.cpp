@@ -1,12 +1,34 @@
 #include <QApplication>
-#include <QMainWindow>
 
-// Until the shell gives the program its real start-up, the main window opens and closes.
+#include "app/shell/ProgramState.h"
+#include "app/shell/ServiziProgetto.h"
+#include "app/shell/gui/Avvio.h"
+#include "app/shell/gui/Menu.h"
+#include "app/store/LeggiProgetto.h"
+#include "app/store/ModelloProgetto.h"
+#include "platform/ui/Dialogs.h"
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Corvanel31"));
-    window.resize(1024, 768);
-    window.show();
+
+    ProgramState stato;
+    ModelloProgetto modello;
+    platform::ui::QtDialogs dialogs;
+
+    // The risk engine is not part of the program yet: opening a project loads it
+    // and computes no results.
+    const ServiziProgetto::Operazione calcoloNonDisponibile = [](ProgramState&, Notifier&) {};
+    ServiziProgetto servizi{
+        [&modello](ProgramState& s, Notifier& n) { LeggiProgetto(s, modello, n); },
+        calcoloNonDisponibile,
+        calcoloNonDisponibile,
+    };
+
+    const std::string percorsoModello = (QCoreApplication::applicationDirPath() + "/Corvanel31.mdb").toStdString();
+    Avvio avvio(stato, dialogs, servizi, percorsoModello);
+    QObject::connect(&avvio, &Avvio::menuAperto, &application, [](Menu* menu) {
+        QObject::connect(menu, &Menu::uscitaImmediata, [] { QCoreApplication::exit(0); });
+    });
+    avvio.mostra();
     return application.exec();
 }

@@ -1,0 +1,50 @@
+#include "app/shell/gui/Info.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "app/shell/gui/Immagini.h"
+#include "platform/ui/ClickLabel.h"
+
+namespace {
+
+QLabel* testo(QWidget* genitore, const QString& nome, const QString& contenuto, int alto) {
+    auto* label = new QLabel(contenuto, genitore);
+    label->setObjectName(nome);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    // Texts take their own clicks, so only the background and the picture close the box.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setGeometry(Twip(240), Twip(alto), Twip(6975) - Twip(480), Twip(300));
+    return label;
+}
+
+}  // namespace
+
+Info::Info(bool italiano, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(italiano ? QStringLiteral("Info") : QStringLiteral("InfoUK"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Twip(6975), Twip(5715));
+    setWindowTitle(italiano ? QStringLiteral("Informazioni") : QStringLiteral("Informations"));
+
+    auto* figura = new platform::ui::ClickLabel(QString(), this);
+    figura->setObjectName(QStringLiteral("Picture3"));
+    figura->setGeometry(Twip(480), Twip(480), Twip(6015), Twip(2400));
+    figura->setPixmap(ImmagineTitolo(figura->size()));
+    connect(figura, &platform::ui::ClickLabel::clicked, this, &QWidget::close);
+
+    QLabel* versione = testo(this, QStringLiteral("Label12"),
+                             italiano ? QStringLiteral("ver. 3.1 - Ott. 2006") : QStringLiteral("ver. 3.1 - Oct. 2006"), 240);
+    versione->raise();
+    testo(this, QStringLiteral("Label1"),
+          italiano ? QStringLiteral("Versione 3.1 - Ottobre 2006") : QStringLiteral("Version 3.1 - Oct. 2006"), 3600);
+    testo(this, QStringLiteral("Label2"),
+          italiano ? QStringLiteral("Parametri tossicologici aggiornati a Febbraio 2006")
+                   : QStringLiteral("Toxicologic parameters updated on Feb 2006"),
+          4080);
+}
+
+void Info::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        close();
+}

@@ -1,0 +1,387 @@
+#include "app/shell/gui/Menu.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <filesystem>
+
+#include "app/shell/NomiFile.h"
+#include "app/shell/ProgramState.h"
+#include "app/shell/VociMenu.h"
+#include "app/shell/gui/DiagrammaFlusso.h"
+#include "app/shell/gui/Info.h"
+#include "app/shell/gui/SelMenu.h"
+#include "platform/numbers/Separator.h"
+#include "platform/ui/Dialogs.h"
+
+using platform::ui::Dialogs;
+
+namespace {
+
+// One entry of the menu bar: its title has no parent. A null caption keeps the design one.
+struct VoceMenu {
+    const char* nome;
+    const char* sotto;
+    const char* progetto;
+    const char* italiano;
+    const char* inglese;
+};
+
+const VoceMenu kVoci[] = {
+    {"MenuFile", nullptr, "File", nullptr, nullptr},
+    {"MenuNuovo", "MenuFile", "Nuovo progetto", "Nuovo progetto", "New project"},
+    {"MenuApri", "MenuFile", "Apri progetto", "Apri progetto", "Open project"},
+    {"MenuSalva", "MenuFile", "Salva con nome", "Salva progetto", "Save project"},
+    {"MenuChiudi", "MenuFile", "Chiudi progetto", nullptr, "Close project"},
+    {"MenuEsci", "MenuFile", "Uscita", "Uscita", "Exit"},
+    {"MenuDati", nullptr, "Acquisizione dati", "Acquisizione dati", "Data acquisition"},
+    {"MenuDiretta", "MenuDati", "Definizione area di campionamento", "Definizione area di campionamento",
+     "Area definition"},
+    {"MenuContPunti", "MenuDati", "Contaminazioni nei punti", "Contaminazione nei punti",
+     "Samplig points contamination"},
+    {"MenuLivello1", nullptr, "Livello 1", "Livello 1", "Level 1"},
+    {"MenuLivello1Int", "MenuLivello1", "Comparazione Concentrazioni Soglia  di Contaminazione",
+     "Comparazione Concentrazioni Soglia  di Contaminazione", "Statutory Limits exceedences"},
+    {"MenuLivello2", nullptr, "Parametri", "Parametri", "Parameters"},
+    {"MenuRiassunto", "MenuLivello2", "Caratteristiche del sito e Percorsi di esposizione",
+     "Caratteristiche del sito e Percorsi di esposizione", "Land use and exposure pathways selection"},
+    {"MenuParametri", "MenuLivello2", "Parametri", "Database dei parametri", "Parameters database"},
+    {"MenuCrit", nullptr, "Criteri di analisi dei dati", "Criteri di analisi dei dati", "Data analisys criteria"},
+    {"MenuStat", "MenuCrit", "Metodi Statistici", "Metodi statistici", "Statistical procedures"},
+    {"MenuRisultati", nullptr, "Risultati", "Risultati", "Results"},
+    {"MenuRischiCanc", "MenuRisultati", "Rischi per sostanze cancerogene", "Rischi per sostanze cancerogene",
+     "Carcinogenic risk estimates"},
+    {"MenuRischiNonCanc", "MenuRisultati", "HI per sostanze non cancerogene", "HI per sostanze non cancerogene",
+     "Non-Carcinogenic HI estimates"},
+    {"MenuHi", "MenuRisultati", "HI per la falda", "HI per la falda", "HI to water resource"},
+    {"MenuCra", "MenuRisultati", "Concentrazioni residue ammissibili", "Concentrazioni residue ammissibili", "RBCL"},
+    {"MenuRischiIdrocarburi", "MenuRisultati", "Rischi Idrocarburi", nullptr, "Hydrocarbons risk estimates"},
+    {"MenuCraIdrocarburi", "MenuRisultati", "Concentrazioni residue ammissibili idrocarburi", nullptr,
+     "RBCL Hydrocarbons"},
+    {"MenuPeso", "MenuRisultati", "Peso dei percorsi", "Peso dei percorsi", "Charts"},
+    {"MenuVisualizza", nullptr, "Visualizza", "Visualizza", "View"},
+    {"MenuSovrapponi", "MenuVisualizza", "Sovrapponi finestre", "Sovrapponi finestre", "Cascade windows"},
+    {"MenuAffianca1", "MenuVisualizza", "Affianca in orizzontale", "Affianca in orizzontale", "Tile horizzontal"},
+    {"MenuAffianca2", "MenuVisualizza", "Affianca in verticale", "Affianca in verticale", "Tile vertical"},
+    {"MenuRiduci", "MenuVisualizza", "Riduci a icona", nullptr, nullptr},
+    {"MenuOpzioni", nullptr, "Opzioni", "Opzioni", "Options"},
+    {"MenuUser", "MenuOpzioni", "Impostazioni utente", "Impostazioni Utente", "User preferences"},
+    {"MenuInfo", "MenuOpzioni", "Informazioni", "Informazioni", "Informations"},
+};
+
+QString testo(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+Menu::Menu(ProgramState& stato, Dialogs& dialogs, ServiziProgetto servizi, std::string percorsoModello,
+           QWidget* parent)
+    : QMainWindow(parent),
+      stato_(stato),
+      dialogs_(dialogs),
+      servizi_(std::move(servizi)),
+      percorsoModello_(std::move(percorsoModello)) {
+    setObjectName(QStringLiteral("Menu"));
+    setWindowTitle(QStringLiteral("Corvanel Ver 3.1"));
+    resize(1024, 768);
+
+    pagine_ = new QStackedWidget(this);
+    diagramma_ = new DiagrammaFlusso(pagine_);
+    area_ = new QMdiArea(pagine_);
+    area_->setBackground(palette().brush(QPalette::Dark));
+    pagine_->addWidget(area_);
+    pagine_->addWidget(diagramma_);
+    pagine_->setCurrentWidget(area_);
+    setCentralWidget(pagine_);
+    connect(diagramma_, &DiagrammaFlusso::nuovoProgetto, this, &Menu::onMenuNuovo);
+    connect(diagramma_, &DiagrammaFlusso::apriProgetto, this, &Menu::onMenuApri);
+
+    creaMenu();
+
+    // The load: stage, file menus, captions and title by language, separator.
+    stato_.FaseDiagramma = ProgramState::kFaseNessunProgetto;
+    voce(QStringLiteral("MenuSalva"))->setEnabled(false);
+    voce(QStringLiteral("MenuChiudi"))->setEnabled(false);
+    stato_.PercorsoProgetto = stato_.italiano() ? " nessuno" : " none";
+    impostaDidascalie();
+    setWindowTitle(testo(TitoloAllAvvio(stato_.italiano())));
+    stato_.SeparatoreDecimale = platform::numbers::decimalSeparator();
+    DisabilitaMenu();
+}
+
+void Menu::creaMenu() {
+    for (const VoceMenu& v : kVoci) {
+        const QString nome = QString::fromLatin1(v.nome);
+        const QString didascalia = QString::fromUtf8(v.progetto);
+        QAction* azione = nullptr;
+        if (!v.sotto) {
+            QMenu* menu = menuBar()->addMenu(didascalia);
+            menu->setObjectName(nome);
+            azione = menu->menuAction();
+        } else {
+            QMenu* menu = voci_.value(QString::fromLatin1(v.sotto))->menu();
+            azione = menu->addAction(didascalia);
+        }
+        azione->setObjectName(nome);
+        voci_.insert(nome, azione);
+    }
+    voce(QStringLiteral("MenuVisualizza"))->setVisible(false);
+    voce(QStringLiteral("MenuRiduci"))->setVisible(false);
+
+    connect(voce(QStringLiteral("MenuNuovo")), &QAction::triggered, this, &Menu::onMenuNuovo);
+    connect(voce(QStringLiteral("MenuApri")), &QAction::triggered, this, &Menu::onMenuApri);
+    connect(voce(QStringLiteral("MenuSalva")), &QAction::triggered, this, &Menu::onMenuSalva);
+    connect(voce(QStringLiteral("MenuChiudi")), &QAction::triggered, this, &Menu::onMenuChiudi);
+    connect(voce(QStringLiteral("MenuEsci")), &QAction::triggered, this, &Menu::onMenuEsci);
+    connect(voce(QStringLiteral("MenuInfo")), &QAction::triggered, this, &Menu::onMenuInfo);
+    connect(voce(QStringLiteral("MenuUser")), &QAction::triggered, this, &Menu::onMenuUser);
+    connect(voce(QStringLiteral("MenuSovrapponi")), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
+    connect(voce(QStringLiteral("MenuAffianca1")), &QAction::triggered, area_, &QMdiArea::tileSubWindows);
+    connect(voce(QStringLiteral("MenuAffianca2")), &QAction::triggered, area_, &QMdiArea::tileSubWindows);
+    connect(voce(QStringLiteral("MenuRiduci")), &QAction::triggered, area_, &QMdiArea::tileSubWindows);
+}
+
+void Menu::impostaDidascalie() {
+    const bool italiano = stato_.italiano();
+    for (const VoceMenu& v : kVoci) {
+        const char* didascalia = italiano ? v.italiano : v.inglese;
+        if (didascalia)
+            voce(QString::fromLatin1(v.nome))->setText(QString::fromUtf8(didascalia));
+    }
+    if (!italiano)
+        diagramma_->impostaInglese();
+}
+
+void Menu::messaggio(const std::string& testoMessaggio, const std::string& titolo, Tipo tipo) {
+    const Dialogs::Icon icona = tipo == Tipo::Informazione ? Dialogs::Icon::Information
+                                : tipo == Tipo::Attenzione ? Dialogs::Icon::Warning
+                                                           : Dialogs::Icon::Critical;
+    dialogs_.message(this, testo(testoMessaggio), testo(titolo), icona, Dialogs::Buttons::Ok);
+}
+
+void Menu::abilitaMenu(const std::string& nome, bool abilitata) {
+    if (QAction* azione = voce(testo(nome)))
+        azione->setEnabled(abilitata);
+    else
+        qWarning("Menu: no menu entry named %s", nome.c_str());
+}
+
+void Menu::AbilitaMenu() { ::AbilitaMenu(*this); }
+
+void Menu::AbilitaMenu1() { ::AbilitaMenu1(*this); }
+
+void Menu::DisabilitaMenu() { ::DisabilitaMenu(*this); }
+
+void Menu::ChiudiForm() {
+    chiudi({"DatiIniziali", "ContNeiPunti", "Livello1", "Percorsi", "Sito", "Riepilogo", "Statistiche", "RischiCanc",
+            "RischiNonCanc", "HIFalda", "CRA", "RischiIdrocarburi", "CRAIdrocarburi", "Grafici", "Info", "InfoUK",
+            "SelMenu"});
+}
+
+void Menu::ScaricaTutto() {
+    chiudi({"Contaminanti", "ContNeiPunti", "CRA", "DatiIniziali", "Grafici", "HIFalda", "Info", "InfoUK",
+            "Livello1", "Percorsi", "Riepilogo", "RischiCanc", "RischiNonCanc", "Sito", "Statistiche"});
+}
+
+void Menu::chiudi(const std::initializer_list<const char*>& nomi) {
+    for (const char* nome : nomi)
+        if (QWidget* w = finestra(QString::fromLatin1(nome)))
+            w->close();
+}
+
+QMdiSubWindow* Menu::apriFiglia(const QString& nome, QWidget* finestraFiglia) {
+    QMdiSubWindow* sotto = area_->addSubWindow(finestraFiglia);
+    sotto->setAttribute(Qt::WA_DeleteOnClose);
+    sotto->setObjectName(nome);
+    registraFinestra(nome, sotto);
+    ++figlieAperte_;
+    mostraDiagramma(false);
+    connect(sotto, &QObject::destroyed, this, [this] {
+        if (--figlieAperte_ == 0)
+            mostraDiagramma(true);
+    });
+    sotto->showMaximized();
+    return sotto;
+}
+
+void Menu::registraFinestra(const QString& nome, QWidget* w) { finestre_.insert(nome, w); }
+
+QWidget* Menu::finestra(const QString& nome) const { return finestre_.value(nome).data(); }
+
+void Menu::mostraDiagramma(bool visibile) {
+    diagrammaAcceso_ = visibile;
+    pagine_->setCurrentWidget(visibile ? static_cast<QWidget*>(diagramma_) : area_);
+}
+
+bool Menu::diagrammaVisibile() const { return diagrammaAcceso_; }
+
+QString Menu::casellaProgetto() const { return diagramma_->casellaProgetto(); }
+
+bool Menu::chiedi(const std::string& domanda, const QString& titolo) {
+    return dialogs_.message(this, testo(domanda), titolo, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) ==
+           Dialogs::Answer::Yes;
+}
+
+void Menu::avvisa(const std::string& testoAvviso) {
+    dialogs_.message(this, testo(testoAvviso), testo(TitoloAttenzione(stato_.italiano())), Dialogs::Icon::Warning,
+                     Dialogs::Buttons::Ok);
+}
+
+namespace {
+
+Dialogs::FileRequest richiestaMdb(bool apertura) {
+    Dialogs::FileRequest richiesta;
+    richiesta.filterDescription = QStringLiteral("File MDB (*.MDB)");
+    richiesta.pattern = QStringLiteral("*.mdb");
+    richiesta.defaultSuffix = apertura ? QStringLiteral("mdb") : QString();
+    richiesta.initialName = apertura ? QStringLiteral("*.mdb") : QStringLiteral("*.MDB");
+    return richiesta;
+}
+
+bool esiste(const std::string& percorso) {
+    std::error_code errore;
+    return std::filesystem::exists(percorso, errore);
+}
+
+}  // namespace
+
+void Menu::onMenuNuovo() {
+    const auto scelto = dialogs_.saveFile(this, richiestaMdb(false));
+    if (!scelto || scelto->isEmpty())
+        return;
+    const std::string nome = scelto->toStdString();
+    const std::string percorso = RegolaNomeMdb(nome);
+    if (esiste(percorso) && !chiedi(DomandaSovrascrivere(stato_.italiano()), testo(TitoloAttenzione(stato_.italiano()))))
+        return;
+    if (const Esito controllo = ControllaModello(stato_, percorsoModello_); !controllo.fatto()) {
+        avvisa(controllo.messaggio);
+        return;
+    }
+    ScaricaTutto();
+    dopoComando(CreaProgetto(stato_, percorsoModello_, percorso, servizi_, *this), ComandoFile::Nuovo, nome);
+}
+
+void Menu::onMenuApri() {
+    const auto scelto = dialogs_.openFile(this, richiestaMdb(true));
+    if (!scelto || scelto->isEmpty())
+        return;
+    const std::string percorso = scelto->toStdString();
+    if (const Esito controllo = ControllaProgettoDaAprire(stato_, percorso); !controllo.fatto()) {
+        avvisa(controllo.messaggio);
+        return;
+    }
+    ScaricaTutto();
+    dopoComando(ApriProgetto(stato_, percorso, servizi_, *this), ComandoFile::Apri, percorso);
+}
+
+void Menu::onMenuSalva() {
+    const auto scelto = dialogs_.saveFile(this, richiestaMdb(false));
+    if (!scelto || scelto->isEmpty())
+        return;
+    const std::string nome = scelto->toStdString();
+    const std::string percorso = RegolaNomeMdb(nome);
+    if (esiste(percorso) && !chiedi(DomandaSovrascrivere(stato_.italiano()), testo(TitoloAttenzione(stato_.italiano()))))
+        return;
+    dopoComando(SalvaProgettoCome(stato_, percorso, servizi_, *this), ComandoFile::Salva, nome);
+}
+
+void Menu::onMenuChiudi() {
+    ChiudiForm();
+    ChiudiProgetto(stato_, *this);
+    mostraSenzaProgetto();
+}
+
+void Menu::dopoComando(const Esito& esito, ComandoFile comando, const std::string& sceltoDalDialogo) {
+    switch (esito.stato) {
+    case Esito::Stato::Niente:
+    case Esito::Stato::Rifiutato:
+        break;
+    case Esito::Stato::Fatto:
+        mostraProgetto(comando, sceltoDalDialogo);
+        break;
+    case Esito::Stato::Fallito:
+        // A project whose results failed is still open; otherwise nothing is.
+        if (stato_.progettoAperto())
+            mostraProgetto(comando, sceltoDalDialogo);
+        else
+            mostraSenzaProgetto();
+        break;
+    }
+    if (!esito.messaggio.empty())
+        avvisa(esito.messaggio);
+}
+
+void Menu::mostraProgetto(ComandoFile comando, const std::string& sceltoDalDialogo) {
+    const std::string titolo = TitoloFile(sceltoDalDialogo);
+    setWindowTitle(testo(TitoloProgetto(stato_.italiano(), comando, titolo)));
+    diagramma_->setCasellaProgetto(testo(titolo).toUpper());
+}
+
+void Menu::mostraSenzaProgetto() {
+    setWindowTitle(testo(TitoloSenzaProgetto(stato_.italiano())));
+    diagramma_->setCasellaProgetto(testo(CasellaSenzaProgetto(stato_.italiano())));
+}
+
+void Menu::onMenuEsci() {
+    if (chiedi(DomandaUscita(stato_.italiano()), QStringLiteral("Corvanel")))
+        emit uscitaImmediata();
+}
+
+void Menu::closeEvent(QCloseEvent* event) {
+    if (!chiedi(DomandaUscita(stato_.italiano()), QStringLiteral("Corvanel"))) {
+        event->ignore();
+        return;
+    }
+    area_->closeAllSubWindows();
+    if (!area_->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    // The separate windows go too, so the run ends with its main window.
+    for (const QPointer<QWidget>& w : std::as_const(finestre_))
+        if (w)
+            w->close();
+    event->accept();
+}
+
+void Menu::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && stato_.ModoProgramma.empty())
+        onMenuUser();
+}
+
+void Menu::onMenuInfo() {
+    const QString nome = stato_.italiano() ? QStringLiteral("Info") : QStringLiteral("InfoUK");
+    QWidget* box = finestra(nome);
+    if (!box) {
+        box = new Info(stato_.italiano(), this);
+        registraFinestra(nome, box);
+    }
+    box->show();
+    box->raise();
+}
+
+void Menu::onMenuUser() {
+    auto* dialogo = qobject_cast<SelMenu*>(finestra(QStringLiteral("SelMenu")));
+    if (!dialogo) {
+        dialogo = new SelMenu(stato_, dialogs_, percorsoModello_, this);
+        registraFinestra(QStringLiteral("SelMenu"), dialogo);
+        connect(dialogo, &SelMenu::confermato, this, &Menu::dopoModoConfermato);
+    }
+    dialogo->show();
+    dialogo->raise();
+    dialogo->activateWindow();
+}
+
+void Menu::dopoModoConfermato() {
+    mostraDiagramma(true);
+    if (!stato_.casoSemplice())
+        return;
+    stato_.FaseDiagramma = ProgramState::kFaseNessunProgetto;
+    // With no project open there is nothing for the project menus to act on.
+    if (stato_.progettoAperto())
+        AbilitaMenu1();
+    else
+        DisabilitaMenu();
+}

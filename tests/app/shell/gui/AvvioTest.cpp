@@ -1,0 +1,181 @@
+#include "app/shell/gui/Avvio.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/shell/CartellaProva.h"
+#include "app/shell/ModoUtente.h"
+#include "app/shell/ProgramState.h"
+#include "app/shell/gui/Menu.h"
+#include "app/shell/gui/SelMenu.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+using platform::ui::ScriptedDialogs;
+using testshell::CartellaProva;
+
+namespace {
+
+class Avviamento : public ::testing::Test {
+protected:
+    void SetUp() override { modello = cartella.copiaModello("Corvanel31.mdb"); }
+
+    // Clicks the language on the start-up window, as the user would.
+    Menu& scegli(const char* etichetta) {
+        avvio = std::make_unique<Avvio>(stato, dialogs, ServiziProgetto{}, modello);
+        avvio->mostra();
+        Startup* startup = avvio->startup();
+        auto* label = startup->findChild<QLabel*>(etichetta);
+        EXPECT_NE(label, nullptr);
+        QTest::mouseClick(label, Qt::LeftButton);
+        EXPECT_NE(avvio->menu(), nullptr);
+        return *avvio->menu();
+    }
+
+    SelMenu* dialogoModo() { return qobject_cast<SelMenu*>(avvio->menu()->finestra("SelMenu")); }
+
+    CartellaProva cartella;
+    std::string modello;
+    ProgramState stato;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Avvio> avvio;
+};
+
+}  // namespace
+
+TEST_F(Avviamento, ItalianoSetsTheLanguageAndOpensTheMainWindow) {
+    ScriviModoUtente(modello, "E");
+    Menu& m = scegli("Label4");
+    EXPECT_EQ(stato.Lingua, "IT");
+    EXPECT_EQ(stato.ModoProgramma, "E");
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_TRUE(m.diagrammaVisibile());
+    EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente :  nessuno");
+    EXPECT_EQ(dialogoModo(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(avvio->startup(), nullptr);   // the start-up window is gone
+}
+
+TEST_F(Avviamento, EnglishFlagGivesEnglish) {
+    ScriviModoUtente(modello, "E");
+    Menu& m = scegli("Picture6");
+    EXPECT_EQ(stato.Lingua, "UK");
+    EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Current project :  none");
+}
+
+TEST_F(Avviamento, StartUpWindowStaysUntilALanguageIsChosen) {
+    avvio = std::make_unique<Avvio>(stato, dialogs, ServiziProgetto{}, modello);
+    avvio->mostra();
+    EXPECT_FALSE(avvio->startup()->close());
+    EXPECT_TRUE(avvio->startup()->isVisible());
+    EXPECT_EQ(avvio->startup()->windowTitle(), "Corvanel 3.1");
+}
+
+TEST_F(Avviamento, NoStoredModeOpensTheDialogWithTheSimpleCase) {
+    Menu& m = scegli("Label4");
+    SelMenu* dialogo = dialogoModo();
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(stato.ModoProgramma, "S");
+    EXPECT_EQ(dialogo->cornice()->x(), 195 / 15);
+    EXPECT_EQ(dialogo->windowTitle(), "Impostazioni Utente");
+
+    dialogo->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(LeggiModoUtente(modello), "S");
+    EXPECT_EQ(testshell::righe(modello, "ModoUtente"), 1);
+    EXPECT_EQ(stato.FaseDiagramma, 99);
+    // No project is open: confirming the simple case opens no project menu.
+    for (const char* voce : {"MenuSalva", "MenuChiudi", "MenuDati", "MenuLivello1"})
+        EXPECT_FALSE(m.voce(voce)->isEnabled()) << voce;
+}
+
+TEST_F(Avviamento, AnEmptyStoredModeAsksOnActivation) {
+    ScriviModoUtente(modello, "");
+    Menu& m = scegli("Label4");
+    EXPECT_EQ(dialogoModo(), nullptr);
+    QEvent attivazione(QEvent::ActivationChange);
+    QApplication::setActiveWindow(&m);
+    QCoreApplication::sendEvent(&m, &attivazione);
+    ASSERT_NE(dialogoModo(), nullptr);
+    EXPECT_EQ(stato.ModoProgramma, "S");
+}
+
+TEST_F(Avviamento, ALowerCaseModeIsTheComplexCase) {
+    ScriviModoUtente(modello, "s");
+    Menu& m = scegli("Label4");
+    EXPECT_EQ(dialogoModo(), nullptr);
+    EXPECT_FALSE(stato.casoSemplice());
+    m.onMenuUser();
+    EXPECT_EQ(dialogoModo()->cornice()->x(), 2940 / 15);
+}
+
+TEST_F(Avviamento, EnglishDialogAndAPanelClickWithoutOk) {
+    ScriviModoUtente(modello, "S");
+    Menu& m = scegli("Label3");
+    m.onMenuUser();
+    SelMenu* dialogo = dialogoModo();
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(dialogo->windowTitle(), "User Preferences");
+    EXPECT_EQ(dialogo->findChild<QLabel*>("Label5")->text(), "Please read the manual for program mode details\"");
+    QTest::mouseClick(dialogo->findChild<QWidget*>("Picture2"), Qt::LeftButton);
+    EXPECT_EQ(stato.ModoProgramma, "E");
+    EXPECT_EQ(dialogo->cornice()->x(), 2940 / 15);
+    dialogo->close();
+    EXPECT_EQ(stato.ModoProgramma, "E");   // kept for the run...
+    EXPECT_EQ(LeggiModoUtente(modello), "S");   // ...but not stored
+}
+
+TEST_F(Avviamento, SimpleCaseConfirmedWithAProjectOpenGoesBackToANewProject) {
+    ScriviModoUtente(modello, "E");
+    Menu& m = scegli("Label4");
+    dialogs.chooseFile(QString::fromStdString(testshell::progettoCon(cartella, "p.mdb", 1, 1)));
+    m.onMenuApri();
+    ASSERT_EQ(stato.FaseDiagramma, 5);
+    m.onMenuUser();
+    dialogoModo()->scegliSemplice();
+    dialogoModo()->conferma();
+    EXPECT_EQ(stato.FaseDiagramma, 99);
+    EXPECT_TRUE(stato.progettoAperto());
+    EXPECT_TRUE(m.voce("MenuDati")->isEnabled());
+    EXPECT_FALSE(m.voce("MenuLivello1")->isEnabled());
+    EXPECT_FALSE(m.voce("MenuRisultati")->isEnabled());
+    EXPECT_FALSE(m.voce("MenuContPunti")->isEnabled());
+}
+
+TEST_F(Avviamento, ATemplateThatCannotBeWrittenKeepsTheModeAndSaysSo) {
+    ScriviModoUtente(modello, "E");
+    Menu& m = scegli("Label4");
+    platform::db::Database::open(modello).exec("DROP TABLE ModoUtente");
+    m.onMenuUser();
+    dialogoModo()->scegliSemplice();
+    dialogoModo()->conferma();
+    EXPECT_EQ(stato.ModoProgramma, "S");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("solo fino alla chiusura del programma"));
+}
+
+TEST_F(Avviamento, AMissingTemplateIsReportedAndTheModeAskedFor) {
+    std::filesystem::remove(modello);
+    Menu& m = scegli("Label4");
+    EXPECT_TRUE(m.isVisible());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("modalità di utilizzo"));
+}
+
+TEST_F(Avviamento, AboutBoxClosesOnItsPictureButNotOnItsTexts) {
+    ScriviModoUtente(modello, "E");
+    Menu& m = scegli("Label3");
+    m.onMenuInfo();
+    QWidget* info = m.finestra("InfoUK");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->windowTitle(), "Informations");
+    QTest::mouseClick(info->findChild<QLabel*>("Label2"), Qt::LeftButton);
+    EXPECT_TRUE(info->isVisible());
+    QTest::mouseClick(info->findChild<QLabel*>("Picture3"), Qt::LeftButton);
+    EXPECT_FALSE(info->isVisible());
+}

@@ -1,0 +1,389 @@
+#include "app/shell/gui/Menu.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/shell/CartellaProva.h"
+#include "app/shell/ProgramState.h"
+#include "app/shell/gui/DiagrammaFlusso.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+using platform::ui::Dialogs;
+using platform::ui::ScriptedDialogs;
+using testshell::CartellaProva;
+
+namespace {
+
+// A main window over a temporary template, its dialogs answered from a script.
+class FinestraPrincipale : public ::testing::Test {
+protected:
+    void SetUp() override { modello = cartella.copiaModello("Corvanel31.mdb"); }
+
+    Menu& apri(const std::string& lingua, const std::string& modo = "E") {
+        stato.Lingua = lingua;
+        stato.ModoProgramma = modo;
+        ServiziProgetto servizi{
+            [this](ProgramState&, Notifier&) {
+                chiamate.push_back("LeggiProgetto");
+                if (leggiFallisce)
+                    throw std::runtime_error("disco pieno");
+            },
+            [this](ProgramState& s, Notifier& n) {
+                chiamate.push_back("CalcolaRischi");
+                s.RisultatoDisponibileCRA = 1;
+                n.abilitaMenu("MenuCra", true);
+                n.abilitaMenu("MenuRischiCanc", false);
+            },
+            [this](ProgramState&, Notifier&) { chiamate.push_back("CalcolaHIFalda"); },
+        };
+        menu = std::make_unique<Menu>(stato, dialogs, servizi, modello);
+        return *menu;
+    }
+
+    bool attiva(const char* nome) const {
+        QAction* a = menu->voce(nome);
+        EXPECT_NE(a, nullptr) << nome;
+        return a && a->isEnabled();
+    }
+    QString didascalia(const char* nome) const { return menu->voce(nome)->text(); }
+
+    CartellaProva cartella;
+    std::string modello;
+    ProgramState stato;
+    ScriptedDialogs dialogs;
+    std::vector<std::string> chiamate;
+    bool leggiFallisce = false;
+    std::unique_ptr<Menu> menu;
+};
+
+const char* const kMenuDiProgetto[] = {"MenuDati", "MenuLivello1", "MenuLivello2", "MenuCrit", "MenuRisultati"};
+
+}  // namespace
+
+TEST_F(FinestraPrincipale, ItalianLoad) {
+    Menu& m = apri("IT");
+    EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente :  nessuno");
+    EXPECT_EQ(stato.PercorsoProgetto, " nessuno");
+    EXPECT_EQ(stato.FaseDiagramma, 99);
+    EXPECT_EQ(m.casellaProgetto(), "PROGETTO");
+    struct Caso { const char* voce; const char* testo; };
+    for (const Caso& c : {Caso{"MenuFile", "File"}, Caso{"MenuSalva", "Salva progetto"},
+                          Caso{"MenuChiudi", "Chiudi progetto"}, Caso{"MenuRischiIdrocarburi", "Rischi Idrocarburi"},
+                          Caso{"MenuCraIdrocarburi", "Concentrazioni residue ammissibili idrocarburi"},
+                          Caso{"MenuContPunti", "Contaminazione nei punti"},
+                          Caso{"MenuLivello1Int", "Comparazione Concentrazioni Soglia  di Contaminazione"},
+                          Caso{"MenuParametri", "Database dei parametri"}, Caso{"MenuStat", "Metodi statistici"},
+                          Caso{"MenuUser", "Impostazioni Utente"}})
+        EXPECT_EQ(didascalia(c.voce), QString::fromUtf8(c.testo)) << c.voce;
+    EXPECT_EQ(m.diagramma()->didascalia("Label19"), "DIAGRAMMA DI FLUSSO - MENU GUIDATO");
+    EXPECT_EQ(m.diagramma()->didascalia("Command3"), "NUOVO");
+    EXPECT_EQ(m.diagramma()->didascalia("Command2"), "APRI");
+}
+
+TEST_F(FinestraPrincipale, EnglishLoad) {
+    Menu& m = apri("UK");
+    EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Current project :  none");
+    EXPECT_EQ(stato.PercorsoProgetto, " none");
+    EXPECT_EQ(m.casellaProgetto(), "PROJECT");
+    struct Caso { const char* voce; const char* testo; };
+    for (const Caso& c : {Caso{"MenuFile", "File"}, Caso{"MenuNuovo", "New project"},
+                          Caso{"MenuSalva", "Save project"}, Caso{"MenuChiudi", "Close project"},
+                          Caso{"MenuEsci", "Exit"}, Caso{"MenuContPunti", "Samplig points contamination"},
+                          Caso{"MenuCrit", "Data analisys criteria"}, Caso{"MenuCra", "RBCL"},
+                          Caso{"MenuRiduci", "Riduci a icona"}, Caso{"MenuInfo", "Informations"},
+                          Caso{"MenuUser", "User preferences"}})
+        EXPECT_EQ(didascalia(c.voce), QString::fromUtf8(c.testo)) << c.voce;
+    struct Controllo { const char* nome; const char* testo; };
+    for (const Controllo& c : {Controllo{"Command3", "NEW"}, Controllo{"Command2", "OPEN"},
+                               Controllo{"Label19", "FLOW CHART MENU"}, Controllo{"Label3", "Samplig point contamination"},
+                               Controllo{"Label16", "SSTL Site Specific Target Levels Hydrocarbons"}})
+        EXPECT_EQ(m.diagramma()->didascalia(c.nome), c.testo) << c.nome;
+}
+
+TEST_F(FinestraPrincipale, OnlyFileAndOptionsAreOnAtLoad) {
+    apri("IT");
+    for (const char* voce : {"MenuNuovo", "MenuApri", "MenuEsci", "MenuOpzioni", "MenuUser", "MenuInfo"})
+        EXPECT_TRUE(attiva(voce)) << voce;
+    for (const char* voce : {"MenuSalva", "MenuChiudi"})
+        EXPECT_FALSE(attiva(voce)) << voce;
+    for (const char* voce : kMenuDiProgetto)
+        EXPECT_FALSE(attiva(voce)) << voce;
+    EXPECT_FALSE(menu->voce("MenuVisualizza")->isVisible());
+}
+
+TEST_F(FinestraPrincipale, CreateCloseOpenWithTitlesStagesAndMenus) {
+    Menu& m = apri("IT");
+    const std::string scelto = cartella.percorso("Sito Nord");
+    dialogs.chooseFile(QString::fromStdString(scelto));
+    m.onMenuNuovo();
+    EXPECT_TRUE(std::filesystem::exists(scelto + ".mdb"));
+    EXPECT_EQ(stato.PercorsoProgetto, scelto + ".mdb");
+    EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : Sito Nord");
+    EXPECT_EQ(m.casellaProgetto(), "SITO NORD");
+    EXPECT_EQ(stato.FaseDiagramma, 0);
+    EXPECT_TRUE(attiva("MenuSalva"));
+    EXPECT_TRUE(attiva("MenuDati"));
+    EXPECT_FALSE(attiva("MenuContPunti"));
+    EXPECT_FALSE(attiva("MenuLivello1"));
+
+    m.onMenuChiudi();
+    EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : nessuno");
+    EXPECT_EQ(m.casellaProgetto(), "PROGETTO");
+    EXPECT_EQ(stato.PercorsoProgetto, "");
+    EXPECT_EQ(stato.FaseDiagramma, 99);
+    EXPECT_FALSE(stato.progettoAperto());
+    EXPECT_FALSE(attiva("MenuSalva"));
+    EXPECT_FALSE(attiva("MenuChiudi"));
+
+    dialogs.chooseFile(QString::fromStdString(scelto + ".mdb"));
+    m.onMenuApri();
+    EXPECT_EQ(m.windowTitle(), "Corvanel 3.1 - Progetto corrente : Sito Nord.mdb");
+    EXPECT_EQ(m.casellaProgetto(), "SITO NORD.MDB");
+    EXPECT_EQ(stato.FaseDiagramma, 5);
+    for (const char* voce : kMenuDiProgetto)
+        EXPECT_TRUE(attiva(voce)) << voce;
+    EXPECT_TRUE(attiva("MenuCra"));            // its table received rows
+    EXPECT_FALSE(attiva("MenuRischiCanc"));    // its did not
+    EXPECT_EQ(chiamate, (std::vector<std::string>{"LeggiProgetto", "LeggiProgetto", "CalcolaRischi", "CalcolaHIFalda"}));
+    EXPECT_EQ(dialogs.unscripted(), 0);
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(FinestraPrincipale, FileDialogsAsTheCommandsSetThem) {
+    Menu& m = apri("UK");
+    dialogs.cancelFile();
+    dialogs.cancelFile();
+    m.onMenuNuovo();
+    m.onMenuApri();
+    ASSERT_EQ(dialogs.calls().size(), 2u);
+    const auto& nuovo = dialogs.calls()[0];
+    const auto& apertura = dialogs.calls()[1];
+    EXPECT_EQ(nuovo.kind, ScriptedDialogs::Kind::SaveFile);
+    EXPECT_EQ(nuovo.request.filterDescription, "File MDB (*.MDB)");
+    EXPECT_EQ(nuovo.request.initialName, "*.MDB");
+    EXPECT_TRUE(nuovo.request.defaultSuffix.isEmpty());
+    EXPECT_EQ(apertura.kind, ScriptedDialogs::Kind::OpenFile);
+    EXPECT_EQ(apertura.request.defaultSuffix, "mdb");
+    EXPECT_EQ(apertura.request.initialName, "*.mdb");
+    EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Current project :  none");   // cancelled: nothing changed
+}
+
+TEST_F(FinestraPrincipale, EnglishTitlesAfterTheCommands) {
+    Menu& m = apri("UK");
+    dialogs.chooseFile(QString::fromStdString(cartella.percorso("site.txt")));
+    m.onMenuNuovo();
+    EXPECT_TRUE(std::filesystem::exists(cartella.percorso("site.mdb")));
+    EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - current project : site.txt");   // as the dialog returned it
+    EXPECT_EQ(m.casellaProgetto(), "SITE.TXT");
+    m.onMenuChiudi();
+    EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - current project : none");
+    EXPECT_EQ(m.casellaProgetto(), "PROJECT");
+}
+
+TEST_F(FinestraPrincipale, CreatingOverAnExistingFileAsksFirst) {
+    Menu& m = apri("IT");
+    const std::string esistente = cartella.fileDiTesto("vecchio.mdb", "keep");
+    dialogs.chooseFile(QString::fromStdString(esistente));
+    dialogs.answerNext(Dialogs::Answer::No);
+    m.onMenuNuovo();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "File esistente, sovrascrivere?");
+    EXPECT_EQ(dialogs.messages()[0].title, "Attenzione");
+    EXPECT_EQ(dialogs.messages()[0].buttons, Dialogs::Buttons::YesNo);
+    EXPECT_EQ(std::filesystem::file_size(esistente), 4u);
+    EXPECT_FALSE(stato.progettoAperto());
+
+    dialogs.chooseFile(QString::fromStdString(esistente));
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    m.onMenuNuovo();
+    EXPECT_TRUE(stato.progettoAperto());
+    EXPECT_EQ(stato.PercorsoProgetto, esistente);
+}
+
+TEST_F(FinestraPrincipale, SimpleCaseRefusesFourPointsOrTwoZonesAndKeepsTheOpenProject) {
+    Menu& m = apri("IT", "S");
+    const std::string aperto = testshell::progettoCon(cartella, "aperto.mdb", 1, 1);
+    dialogs.chooseFile(QString::fromStdString(aperto));
+    m.onMenuApri();
+    ASSERT_EQ(stato.PercorsoProgetto, aperto);
+    const QString titolo = m.windowTitle();
+
+    for (auto [zone, punti] : {std::pair{1, 4}, std::pair{2, 1}}) {
+        const std::string grande = testshell::progettoCon(cartella, "grande.mdb", zone, punti);
+        dialogs.clear();
+        dialogs.chooseFile(QString::fromStdString(grande));
+        m.onMenuApri();
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text,
+                  "Database creato in modalità Caso Complesso, passare alla modalità Complesso per aprire questo "
+                  "progetto");
+        EXPECT_EQ(dialogs.messages()[0].icon, Dialogs::Icon::Warning);
+        EXPECT_EQ(stato.PercorsoProgetto, aperto);
+        EXPECT_TRUE(stato.progettoAperto());
+        EXPECT_EQ(m.windowTitle(), titolo);
+    }
+
+    const std::string piccolo = testshell::progettoCon(cartella, "piccolo.mdb", 1, 3);
+    dialogs.clear();
+    dialogs.chooseFile(QString::fromStdString(piccolo));
+    m.onMenuApri();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(stato.PercorsoProgetto, piccolo);
+}
+
+TEST_F(FinestraPrincipale, SimpleCaseRefusalInEnglish) {
+    Menu& m = apri("UK", "S");
+    dialogs.chooseFile(QString::fromStdString(testshell::progettoCon(cartella, "grande.mdb", 2, 0)));
+    m.onMenuApri();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              "This project was created in COMPLEX CASE, switch to COMPLEX MODE in order to open it");
+    EXPECT_EQ(dialogs.messages()[0].title, "Warning");
+}
+
+TEST_F(FinestraPrincipale, AFileThatIsNoDatabaseIsRefusedWithAMessage) {
+    Menu& m = apri("IT");
+    const std::string aperto = testshell::progettoCon(cartella, "aperto.mdb", 1, 1);
+    dialogs.chooseFile(QString::fromStdString(aperto));
+    m.onMenuApri();
+    const QString titolo = m.windowTitle();
+
+    const std::string jet = cartella.fileDiTesto("vecchio.mdb", "Standard Jet DB, not SQLite");
+    dialogs.clear();
+    dialogs.chooseFile(QString::fromStdString(jet));
+    m.onMenuApri();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("non è un database di progetto"));
+    EXPECT_EQ(stato.PercorsoProgetto, aperto);
+    EXPECT_TRUE(stato.progettoAperto());
+    EXPECT_EQ(m.windowTitle(), titolo);
+    EXPECT_EQ(stato.FaseDiagramma, 5);
+}
+
+TEST_F(FinestraPrincipale, SavingOntoTheOpenFileDoesNothing) {
+    Menu& m = apri("IT");
+    const std::string file = testshell::progettoCon(cartella, "sito.mdb", 1, 2);
+    dialogs.chooseFile(QString::fromStdString(file));
+    m.onMenuApri();
+    const QString titolo = m.windowTitle();
+
+    dialogs.chooseFile(QString::fromStdString(cartella.percorso("./sito")));   // the name rule adds .mdb
+    dialogs.answerNext(Dialogs::Answer::Yes);                                  // "overwrite?"
+    m.onMenuSalva();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(testshell::righe(file, "Punti"), 2);
+    EXPECT_EQ(stato.PercorsoProgetto, file);
+    EXPECT_EQ(m.windowTitle(), titolo);
+    EXPECT_EQ(dialogs.unscripted(), 0);
+}
+
+TEST_F(FinestraPrincipale, SavingAsContinuesOnTheCopy) {
+    Menu& m = apri("IT");
+    const std::string file = testshell::progettoCon(cartella, "sito.mdb", 1, 2);
+    dialogs.chooseFile(QString::fromStdString(file));
+    m.onMenuApri();
+    dialogs.chooseFile(QString::fromStdString(cartella.percorso("copia")));
+    m.onMenuSalva();
+    EXPECT_EQ(stato.PercorsoProgetto, cartella.percorso("copia.mdb"));
+    EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : copia");
+    EXPECT_EQ(m.casellaProgetto(), "COPIA");
+    EXPECT_EQ(stato.FaseDiagramma, 5);
+    EXPECT_EQ(testshell::righe(cartella.percorso("copia.mdb"), "Punti"), 2);
+}
+
+TEST_F(FinestraPrincipale, AFailureAfterTheSwitchLeavesTheClosedState) {
+    Menu& m = apri("IT");
+    const std::string file = testshell::progettoCon(cartella, "sito.mdb", 1, 1);
+    dialogs.chooseFile(QString::fromStdString(file));
+    m.onMenuApri();
+    ASSERT_TRUE(stato.progettoAperto());
+
+    std::filesystem::copy_file(file, cartella.percorso("altro.mdb"));
+    leggiFallisce = true;
+    dialogs.clear();
+    dialogs.chooseFile(QString::fromStdString(cartella.percorso("altro.mdb")));
+    m.onMenuApri();
+    EXPECT_FALSE(stato.progettoAperto());
+    EXPECT_EQ(stato.PercorsoProgetto, "");
+    EXPECT_EQ(stato.FaseDiagramma, 99);
+    EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : nessuno");
+    EXPECT_EQ(m.casellaProgetto(), "PROGETTO");
+    EXPECT_FALSE(attiva("MenuSalva"));
+    EXPECT_FALSE(attiva("MenuChiudi"));
+    for (const char* voce : kMenuDiProgetto)
+        EXPECT_FALSE(attiva(voce)) << voce;
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("disco pieno"));
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("Nessun progetto è aperto"));
+}
+
+TEST_F(FinestraPrincipale, ClosingListsCloseTheirWindowsOnly) {
+    Menu& m = apri("IT");
+    auto registra = [&](const char* nome) {
+        auto* w = new QWidget(&m, Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        m.registraFinestra(nome, w);
+        w->show();
+    };
+    for (const char* nome : {"SelMenu", "RischiIdrocarburi", "Contaminanti", "Idrocarburi", "Info"})
+        registra(nome);
+    auto* contaminazione = new QWidget;
+    m.apriFiglia("ContNeiPunti", contaminazione);
+    EXPECT_FALSE(m.diagrammaVisibile());
+
+    m.ScaricaTutto();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m.finestra("ContNeiPunti"), nullptr);
+    EXPECT_EQ(m.finestra("Contaminanti"), nullptr);
+    EXPECT_EQ(m.finestra("Info"), nullptr);
+    EXPECT_NE(m.finestra("SelMenu"), nullptr);
+    EXPECT_NE(m.finestra("RischiIdrocarburi"), nullptr);
+    EXPECT_NE(m.finestra("Idrocarburi"), nullptr);
+    EXPECT_TRUE(m.diagrammaVisibile());
+
+    registra("Contaminanti");
+    m.ChiudiForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m.finestra("SelMenu"), nullptr);
+    EXPECT_EQ(m.finestra("RischiIdrocarburi"), nullptr);
+    EXPECT_NE(m.finestra("Contaminanti"), nullptr);
+    EXPECT_NE(m.finestra("Idrocarburi"), nullptr);
+}
+
+TEST_F(FinestraPrincipale, ExitAsksAndEndsOnlyOnYes) {
+    Menu& m = apri("IT");
+    QSignalSpy uscita(&m, &Menu::uscitaImmediata);
+    dialogs.answerNext(Dialogs::Answer::No);
+    m.onMenuEsci();
+    EXPECT_EQ(uscita.count(), 0);
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    m.onMenuEsci();
+    EXPECT_EQ(uscita.count(), 1);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Confermi l'uscita dal programma ?");
+    EXPECT_EQ(dialogs.messages()[0].title, "Corvanel");
+}
+
+TEST_F(FinestraPrincipale, ClosingTheWindowAsksAndRunsTheChildrensClosingWork) {
+    Menu& m = apri("UK");
+    m.show();
+    int lavoriDiChiusura = 0;
+    auto* figlia = new QWidget;
+    m.apriFiglia("ContNeiPunti", figlia);
+    QObject::connect(figlia, &QObject::destroyed, [&] { ++lavoriDiChiusura; });
+
+    dialogs.answerNext(Dialogs::Answer::No);
+    EXPECT_FALSE(m.close());
+    EXPECT_NE(m.finestra("ContNeiPunti"), nullptr);
+    EXPECT_EQ(dialogs.messages().back().text, "Are you sure you want to exit ?");
+
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    EXPECT_TRUE(m.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(lavoriDiChiusura, 1);
+}

@@ -1,0 +1,55 @@
+#include "platform/ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+using platform::ui::Dialogs;
+using platform::ui::ScriptedDialogs;
+
+TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasAsked) {
+    ScriptedDialogs d;
+    d.answerNext(Dialogs::Answer::Yes);
+    d.answerNext(Dialogs::Answer::No);
+    EXPECT_EQ(d.message(nullptr, "File esistente, sovrascrivere?", "Attenzione", Dialogs::Icon::Question,
+                        Dialogs::Buttons::YesNo),
+              Dialogs::Answer::Yes);
+    EXPECT_EQ(d.message(nullptr, "again?", "Attenzione", Dialogs::Icon::Question, Dialogs::Buttons::YesNo),
+              Dialogs::Answer::No);
+
+    ASSERT_EQ(d.messages().size(), 2u);
+    EXPECT_EQ(d.messages()[0].text, "File esistente, sovrascrivere?");
+    EXPECT_EQ(d.messages()[0].title, "Attenzione");
+    EXPECT_EQ(d.messages()[0].icon, Dialogs::Icon::Question);
+    EXPECT_EQ(d.unscripted(), 0);
+    EXPECT_TRUE(d.scriptUsedUp());
+}
+
+TEST(ScriptedDialogs, UnscriptedPromptsTakeTheSafeWayOut) {
+    ScriptedDialogs d;
+    EXPECT_EQ(d.message(nullptr, "info", "t", Dialogs::Icon::Warning, Dialogs::Buttons::Ok), Dialogs::Answer::Ok);
+    EXPECT_EQ(d.unscripted(), 0);   // an OK box needs no answer
+    EXPECT_EQ(d.message(nullptr, "q", "t", Dialogs::Icon::Question, Dialogs::Buttons::YesNo), Dialogs::Answer::No);
+    EXPECT_EQ(d.message(nullptr, "q", "t", Dialogs::Icon::Question, Dialogs::Buttons::OkCancel),
+              Dialogs::Answer::Cancel);
+    EXPECT_FALSE(d.openFile(nullptr, {}).has_value());
+    EXPECT_EQ(d.unscripted(), 3);
+}
+
+TEST(ScriptedDialogs, FilePromptsReturnTheScriptedNameOrCancel) {
+    ScriptedDialogs d;
+    d.chooseFile("/tmp/progetto.mdb");
+    d.cancelFile();
+    d.chooseFile("");
+    Dialogs::FileRequest request{"", "File MDB (*.MDB)", "*.mdb", "mdb", "*.mdb"};
+
+    EXPECT_EQ(d.openFile(nullptr, request).value(), "/tmp/progetto.mdb");
+    EXPECT_FALSE(d.saveFile(nullptr, request).has_value());
+    const auto empty = d.saveFile(nullptr, request);
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->isEmpty());
+
+    ASSERT_EQ(d.calls().size(), 3u);
+    EXPECT_EQ(d.calls()[0].kind, ScriptedDialogs::Kind::OpenFile);
+    EXPECT_EQ(d.calls()[1].kind, ScriptedDialogs::Kind::SaveFile);
+    EXPECT_EQ(d.calls()[0].request.filterDescription, "File MDB (*.MDB)");
+    EXPECT_EQ(d.calls()[0].request.defaultSuffix, "mdb");
+}
