@@ -80,9 +80,9 @@ TEST_F(KestrovaRun, LoaderFailuresAreTheRunsErrorText) {
 
 TEST_F(KestrovaRun, ALoadedScenarioIsHandedToTheAnalysis) {
     kestrova->put_ScenarioDatabase(Variant(handedIn()));
-    EXPECT_FALSE(kestrova->RunScenario(scenario(2)));  // no analysis is built in yet
-    EXPECT_NE(kestrova->get_ErrorInfo(), "");
-    EXPECT_FALSE(startsWith(kestrova->get_ErrorInfo(), "Unexpected error number"));
+    kestrova->put_SourceTableName("Missing");
+    EXPECT_FALSE(kestrova->RunScenario(scenario(2)));
+    EXPECT_EQ(kestrova->get_ErrorInfo(), "Data Table [Missing] not found.");
     EXPECT_FALSE(log.completeStatus);
 }
 
