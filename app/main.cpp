@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/risk/CalcolaRischi.h"
 #include "app/shell/ProgramState.h"
 #include "app/shell/ServiziProgetto.h"
 #include "app/shell/gui/Avvio.h"
@@ -15,12 +16,11 @@ int main(int argc, char* argv[]) {
     ModelloProgetto modello;
     platform::ui::QtDialogs dialogs;
 
-    // The risk engine is not part of the program yet: opening a project loads it
-    // and computes no results.
+    // The groundwater hazard index is not part of the program yet.
     const ServiziProgetto::Operazione calcoloNonDisponibile = [](ProgramState&, Notifier&) {};
     ServiziProgetto servizi{
         [&modello](ProgramState& s, Notifier& n) { LeggiProgetto(s, modello, n); },
-        calcoloNonDisponibile,
+        [&modello](ProgramState& s, Notifier& n) { CalcolaRischi(s, modello, n); },
         calcoloNonDisponibile,
     };
 
