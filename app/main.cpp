@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/risk/CalcolaHIFalda.h"
 #include "app/risk/CalcolaRischi.h"
 #include "app/shell/ProgramState.h"
 #include "app/shell/ServiziProgetto.h"
@@ -16,12 +17,10 @@ int main(int argc, char* argv[]) {
     ModelloProgetto modello;
     platform::ui::QtDialogs dialogs;
 
-    // The groundwater hazard index is not part of the program yet.
-    const ServiziProgetto::Operazione calcoloNonDisponibile = [](ProgramState&, Notifier&) {};
     ServiziProgetto servizi{
         [&modello](ProgramState& s, Notifier& n) { LeggiProgetto(s, modello, n); },
         [&modello](ProgramState& s, Notifier& n) { CalcolaRischi(s, modello, n); },
-        calcoloNonDisponibile,
+        [&modello](ProgramState& s, Notifier& n) { CalcolaHIFalda(s, modello, n); },
     };
 
     const std::string percorsoModello = (QCoreApplication::applicationDirPath() + "/Corvanel31.mdb").toStdString();

@@ -1,5 +1,7 @@
 #include "app/risk/ConcentrazioniResidue.h"
 
+#include <string_view>
+
 #include "app/risk/Aritmetica.h"
 #include "app/risk/AttenuazioneFalda.h"
 #include "app/risk/CRA.h"
@@ -40,13 +42,17 @@ public:
     }
 
 private:
+    // A site row that cannot be read leaves the ratio uncomputable, like a zero site value.
     SitoFalda sito() const {
+        std::optional<SitoFalda> s;
         try {
-            if (std::optional<SitoFalda> s = SitoFaldaDellaZona(ambiente_.db, riga_.codiceZona))
-                return *s;
+            s = SitoFaldaDellaZona(ambiente_.db, riga_.codiceZona);
         } catch (const db::Error&) {
+            s.reset();
         }
-        throw CalcoloNonRiuscito("ParametriSito non leggibile");
+        if (!s)
+            throw CalcoloNonRiuscito("ParametriSito non leggibile");
+        return *s;
     }
 
     const RigaConcentrazioniResidue& riga_;
@@ -60,8 +66,8 @@ bool HaValoriNonCalcolabili(const ValoriCRA& valori) {
     return false;
 }
 
-void SegnaRisultato(AmbienteConcentrazioniResidue& a, const char* tabella) {
-    const bool idrocarburi = std::string(tabella) == "CRAIdrocarburi";
+void SegnaRisultato(AmbienteConcentrazioniResidue& a, std::string_view tabella) {
+    const bool idrocarburi = tabella == "CRAIdrocarburi";
     int& flag = idrocarburi ? a.stato.RisultatoDisponibileCRAIdrocarburi : a.stato.RisultatoDisponibileCRA;
     if (flag == 1)
         return;
@@ -81,7 +87,8 @@ void CalcolaConcentrazioniResidue(const RigaConcentrazioniResidue& riga, Ambient
     const std::int64_t id = riga.riga.IDContaminante;
     const char* tabella = TabellaCRA(riga.sostanza.Idrocarburi);
     try {
-        SalvaRigaCRA(ambiente.db, tabella, {riga.codiceZona, id, riga.sostanza.Descrizione, riga.riga.TipoCampione, valori});
+        SalvaRigaCRA(ambiente.db, tabella,
+                     {riga.codiceZona, id, riga.sostanza.Descrizione, riga.riga.TipoCampione, valori});
     } catch (const db::Error&) {
         ambiente.rapporto.rigaNonSalvata(tabella, riga.codiceZona, id);
         return;

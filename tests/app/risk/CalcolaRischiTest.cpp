@@ -22,26 +22,10 @@ namespace {
 using testrischi::ProgettoRischi;
 using platform::db::Value;
 
-constexpr int kCancerogeno = 9001;
-constexpr int kNonCancerogeno = 9002;
-constexpr int kFrazione = 9003;
-
-void DueZone(ProgettoRischi& p) {
-    p.aggiungiSostanza(kCancerogeno, "Cancerogeno di prova", {{"Cancerogeno", 1}, {"SFIng", 1.5}, {"SFinal", 0.5}});
-    p.aggiungiSostanza(kNonCancerogeno, "Non cancerogeno di prova", {{"TDIIng", 0.01}, {"TDIinal", 0.02}});
-    p.aggiungiSostanza(kFrazione, "Alifatici di prova",
-                       {{"Idrocarburi", 1}, {"Cancerogeno", 1}, {"TDIIng", 0.04}, {"TDIinal", 0.05},
-                        {"GruppoIdrocarburi", 3}, {"TipoIdrocarburi", "AL"}, {"ClasseIdrocarburi", "MA"}});
-    p.aggiungiZona("Z1", "R", {"IngSuolo", "VapApeSuoloPro", "VapApeFalda", "VapIndProdLib", "VapApeProdLib"});
-    p.aggiungiPunto("Z1", "P1", "1");
-    p.aggiungiElaborato("Z1", kCancerogeno, "S", 1, "Max", 100);
-    p.aggiungiElaborato("Z1", kNonCancerogeno, "P", 2, "Media", 10);
-    p.aggiungiElaborato("Z1", kFrazione, "F", 3, "Percentile", 2);
-    p.aggiungiElaborato("Z1", kNonCancerogeno, "E", 1, "Max", 7);
-    p.aggiungiZona("Sant'Anna", "I", {"IngSuolo", "VapApeSuoloSup", "VapIndProdLib"});
-    p.aggiungiPunto("Sant'Anna", "P2", "0");
-    p.aggiungiElaborato("Sant'Anna", kNonCancerogeno, "S", 1, "Max", 50);
-}
+using testrischi::DueZone;
+using testrischi::kCancerogeno;
+using testrischi::kFrazione;
+using testrischi::kNonCancerogeno;
 
 class DueZoneTest : public ::testing::Test {
 protected:

@@ -140,6 +140,23 @@ public:
                        {"SpeSorFalda", 200.0}});
     }
 
+    // An aquifer under the zone: Falda "1", the two groundwater pathway flags as given, and the
+    // aquifer of the attenuation's worked example (100 m to the point of compliance, 10 m thick,
+    // K 10 m/day, i 0.01, θe 0.25, Ie 0.3 m/year, αx 10, αy 3.3, αz 0.5, foc 0.001, ρs 1.7,
+    // free product 5 m thick).
+    void aggiungiFalda(const std::string& codice, const std::string& dilFalda, const std::string& migFaseFalda) {
+        db().exec("UPDATE Zone SET Falda = ?, DilFalda = ?, MigFaseFalda = ? WHERE CodiceCatastale = ?", "1",
+                  dilFalda, migFaseFalda, codice);
+        db().exec("UPDATE ParametriSito SET DispLon = ?, DispTra = ?, DispVer = ?, DistPuntoConf = ?, FocSat = ?,"
+                  " DenSecAcq = ?, CondIdr = ?, GradIdr = ?, PorEff = ?, InfEff = ?, SpessAcq = ?,"
+                  " SpessAcqConProd = ? WHERE CodiceCatastaleZona = ?",
+                  10.0, 3.3, 0.5, 100.0, 0.001, 1.7, 10.0, 0.01, 0.25, 0.3, 10.0, 5.0, codice);
+        DatiZona& z = modello.ElencoZone[TrovaIndiceZona(modello, codice)];
+        z.Falda = "1";
+        z.DilFalda = dilFalda;
+        z.MigFaseFalda = migFaseFalda;
+    }
+
     void aggiungiPunto(const std::string& zona, const std::string& codice, const std::string& lnapl) {
         inserisci("Punti", {{"CodiceCatastaleZona", zona}, {"Codice", codice}, {"LNAPL", lnapl}});
     }
@@ -162,5 +179,39 @@ public:
 private:
     std::filesystem::path percorso_;
 };
+
+inline constexpr int kCancerogeno = 9001;
+inline constexpr int kNonCancerogeno = 9002;
+inline constexpr int kFrazione = 9003;
+
+// Two zones: Z1 residential with a free-product point and a row of each medium (surface soil
+// of a carcinogen, deep soil and eluate of a non-carcinogen, groundwater of a hydrocarbon
+// fraction); Sant'Anna industrial with one surface-soil row.
+inline void DueZone(ProgettoRischi& p) {
+    p.aggiungiSostanza(kCancerogeno, "Cancerogeno di prova", {{"Cancerogeno", 1}, {"SFIng", 1.5}, {"SFinal", 0.5}});
+    p.aggiungiSostanza(kNonCancerogeno, "Non cancerogeno di prova", {{"TDIIng", 0.01}, {"TDIinal", 0.02}});
+    p.aggiungiSostanza(kFrazione, "Alifatici di prova",
+                       {{"Idrocarburi", 1}, {"Cancerogeno", 1}, {"TDIIng", 0.04}, {"TDIinal", 0.05},
+                        {"GruppoIdrocarburi", 3}, {"TipoIdrocarburi", "AL"}, {"ClasseIdrocarburi", "MA"}});
+    p.aggiungiZona("Z1", "R", {"IngSuolo", "VapApeSuoloPro", "VapApeFalda", "VapIndProdLib", "VapApeProdLib"});
+    p.aggiungiPunto("Z1", "P1", "1");
+    p.aggiungiElaborato("Z1", kCancerogeno, "S", 1, "Max", 100);
+    p.aggiungiElaborato("Z1", kNonCancerogeno, "P", 2, "Media", 10);
+    p.aggiungiElaborato("Z1", kFrazione, "F", 3, "Percentile", 2);
+    p.aggiungiElaborato("Z1", kNonCancerogeno, "E", 1, "Max", 7);
+    p.aggiungiZona("Sant'Anna", "I", {"IngSuolo", "VapApeSuoloSup", "VapIndProdLib"});
+    p.aggiungiPunto("Sant'Anna", "P2", "0");
+    p.aggiungiElaborato("Sant'Anna", kNonCancerogeno, "S", 1, "Max", 50);
+}
+
+// The two zones with the aquifer of aggiungiFalda under Z1 and a groundwater limit of 0.01 mg/l
+// for every substance; Sant'Anna has no aquifer and its leaching pathway off.
+inline void DueZoneConFalda(ProgettoRischi& p) {
+    DueZone(p);
+    p.aggiungiFalda("Z1", "1", "1");
+    p.db().exec("UPDATE Zone SET DilFalda = ? WHERE CodiceCatastale = ?", "0", "Sant'Anna");
+    p.db().exec("UPDATE ElencoContaminanti SET FaldaMax = ?", 0.01);
+    LeggiElencoContaminanti(p.stato, p.modello, p.notifier);
+}
 
 }  // namespace testrischi
