@@ -17,7 +17,7 @@ function(corvanel_test_folder name dir label)
     if(NOT sources)
         return()
     endif()
-    add_executable(${name} ${sources})
+    add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/host/ProgramLibraries.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gtest_main)
     # Tests copy the built template and create the engine from the built library.
     add_dependencies(${name} template_database Tabrine5)

@@ -1,5 +1,5 @@
 // The program that loads the engine already holds Qt and its dependencies for its whole
-// life, so unloading the engine never unloads them. This test program links no Qt: keep
+// life, so unloading the engine never unloads them. Test programs may link no Qt: keep
 // Qt Core resident the same way, or every unload of the engine would also unload (and
 // leak the start-up allocations of) the libraries below it.
 #include <dlfcn.h>

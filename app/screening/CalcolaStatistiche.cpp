@@ -1,0 +1,68 @@
+#include "app/screening/CalcolaStatistiche.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "app/screening/ContaminantiElaborati.h"
+#include "app/screening/EseguiScenario.h"
+#include "app/screening/MessaggiScreening.h"
+#include "app/shell/VociMenu.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+namespace db = platform::db;
+
+constexpr const char* kTabelleMotore[] = {"StatisticheSuoli", "StatisticheFalda", "StatisticheEluato",
+                                          "StatisticheEluato2mm", "PercentiliSuolo", "PercentiliFalda",
+                                          "PercentiliEluato", "PercentiliEluato2mm"};
+constexpr std::int32_t kScenari[] = {2, 3, 6, 7, 8, 9, 10, 11};
+
+// Old statistics must not outlive a run that fails to replace them. A table the engine dropped
+// and did not re-create has nothing to empty.
+void SvuotaTabelleMotore(db::Database& d, MancanzeStatistiche& mancanze) {
+    for (const char* tabella : kTabelleMotore) {
+        try {
+            if (d.hasTable(tabella))
+                d.execute("DELETE FROM " + db::quote(tabella));
+        } catch (const db::Error&) {
+            mancanze.tabelle.push_back(tabella);
+        }
+    }
+}
+
+void AggiungiMotivo(MancanzeStatistiche& mancanze, const std::string& motivo) {
+    if (std::find(mancanze.motivi.begin(), mancanze.motivi.end(), motivo) == mancanze.motivi.end())
+        mancanze.motivi.push_back(motivo);
+}
+
+void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& componenti,
+                   MancanzeStatistiche& mancanze) {
+    for (std::int32_t numero : kScenari) {
+        try {
+            if (EseguiScenario(stato, componenti, numero))
+                continue;
+        } catch (const std::exception& e) {
+            AggiungiMotivo(mancanze, e.what());
+        }
+        mancanze.scenari.push_back(std::to_string(numero));
+    }
+}
+
+}  // namespace
+
+void CalcolaStatistiche(ProgramState& stato, const ModelloProgetto& m,
+                        platform::component::ComponentRuntime& componenti, Notifier& notifier) {
+    if (!stato.casoSemplice() || stato.FaseDiagramma >= 4)
+        AbilitaMenu(notifier);
+    MancanzeStatistiche mancanze;
+    SvuotaTabelleMotore(stato.DatabaseProgetto, mancanze);
+    EseguiScenari(stato, componenti, mancanze);
+    RicostruisciContaminantiElaborati(stato, m, mancanze);
+    if (stato.FaseDiagramma == 4)
+        stato.FaseDiagramma = 5;
+    if (!mancanze.vuote())
+        AvvisaStatisticheIncomplete(notifier, stato.italiano(), mancanze);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "app/shell/Notifier.h"
+#include "app/shell/ProgramState.h"
+#include "app/store/ModelloProgetto.h"
+#include "platform/component/ComponentRuntime.h"
+
+// The statistics step: empties the engine's four statistics and four percentile tables, has
+// the engine run scenarios 2, 3, 6, 7, 8, 9, 10 and 11 on the project file, one engine object
+// each, and rebuilds ContaminantiElaborati from the statistics (RicostruisciContaminantiElaborati).
+// Enables the project's menus in the complex case or from stage 4, and moves stage 4 to 5.
+// Requires the model loaded and the level-1 marks written; holds no transaction and no open
+// statement while the engine runs.
+//
+// Every part is attempted. What fails (a scenario, the engine itself, a table, a row) is told
+// once at the end, naming it: risks computed from missing statistics must not pass unnoticed.
+void CalcolaStatistiche(ProgramState& stato, const ModelloProgetto& m,
+                        platform::component::ComponentRuntime& componenti, Notifier& notifier);

@@ -1,0 +1,14 @@
+#include "app/screening/EseguiScenario.h"
+
+#include "engine/frame/KestrovaInterface.h"
+#include "platform/component/Variant.h"
+
+bool EseguiScenario(ProgramState& stato, platform::component::ComponentRuntime& componenti,
+                    std::int32_t& ScenarioNo) {
+    const auto motore =
+        componenti.create<engine::IKestrova>(engine::kClsidKestrova, engine::kIidKestrova, engine::kTabrineLibraryFile);
+    motore->put_ScenarioDatabase(platform::component::Variant(stato.PercorsoProgetto));
+    engine::RunScenarioArgs argomenti;
+    argomenti.ScenarioNo = ScenarioNo;
+    return motore->RunScenario(argomenti);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+#include "app/shell/ProgramState.h"
+#include "platform/component/ComponentRuntime.h"
+
+// The one place where the program binds to the statistics engine. A new Kestrova object,
+// created by class identifier, opens the project file (stato.PercorsoProgetto) through a
+// connection of its own and runs scenario ScenarioNo with the default scenario tables and no
+// progress or error windows; the object, and its connection, go when this returns.
+// Returns what RunScenario answers. Raises component::ComError when the engine cannot be
+// created, and whatever the engine raises when it cannot open the project.
+bool EseguiScenario(ProgramState& stato, platform::component::ComponentRuntime& componenti,
+                    std::int32_t& ScenarioNo);

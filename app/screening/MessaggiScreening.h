@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/shell/Notifier.h"
+
+// The messages of the level-1 check and of the statistics step.
+
+// A model row or point without its table row; these texts are Italian in both languages.
+enum class RigaNonTrovata { Contaminante, Punto };
+void AvvisaRigaNonTrovata(Notifier& n, RigaNonTrovata cosa);
+
+// Contaminants left out of the check, each named as "ID n (zona, punto)".
+void AvvisaFuoriCatalogo(Notifier& n, bool italiano, const std::vector<std::string>& voci);
+
+// The check failed and the project was left as it was before it.
+void AvvisaVerificaFallita(Notifier& n, bool italiano, const std::string& dettaglio);
+
+// What the statistics step could not do, told once at its end.
+struct MancanzeStatistiche {
+    std::vector<std::string> scenari;          // numbers of the scenarios that failed
+    std::vector<std::string> motivi;           // why, each reason once
+    std::vector<std::string> tabelle;          // statistics tables that could not be read
+    std::vector<std::string> righe;            // rows left out of ContaminantiElaborati
+    std::string ricostruzione;                 // why ContaminantiElaborati was not rebuilt
+
+    bool vuote() const {
+        return scenari.empty() && motivi.empty() && tabelle.empty() && righe.empty() && ricostruzione.empty();
+    }
+};
+void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStatistiche& mancanze);

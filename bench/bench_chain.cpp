@@ -1,0 +1,186 @@
+// The whole chain from measured concentrations to risks on a synthetic project of 200,000
+// concentration rows, step by step, against one read of those rows through platform/db.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/risk/CalcolaRischi.h"
+#include "app/screening/CalcolaStatistiche.h"
+#include "app/screening/VerificaSuperamenti.h"
+#include "app/shell/Notifier.h"
+#include "app/shell/ProgramState.h"
+#include "app/store/LeggiProgetto.h"
+#include "app/store/ParametriDefault.h"
+#include "platform/component/ComponentRuntime.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+namespace db = platform::db;
+namespace fs = std::filesystem;
+
+constexpr int kZone = 20;
+constexpr int kPuntiPerZona = 200;
+constexpr int kContaminantiPerPunto = 50;   // 20 × 200 × 50 = 200,000 rows
+
+class NessunAvviso : public Notifier {
+public:
+    void messaggio(const std::string&, const std::string&, Tipo) override {}
+    void abilitaMenu(const std::string&, bool) override {}
+};
+
+std::vector<int> PrimiIdentificativi(db::Database& d) {
+    std::vector<int> id;
+    for (auto rs = d.query("SELECT ID FROM ElencoContaminanti ORDER BY ordinamento LIMIT ?", {kContaminantiPerPunto});
+         !rs.eof(); rs.moveNext())
+        id.push_back(static_cast<int>(rs[0].toInt()));
+    return id;
+}
+
+void AggiungiZona(ProgramState& stato, const std::string& zona) {
+    stato.DatabaseProgetto.exec("INSERT INTO Zone (CodiceCatastale, Destinazione, SelDest, SitoPav, SpaziConf, Falda, "
+                                "IngSuolo, ConDer, InaIndPol, InaApePol, VapIndSuoloSup, VapApeSuoloSup, "
+                                "VapIndSuoloPro, VapApeSuoloPro, DilFalda, VapIndFalda, VapApeFalda, MigFaseFalda, "
+                                "VapIndProdLib, VapApeProdLib, MigFaseProdLib, LimiteAccCanc) VALUES (?, 'R', 'R', "
+                                "'0', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', "
+                                "'1', 0.00001)",
+                                zona);
+    CreaParametriSito(stato, zona);
+    CreaParametriEsposizione(stato, zona);
+}
+
+// Every tenth contaminant exceeds its soil limit at every point, so the later steps have work.
+void Riempi(ProgramState& stato) {
+    db::Database& d = stato.DatabaseProgetto;
+    const std::vector<int> id = PrimiIdentificativi(d);
+    db::Transaction t(d);
+    for (int z = 1; z <= kZone; ++z) {
+        const std::string zona = "Z" + std::to_string(z);
+        AggiungiZona(stato, zona);
+        for (int p = 1; p <= kPuntiPerZona; ++p) {
+            const std::string punto = "P" + std::to_string(p);
+            d.exec("INSERT INTO Punti (CodiceCatastaleZona, Codice, NCampione, CoordZ, CampioneSuolo, CampioneFalda, "
+                   "CampioneEluato, Eluatosopra2mm, TipoSuolo) VALUES (?, ?, ?, ?, '1', '1', '0', '0', 'S')",
+                   zona, punto, p, 0.1 + p * 0.001);
+            for (std::size_t c = 0; c < id.size(); ++c) {
+                const double suolo = c % 10 == 0 ? 1e6 : 1e-6 * p;
+                d.exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante, "
+                       "ConcSuoloSS, ConcSuoloTQ, ConcFalda, TipoSuolo) VALUES (?, ?, ?, ?, ?, ?, 'S')",
+                       zona, punto, id[c], suolo, suolo, 1e-6 * p);
+            }
+        }
+    }
+    t.commit();
+}
+
+// One synthetic project for the whole run, in the temporary folder, with the engine library
+// taken from beside this program.
+struct Progetto {
+    Progetto() : componenti(platform::component::ComponentRegistry(cartella() + "/bench-chain-components.ini"),
+                            cartella()) {
+        percorso = (fs::temp_directory_path() / ("bench-chain-" + std::to_string(getpid()) + ".mdb")).string();
+        fs::copy_file(cartella() + "/Corvanel31.mdb", percorso, fs::copy_options::overwrite_existing);
+        stato.DatabaseProgetto = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
+        stato.PercorsoProgetto = percorso;
+        stato.Lingua = "IT";
+        stato.ModoProgramma = "E";
+        Riempi(stato);
+        LeggiProgetto(stato, modello, avvisi);
+    }
+    ~Progetto() {
+        stato.DatabaseProgetto.close();
+        fs::remove(percorso);
+    }
+    static std::string cartella() { return fs::read_symlink("/proc/self/exe").parent_path().string(); }
+
+    // The check's results as new data leaves them, so every timed check writes every row.
+    void dimenticaVerifica() {
+        stato.DatabaseProgetto.execute("UPDATE ContaminantiSelezionati SET SuperamentoLiv1 = NULL, TipoLimite = NULL");
+        stato.DatabaseProgetto.execute("UPDATE Punti SET SuperamentoLiv1 = NULL");
+        stato.DatabaseProgetto.execute("DELETE FROM ParametriContaminanti");
+    }
+
+    ProgramState stato;
+    ModelloProgetto modello;
+    NessunAvviso avvisi;
+    platform::component::ComponentRuntime componenti;
+    std::string percorso;
+};
+
+Progetto& progetto() {
+    static Progetto p;   // built once: the fixture of every benchmark below
+    return p;
+}
+
+void BM_LetturaRigheUnaVolta(benchmark::State& state) {
+    Progetto& p = progetto();
+    for (auto _ : state) {
+        auto rs = p.stato.DatabaseProgetto.query("SELECT * FROM ContaminantiSelezionati");
+        benchmark::DoNotOptimize(rs.recordCount());
+    }
+}
+BENCHMARK(BM_LetturaRigheUnaVolta)->Unit(benchmark::kMillisecond);
+
+void BM_LeggiProgetto(benchmark::State& state) {
+    Progetto& p = progetto();
+    for (auto _ : state)
+        LeggiProgetto(p.stato, p.modello, p.avvisi);
+}
+BENCHMARK(BM_LeggiProgetto)->Unit(benchmark::kMillisecond);
+
+void BM_VerificaSuperamenti(benchmark::State& state) {
+    Progetto& p = progetto();
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.dimenticaVerifica();
+        state.ResumeTiming();
+        VerificaSuperamenti(p.stato, p.modello, p.avvisi);
+    }
+}
+BENCHMARK(BM_VerificaSuperamenti)->Unit(benchmark::kMillisecond);
+
+// A check over results already stored: nothing is rewritten.
+void BM_VerificaSuperamentiRipetuta(benchmark::State& state) {
+    Progetto& p = progetto();
+    VerificaSuperamenti(p.stato, p.modello, p.avvisi);
+    for (auto _ : state)
+        VerificaSuperamenti(p.stato, p.modello, p.avvisi);
+}
+BENCHMARK(BM_VerificaSuperamentiRipetuta)->Unit(benchmark::kMillisecond);
+
+void BM_CalcolaStatistiche(benchmark::State& state) {
+    Progetto& p = progetto();
+    VerificaSuperamenti(p.stato, p.modello, p.avvisi);
+    for (auto _ : state)
+        CalcolaStatistiche(p.stato, p.modello, p.componenti, p.avvisi);
+    state.counters["rows"] = static_cast<double>(
+        p.stato.DatabaseProgetto.scalar("SELECT COUNT(*) FROM ContaminantiElaborati").toInt());
+}
+BENCHMARK(BM_CalcolaStatistiche)->Unit(benchmark::kMillisecond);
+
+void BM_CalcolaRischi(benchmark::State& state) {
+    Progetto& p = progetto();
+    for (auto _ : state)
+        CalcolaRischi(p.stato, p.modello, p.avvisi);
+}
+BENCHMARK(BM_CalcolaRischi)->Unit(benchmark::kMillisecond);
+
+void BM_CatenaCompleta(benchmark::State& state) {
+    Progetto& p = progetto();
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.dimenticaVerifica();
+        state.ResumeTiming();
+        LeggiProgetto(p.stato, p.modello, p.avvisi);
+        VerificaSuperamenti(p.stato, p.modello, p.avvisi);
+        CalcolaStatistiche(p.stato, p.modello, p.componenti, p.avvisi);
+        CalcolaRischi(p.stato, p.modello, p.avvisi);
+    }
+}
+BENCHMARK(BM_CatenaCompleta)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProgettoScreening.h"
+#include "app/screening/VerificaSuperamenti.h"
+#include "platform/db/Recordset.h"
+
+namespace screeningtest {
+namespace {
+
+namespace db = platform::db;
+
+// One contaminant alone at one point of a zone, so that its groups' sums are its own values.
+struct Caso {
+    const char* nome;
+    std::string destinazione;
+    int id;
+    Concentrazioni conc;
+    Campioni campioni;
+    // Expected, derived by hand from the catalogue entries of the fixture.
+    int liv1, falda, eluato, eluato2mm, gruppo;
+    double valoreSuperamento, valoreLimite;
+    const char* tipoLimite;
+    double valoreSuperamentoFalda, valoreLimiteFalda;
+    std::vector<int> marche;      // EseguiStatistiche Suoli, Falda, Eluato, Eluato2mm
+    std::vector<int> flagPunto;   // the point's Superamento Liv1, Falda, Eluato, Eluato2mm
+};
+
+const Campioni kTutti{};
+const Campioni kSenzaSuolo{0, 1, 1, 1};
+const Campioni kSenzaFalda{1, 0, 1, 1};
+const Campioni kSenzaEluati{1, 1, 0, 0};
+
+const std::vector<Caso> kCasi = {
+    {"equal to the soil limit does not exceed", "R", kIdSolo, {"10"}, kTutti,
+     0, 0, 0, 0, 0, 0, 10, "A", -1, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"just above the soil limit exceeds", "R", kIdSolo, {"10.5"}, kTutti,
+     1, 0, 0, 0, 0, 0.5, 10, "A", -1, 1, {1, 0, 0, 0}, {1, 0, 0, 0}},
+    {"green land use takes column A", "V", kIdSolo, {"10.5"}, kTutti,
+     1, 0, 0, 0, 0, 0.5, 10, "A", -1, 1, {1, 0, 0, 0}, {1, 0, 0, 0}},
+    {"only ConcSuoloSS is compared, not ConcSuoloTQ", "R", kIdSolo, {"5", "500"}, kTutti,
+     0, 0, 0, 0, 0, -5, 10, "A", -1, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"industrial land use takes column B", "I", kIdSolo, {"50"}, kTutti,
+     0, 0, 0, 0, 0, -50, 100, "B", -1, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"commercial land use exceeds column B", "C", kIdSolo, {"150"}, kTutti,
+     1, 0, 0, 0, 0, 50, 100, "B", -1, 1, {1, 0, 0, 0}, {1, 0, 0, 0}},
+    {"a soil limit of 0 is exceeded by any positive value", "R", kIdLimiteZero, {"0.25"}, kTutti,
+     1, 0, 0, 0, 0, 0.25, 0, "A", 0, 0, {1, 0, 0, 0}, {1, 0, 0, 0}},
+    {"a soil limit of 0 is not exceeded by 0", "R", kIdLimiteZero, {"0"}, kTutti,
+     0, 0, 0, 0, 0, 0, 0, "A", 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"FaldaMax 0 never sets the groundwater flag", "R", kIdLimiteZero, {"", "", "100"}, kTutti,
+     0, 0, 0, 0, 0, 0, 0, "A", 100, 0, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"groundwater above FaldaMax", "R", kIdSolo, {"", "", "2.5"}, kTutti,
+     0, 1, 0, 0, 0, -10, 10, "A", 1.5, 1, {0, 1, 0, 0}, {0, 1, 0, 0}},
+    {"groundwater above FaldaMax without a groundwater sample: no statistics", "R", kIdSolo, {"", "", "2.5"},
+     kSenzaFalda, 0, 1, 0, 0, 0, -10, 10, "A", 1.5, 1, {0, 0, 0, 0}, {0, 1, 0, 0}},
+    {"soil above its limit without a soil sample: no statistics", "R", kIdSolo, {"50"}, kSenzaSuolo,
+     1, 0, 0, 0, 0, 40, 10, "A", -1, 1, {0, 0, 0, 0}, {1, 0, 0, 0}},
+    {"any positive leaching test exceeds, sample flags or not", "R", kIdSolo, {"", "", "", "0.25", "0.5"},
+     kSenzaEluati, 0, 0, 1, 1, 0, -10, 10, "A", -1, 1, {0, 0, 1, 1}, {0, 0, 1, 1}},
+    // 30 is below the contaminant's own 1000 but above group G's 25.
+    {"a group sum alone exceeds", "R", kIdAltoInG, {"30"}, kTutti,
+     0, 0, 0, 0, 1, -970, 1000, "A", -1000, 1000, {1, 0, 0, 0}, {1, 0, 0, 0}},
+    // Group H has no groundwater limit: any positive sum exceeds it, while FaldaMax 0 does not count.
+    // The group mark opens the soil statistics too, the point having a soil sample.
+    {"a group without groundwater limit is exceeded by any positive sum", "R", kIdInH, {"", "", "0.01"}, kTutti,
+     0, 0, 0, 0, 1, -1000, 1000, "A", 0.01, 0, {1, 1, 0, 0}, {0, 1, 0, 0}},
+    {"a group sum of industrial land use against its column B", "I", kIdAltoInG, {"30"}, kTutti,
+     0, 0, 0, 0, 0, -970, 1000, "B", -1000, 1000, {0, 0, 0, 0}, {0, 0, 0, 0}},
+};
+
+std::vector<int> Marche(ProgettoScreening& p) {
+    auto rs = p.db().query("SELECT EseguiStatisticheSuoli, EseguiStatisticheFalda, EseguiStatisticheEluato, "
+                           "EseguiStatisticheEluato2mm FROM ContaminantiSelezionati");
+    return {int(rs[0].toInt()), int(rs[1].toInt()), int(rs[2].toInt()), int(rs[3].toInt())};
+}
+
+std::vector<int> FlagPunto(ProgettoScreening& p) {
+    auto rs =
+        p.db().query("SELECT SuperamentoLiv1, SuperamentoFalda, SuperamentoEluato, SuperamentoEluato2mm FROM Punti");
+    return {int(rs[0].toInt()), int(rs[1].toInt()), int(rs[2].toInt()), int(rs[3].toInt())};
+}
+
+void ControllaRiga(const Caso& c, const DatiContaminantePunto& r) {
+    EXPECT_EQ(r.SuperamentoLiv1, c.liv1);
+    EXPECT_EQ(r.SuperamentoFalda, c.falda);
+    EXPECT_EQ(r.SuperamentoEluato, c.eluato);
+    EXPECT_EQ(r.SuperamentoEluato2mm, c.eluato2mm);
+    EXPECT_EQ(r.SuperamentoGruppo, c.gruppo);
+    EXPECT_DOUBLE_EQ(r.ValoreSuperamentoLiv1, c.valoreSuperamento);
+    EXPECT_DOUBLE_EQ(r.ValoreLimite, c.valoreLimite);
+    EXPECT_EQ(r.TipoLimite, c.tipoLimite);
+    EXPECT_DOUBLE_EQ(r.ValoreSuperamentoFalda, c.valoreSuperamentoFalda);
+    EXPECT_DOUBLE_EQ(r.ValoreLimiteFalda, c.valoreLimiteFalda);
+}
+
+// What the table holds, read back the way the loader reads it.
+DatiContaminantePunto RigaSalvata(ProgettoScreening& p, int id) {
+    p.ricarica();
+    return p.inMemoria("Z1", "P1", id);
+}
+
+TEST(VerificaSuperamenti, ComparesEachConcentrationWithItsLimit) {
+    for (const Caso& c : kCasi) {
+        SCOPED_TRACE(c.nome);
+        ProgettoScreening p;
+        p.zona("Z1", c.destinazione);
+        p.punto("Z1", "P1", "0.5", c.campioni);
+        p.contaminante("Z1", "P1", c.id, c.conc);
+
+        VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+        ControllaRiga(c, p.inMemoria("Z1", "P1", c.id));
+        const DatiPunto& punto = p.puntoInMemoria("Z1", "P1");
+        EXPECT_EQ((std::vector<int>{punto.SuperamentoLiv1, punto.SuperamentoFalda, punto.SuperamentoEluato,
+                                    punto.SuperamentoEluato2mm}),
+                  c.flagPunto);
+        EXPECT_EQ(Marche(p), c.marche);
+        EXPECT_EQ(FlagPunto(p), c.flagPunto);
+        ControllaRiga(c, RigaSalvata(p, c.id));
+        const bool supera = c.liv1 || c.falda || c.eluato || c.eluato2mm || c.gruppo;
+        EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ParametriContaminanti WHERE IDContaminante = ?", {c.id}),
+                  supera ? 1 : 0);
+        EXPECT_TRUE(p.notifier.messaggi.empty());
+    }
+}
+
+// Group G's soil sum at P1 is 5 + 25 = 30 > 25; at P2 it is 5. Sums belong to their point.
+TEST(VerificaSuperamenti, AGroupSumMarksEveryMemberAtItsPointOnly) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.punto("Z1", "P1");
+    p.punto("Z1", "P2");
+    p.contaminante("Z1", "P1", kIdInG, {"5"});
+    p.contaminante("Z1", "P1", kIdAltoInG, {"25"});
+    p.contaminante("Z1", "P2", kIdInG, {"5"});
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    EXPECT_EQ(p.inMemoria("Z1", "P1", kIdInG).SuperamentoGruppo, 1);
+    EXPECT_EQ(p.inMemoria("Z1", "P1", kIdInG).SuperamentoLiv1, 0);
+    EXPECT_EQ(p.inMemoria("Z1", "P1", kIdAltoInG).SuperamentoGruppo, 1);
+    EXPECT_EQ(p.inMemoria("Z1", "P2", kIdInG).SuperamentoGruppo, 0);
+    EXPECT_EQ(p.puntoInMemoria("Z1", "P1").SuperamentoLiv1, 1);
+    EXPECT_EQ(p.puntoInMemoria("Z1", "P2").SuperamentoLiv1, 0);
+    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ContaminantiSelezionati WHERE CodicePunto = 'P1' AND "
+                      "SuperamentoGruppo = 1 AND EseguiStatisticheSuoli = 1"),
+              2);
+    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ParametriContaminanti"), 2);
+}
+
+TEST(VerificaSuperamenti, SourceSizesAreAddedOncePerZoneAndContaminantAndNeverChanged) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.zona("Z2");
+    for (const char* punto : {"P1", "P2"}) {
+        p.punto("Z1", punto);
+        p.contaminante("Z1", punto, kIdSolo, {"50"});
+    }
+    p.punto("Z2", "P1");
+    p.contaminante("Z2", "P1", kIdSolo, {"50"});
+    p.contaminante("Z1", "P1", kIdAltoInG, {"2000"});
+    p.db().exec("INSERT INTO ParametriContaminanti (CodiceCatastaleZona, IDContaminante, LarSorSS) "
+                "VALUES ('Z1', ?, 999)",
+                kIdAltoInG);
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ParametriContaminanti WHERE IDContaminante = ?", {kIdSolo}), 2);
+    auto rs = p.db().query("SELECT LarSorSS, LarSorSP, LunSorSP, SpeSorSP, LarSorFalda, SpeSorFalda, LunSorSS, "
+                           "LunSorSSWind, LunSorSPWind FROM ParametriContaminanti WHERE CodiceCatastaleZona = 'Z1' "
+                           "AND IDContaminante = ?",
+                           {kIdSolo});
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(rs[i].toDouble(), kDimensioniPredefinite[i]) << i;
+    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ParametriContaminanti WHERE IDContaminante = ?", {kIdAltoInG}), 1);
+    EXPECT_EQ(p.valore("SELECT LarSorSS FROM ParametriContaminanti WHERE IDContaminante = ?", {kIdAltoInG}).toDouble(),
+              999);
+}
+
+TEST(VerificaSuperamenti, ASecondRunChangesNothing) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.zona("Z2", "I");
+    p.punto("Z1", "P1");
+    p.punto("Z2", "P1", "2");
+    p.contaminante("Z1", "P1", kIdInG, {"5", "", "3"});
+    p.contaminante("Z1", "P1", kIdAltoInG, {"25", "", "", "0.1"});
+    p.contaminante("Z2", "P1", kIdSolo, {"150", "", "", "", "0.2"});
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+    const auto selezionati = p.righe("ContaminantiSelezionati");
+    const auto punti = p.righe("Punti");
+    const auto parametri = p.righe("ParametriContaminanti");
+    // Results already stored are not written again.
+    for (const char* tabella : {"ContaminantiSelezionati", "Punti"})
+        p.db().execute(std::string("CREATE TRIGGER \"nessuna scrittura ") + tabella + "\" BEFORE UPDATE ON " +
+                       tabella + " BEGIN SELECT RAISE(ABORT, 'rewritten'); END");
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    EXPECT_EQ(p.righe("ContaminantiSelezionati"), selezionati);
+    EXPECT_EQ(p.righe("Punti"), punti);
+    EXPECT_EQ(p.righe("ParametriContaminanti"), parametri);
+    EXPECT_EQ(p.inMemoria("Z2", "P1", kIdSolo).SuperamentoLiv1, 1);
+    EXPECT_TRUE(p.notifier.messaggi.empty());
+}
+
+TEST(VerificaSuperamenti, ALoweredConcentrationClearsItsMarksButKeepsItsSourceSizes) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.punto("Z1", "P1");
+    p.contaminante("Z1", "P1", kIdSolo, {"50"});
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    p.db().exec("UPDATE ContaminantiSelezionati SET ConcSuoloSS = 5");   // stored by the editors since the load
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    EXPECT_EQ(p.inMemoria("Z1", "P1", kIdSolo).SuperamentoLiv1, 0);
+    EXPECT_EQ(p.puntoInMemoria("Z1", "P1").SuperamentoLiv1, 0);
+    EXPECT_EQ(p.conta("SELECT SuperamentoLiv1 + EseguiStatisticheSuoli FROM ContaminantiSelezionati"), 0);
+    EXPECT_EQ(p.conta("SELECT SuperamentoLiv1 FROM Punti"), 0);
+    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ParametriContaminanti"), 1);
+}
+
+// A limit of 0 would make any positive value exceed: the row is left out and named instead.
+TEST(VerificaSuperamenti, AContaminantMissingFromTheCatalogueIsLeftAsItWasAndNamed) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.punto("Z1", "P1");
+    p.contaminante("Z1", "P1", kIdSolo, {"50"});
+    p.db().exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante, ConcSuoloSS, "
+                "ConcEluato) VALUES ('Z1', 'P1', 30000, 5, 5)");
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    auto rs = p.db().query("SELECT SuperamentoLiv1, ValoreLimite, SuperamentoEluato FROM ContaminantiSelezionati "
+                           "WHERE IDContaminante = 30000");
+    EXPECT_TRUE(rs[0].isNull());
+    EXPECT_TRUE(rs[1].isNull());
+    EXPECT_TRUE(rs[2].isNull());
+    EXPECT_EQ(p.puntoInMemoria("Z1", "P1").SuperamentoEluato, 0);
+    EXPECT_EQ(p.inMemoria("Z1", "P1", kIdSolo).SuperamentoLiv1, 1);   // the other rows are checked
+    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+    EXPECT_NE(p.notifier.messaggi[0].testo.find("ID 30000 (Z1, P1)"), std::string::npos);
+    EXPECT_EQ(p.notifier.messaggi[0].titolo, "Attenzione");
+}
+
+TEST(VerificaSuperamenti, AFailedWriteLeavesTheProjectAndTheModelAsTheyWere) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.punto("Z1", "P1");
+    p.contaminante("Z1", "P1", kIdSolo, {"50"});
+    const auto selezionati = p.righe("ContaminantiSelezionati");
+    const auto punti = p.righe("Punti");
+    // The last write of the check, the source sizes, fails as a full disk would make it.
+    p.db().execute("CREATE TRIGGER guasto BEFORE INSERT ON ParametriContaminanti "
+                   "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    EXPECT_EQ(p.righe("ContaminantiSelezionati"), selezionati);
+    EXPECT_EQ(p.righe("Punti"), punti);
+    EXPECT_EQ(p.inMemoria("Z1", "P1", kIdSolo).SuperamentoLiv1, 0);
+    EXPECT_EQ(p.puntoInMemoria("Z1", "P1").SuperamentoLiv1, 0);
+    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+    EXPECT_EQ(p.notifier.messaggi[0].tipo, Notifier::Tipo::Errore);
+    EXPECT_NE(p.notifier.messaggi[0].testo.find("disk I/O error"), std::string::npos);
+}
+
+TEST(VerificaSuperamenti, APointWithoutItsRowIsReportedAndItsContaminantsStillChecked) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.punto("Z1", "P1");
+    p.contaminante("Z1", "P1", kIdSolo, {"50"});
+    p.db().exec("DELETE FROM Punti");
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+    EXPECT_EQ(p.notifier.messaggi[0].testo, "Punto non trovato in verifica superamenti");
+    EXPECT_EQ(p.notifier.messaggi[0].titolo, "Errore");
+    EXPECT_EQ(p.conta("SELECT SuperamentoLiv1 FROM ContaminantiSelezionati"), 1);
+}
+
+// More rows than the writes gather at a time: every one of them reaches the table.
+TEST(VerificaSuperamenti, EveryRowOfALargeProjectIsWritten) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.punto("Z1", "P1");
+    p.punto("Z1", "P2");
+    p.db().exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante, ConcSuoloSS) "
+                "SELECT 'Z1', Punto, ID, 1e9 FROM (SELECT ID FROM ElencoContaminanti ORDER BY ID LIMIT 120), "
+                "(SELECT 'P1' AS Punto UNION ALL SELECT 'P2')");
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ContaminantiSelezionati WHERE SuperamentoLiv1 = 1 AND "
+                      "EseguiStatisticheSuoli = 1 AND TipoLimite = 'A'"),
+              240);
+    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM Punti WHERE SuperamentoLiv1 = 1"), 2);
+}
+
+}  // namespace
+}  // namespace screeningtest
