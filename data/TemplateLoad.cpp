@@ -98,4 +98,17 @@ void loadDefaults(Database& db, const CsvTable& csv) {
         throw std::runtime_error("defaults: unknown table " + byTable.begin()->first);
 }
 
+void loadScenarios(Database& db, const std::string& script) {
+    db.executeScript(script);
+    for (const char* table : {"USysZelmarScenarios", "USysZelmarOptions", "USysZelmarFields"}) {
+        const TableDef def = db.tableDef(table);
+        for (const platform::db::Field& field : def.fields()) {
+            const std::string sql =
+                "SELECT count(*) FROM " + quote(table) + " WHERE " + quote(field.name) + " IS NULL";
+            if (db.scalar(sql).toInt() != 0)
+                throw std::runtime_error(std::string(table) + "." + field.name + ": a scenario leaves it empty");
+        }
+    }
+}
+
 }  // namespace templatedata

@@ -16,4 +16,9 @@ void loadRows(platform::db::Database& db, const CsvTable& csv, const std::string
 // its single row, and every one of its columns must be given.
 void loadDefaults(platform::db::Database& db, const CsvTable& csv);
 
+// The scenario rows and their input views. Every column of the three scenario tables must
+// be filled: the engine's loader refuses a Null in most of them, and a scenario it cannot
+// load would leave its statistics table empty in every project.
+void loadScenarios(platform::db::Database& db, const std::string& script);
+
 }  // namespace templatedata

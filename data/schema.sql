@@ -471,6 +471,7 @@ CREATE TABLE "PercentiliSuolo" (
     "IDContaminante" INTEGER,
     "CodiceCatastaleZona" TEXT COLLATE NOCASE,
     "SuperamentoLiv1" INTEGER,
+    "TipoSuolo" TEXT COLLATE NOCASE,
     "DataField" TEXT COLLATE NOCASE,
     "Percentile" REAL,
     "Value" REAL
@@ -947,7 +948,7 @@ CREATE TABLE "HIFalda" (
 );
 
 -- The statistics engine's scenarios: the run columns, the 68 options read by the loader, and the
--- fields with their roles, all keyed by Scenario_ID. Their rows come with the scenarios of the statistics step.
+-- fields with their roles, all keyed by Scenario_ID. Their rows and input views are in scenarios.sql.
 CREATE TABLE "USysZelmarScenarios" (
     "Scenario_ID" INTEGER,
     "Scenario_Description" TEXT COLLATE NOCASE,
