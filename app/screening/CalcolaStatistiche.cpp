@@ -7,6 +7,7 @@
 
 #include "app/screening/ContaminantiElaborati.h"
 #include "app/screening/EseguiScenario.h"
+#include "app/screening/IngressoScenario.h"
 #include "app/screening/MessaggiScreening.h"
 #include "app/shell/VociMenu.h"
 #include "platform/db/Database.h"
@@ -42,7 +43,8 @@ void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& c
                    MancanzeStatistiche& mancanze) {
     for (std::int32_t numero : kScenari) {
         try {
-            if (EseguiScenario(stato, componenti, numero))
+            // A refused run over an empty input (no leaching tests, say) leaves an empty table, as it should.
+            if (EseguiScenario(stato, componenti, numero) || IngressoScenarioVuoto(stato.DatabaseProgetto, numero))
                 continue;
         } catch (const std::exception& e) {
             AggiungiMotivo(mancanze, e.what());

@@ -13,5 +13,6 @@
 //
 // Every part is attempted. What fails (a scenario, the engine itself, a table, a row) is told
 // once at the end, naming it: risks computed from missing statistics must not pass unnoticed.
+// A scenario whose input has no row has nothing to analyse: its table stays empty, untold.
 void CalcolaStatistiche(ProgramState& stato, const ModelloProgetto& m,
                         platform::component::ComponentRuntime& componenti, Notifier& notifier);
