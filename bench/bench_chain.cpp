@@ -1,12 +1,11 @@
 // The whole chain from measured concentrations to risks on a synthetic project of 200,000
 // concentration rows, step by step, against one read of those rows through platform/db.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/risk/CalcolaHIFalda.h"
 #include "app/risk/CalcolaRischi.h"
 #include "app/screening/CalcolaStatistiche.h"
 #include "app/screening/VerificaSuperamenti.h"
@@ -17,29 +16,20 @@
 #include "platform/component/ComponentRuntime.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/ProgettoSintetico.h"
 
 namespace {
 
 namespace db = platform::db;
-namespace fs = std::filesystem;
+using namespace benchsupport;
 
-constexpr int kZone = 20;
-constexpr int kPuntiPerZona = 200;
-constexpr int kContaminantiPerPunto = 50;   // 20 × 200 × 50 = 200,000 rows
-
-class NessunAvviso : public Notifier {
+// Counts the messages, so that a statistics step timed while failing shows in its counters.
+class ContaAvvisi : public Notifier {
 public:
-    void messaggio(const std::string&, const std::string&, Tipo) override {}
+    void messaggio(const std::string&, const std::string&, Tipo) override { ++messaggi; }
     void abilitaMenu(const std::string&, bool) override {}
+    int messaggi = 0;
 };
-
-std::vector<int> PrimiIdentificativi(db::Database& d) {
-    std::vector<int> id;
-    for (auto rs = d.query("SELECT ID FROM ElencoContaminanti ORDER BY ordinamento LIMIT ?", {kContaminantiPerPunto});
-         !rs.eof(); rs.moveNext())
-        id.push_back(static_cast<int>(rs[0].toInt()));
-    return id;
-}
 
 void AggiungiZona(ProgramState& stato, const std::string& zona) {
     stato.DatabaseProgetto.exec("INSERT INTO Zone (CodiceCatastale, Destinazione, SelDest, SitoPav, SpaziConf, Falda, "
@@ -80,23 +70,16 @@ void Riempi(ProgramState& stato) {
 // One synthetic project for the whole run, in the temporary folder, with the engine library
 // taken from beside this program.
 struct Progetto {
-    Progetto() : componenti(platform::component::ComponentRegistry(cartella() + "/bench-chain-components.ini"),
-                            cartella()) {
-        percorso = (fs::temp_directory_path() / ("bench-chain-" + std::to_string(getpid()) + ".mdb")).string();
-        fs::copy_file(cartella() + "/Corvanel31.mdb", percorso, fs::copy_options::overwrite_existing);
-        stato.DatabaseProgetto = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
-        stato.PercorsoProgetto = percorso;
+    Progetto()
+        : componenti(platform::component::ComponentRegistry(CartellaProgramma() + "/bench-chain-components.ini"),
+                     CartellaProgramma()) {
+        stato.DatabaseProgetto = db::Database::open(copia.percorso(), db::Database::OpenMode::ExistingProject);
+        stato.PercorsoProgetto = copia.percorso();
         stato.Lingua = "IT";
         stato.ModoProgramma = "E";
         Riempi(stato);
         LeggiProgetto(stato, modello, avvisi);
     }
-    ~Progetto() {
-        stato.DatabaseProgetto.close();
-        fs::remove(percorso);
-    }
-    static std::string cartella() { return fs::read_symlink("/proc/self/exe").parent_path().string(); }
-
     // The check's results as new data leaves them, so every timed check writes every row.
     void dimenticaVerifica() {
         stato.DatabaseProgetto.execute("UPDATE ContaminantiSelezionati SET SuperamentoLiv1 = NULL, TipoLimite = NULL");
@@ -104,11 +87,11 @@ struct Progetto {
         stato.DatabaseProgetto.execute("DELETE FROM ParametriContaminanti");
     }
 
+    CopiaModello copia{"bench-chain"};   // first, so the file outlives the connection to it
     ProgramState stato;
     ModelloProgetto modello;
-    NessunAvviso avvisi;
+    ContaAvvisi avvisi;
     platform::component::ComponentRuntime componenti;
-    std::string percorso;
 };
 
 Progetto& progetto() {
@@ -117,11 +100,7 @@ Progetto& progetto() {
 }
 
 void BM_LetturaRigheUnaVolta(benchmark::State& state) {
-    Progetto& p = progetto();
-    for (auto _ : state) {
-        auto rs = p.stato.DatabaseProgetto.query("SELECT * FROM ContaminantiSelezionati");
-        benchmark::DoNotOptimize(rs.recordCount());
-    }
+    LetturaRigheUnaVolta(state, progetto().stato.DatabaseProgetto);
 }
 BENCHMARK(BM_LetturaRigheUnaVolta)->Unit(benchmark::kMillisecond);
 
@@ -155,8 +134,10 @@ BENCHMARK(BM_VerificaSuperamentiRipetuta)->Unit(benchmark::kMillisecond);
 void BM_CalcolaStatistiche(benchmark::State& state) {
     Progetto& p = progetto();
     VerificaSuperamenti(p.stato, p.modello, p.avvisi);
+    p.avvisi.messaggi = 0;
     for (auto _ : state)
         CalcolaStatistiche(p.stato, p.modello, p.componenti, p.avvisi);
+    state.counters["warnings"] = p.avvisi.messaggi;
     state.counters["rows"] = static_cast<double>(
         p.stato.DatabaseProgetto.scalar("SELECT COUNT(*) FROM ContaminantiElaborati").toInt());
 }
@@ -169,6 +150,13 @@ void BM_CalcolaRischi(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcolaRischi)->Unit(benchmark::kMillisecond);
 
+void BM_CalcolaHIFalda(benchmark::State& state) {
+    Progetto& p = progetto();
+    for (auto _ : state)
+        CalcolaHIFalda(p.stato, p.modello, p.avvisi);
+}
+BENCHMARK(BM_CalcolaHIFalda)->Unit(benchmark::kMillisecond);
+
 void BM_CatenaCompleta(benchmark::State& state) {
     Progetto& p = progetto();
     for (auto _ : state) {
@@ -179,6 +167,7 @@ void BM_CatenaCompleta(benchmark::State& state) {
         VerificaSuperamenti(p.stato, p.modello, p.avvisi);
         CalcolaStatistiche(p.stato, p.modello, p.componenti, p.avvisi);
         CalcolaRischi(p.stato, p.modello, p.avvisi);
+        CalcolaHIFalda(p.stato, p.modello, p.avvisi);
     }
 }
 BENCHMARK(BM_CatenaCompleta)->Unit(benchmark::kMillisecond);

@@ -2,17 +2,17 @@
 // sqlite3_step loop over the same query reading the same columns.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/ProgettoSintetico.h"
 
 namespace {
 
 namespace db = platform::db;
-namespace fs = std::filesystem;
 
 constexpr int kRows = 200000;
 constexpr const char* kQuery = "SELECT * FROM ContaminantiSelezionati";
@@ -21,16 +21,8 @@ constexpr const char* kQuery = "SELECT * FROM ContaminantiSelezionati";
 class SyntheticProject {
 public:
     SyntheticProject() {
-        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
-        path_ = (fs::temp_directory_path() / ("bench-recordset-" + std::to_string(::getpid()) + ".mdb")).string();
-        db::Database::open((bin / "Corvanel31.mdb").string()).backupTo(path_);
-        db_ = db::Database::open(path_, db::Database::OpenMode::ExistingProject);
+        db_ = db::Database::open(copy_.percorso(), db::Database::OpenMode::ExistingProject);
         fill();
-    }
-    ~SyntheticProject() {
-        db_.close();
-        std::error_code ec;
-        fs::remove(path_, ec);
     }
     db::Database& db() { return db_; }
 
@@ -66,7 +58,7 @@ private:
         return values;
     }
 
-    std::string path_;
+    benchsupport::CopiaModello copy_{"bench-recordset"};   // first, so the file outlives the connection to it
     db::Database db_;
 };
 

@@ -1,35 +1,22 @@
 // CalcolaRischi on a synthetic project of 20 zones × N representative rows, against the
 // bare cost of inserting as many result rows through platform/db in one transaction.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/risk/CalcolaRischi.h"
 #include "platform/db/Database.h"
+#include "support/ProgettoSintetico.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using benchsupport::kZone;
 using platform::db::Value;
-
-constexpr int kZone = 20;
-
-fs::path Modello() { return fs::read_symlink("/proc/self/exe").parent_path() / "Corvanel31.mdb"; }
-
-class NullNotifier : public Notifier {
-public:
-    void messaggio(const std::string&, const std::string&, Tipo) override {}
-    void abilitaMenu(const std::string&, bool) override {}
-};
 
 struct Progetto {
     explicit Progetto(int righePerZona) {
-        percorso = fs::temp_directory_path() / ("bench_rischi_" + std::to_string(::getpid()) + ".mdb");
-        fs::copy_file(Modello(), percorso, fs::copy_options::overwrite_existing);
-        stato.DatabaseProgetto = platform::db::Database::open(percorso.string());
+        stato.DatabaseProgetto = platform::db::Database::open(copia.percorso());
         stato.Lingua = "IT";
         auto& db = stato.DatabaseProgetto;
         platform::db::Transaction tx(db);
@@ -65,18 +52,14 @@ struct Progetto {
         modello.NumeroZone = kZone;
         tx.commit();
     }
-    ~Progetto() {
-        stato.DatabaseProgetto.close();
-        fs::remove(percorso);
-    }
-    fs::path percorso;
+    benchsupport::CopiaModello copia{"bench_rischi"};   // first, so the file outlives the connection to it
     ProgramState stato;
     ModelloProgetto modello;
 };
 
 void BM_CalcolaRischi(benchmark::State& state) {
     Progetto p(static_cast<int>(state.range(0)));
-    NullNotifier notifier;
+    benchsupport::NessunAvviso notifier;
     for (auto _ : state)
         CalcolaRischi(p.stato, p.modello, notifier);
     state.SetItemsProcessed(state.iterations() * kZone * state.range(0));

@@ -1,42 +1,22 @@
 // Loading a synthetic project against reading its concentration rows once.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/shell/Notifier.h"
 #include "app/shell/ProgramState.h"
 #include "app/store/LeggiProgetto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/ProgettoSintetico.h"
 
 namespace {
 
 namespace db = platform::db;
-namespace fs = std::filesystem;
-
-constexpr int kZone = 20;
-constexpr int kPuntiPerZona = 200;
-constexpr int kContaminantiPerPunto = 50;
-
-class NessunAvviso : public Notifier {
-public:
-    void messaggio(const std::string&, const std::string&, Tipo) override {}
-    void abilitaMenu(const std::string&, bool) override {}
-};
-
-std::vector<int> primiIdentificativi(db::Database& d) {
-    std::vector<int> id;
-    for (auto rs = d.query("SELECT ID FROM ElencoContaminanti ORDER BY ordinamento LIMIT ?", {kContaminantiPerPunto});
-         !rs.eof(); rs.moveNext())
-        id.push_back(static_cast<int>(rs[0].toInt()));
-    return id;
-}
+using namespace benchsupport;
 
 void riempi(db::Database& d) {
-    const std::vector<int> id = primiIdentificativi(d);
+    const std::vector<int> id = PrimiIdentificativi(d);
     db::Transaction t(d);
     for (int z = 1; z <= kZone; ++z) {
         const std::string zona = "Z" + std::to_string(z);
@@ -57,19 +37,12 @@ void riempi(db::Database& d) {
 // One synthetic project for the whole run, in the temporary folder.
 struct Progetto {
     Progetto() {
-        const fs::path cartella = fs::read_symlink("/proc/self/exe").parent_path();
-        percorso = (fs::temp_directory_path() / ("bench-store-" + std::to_string(getpid()) + ".mdb")).string();
-        fs::copy_file(cartella / "Corvanel31.mdb", percorso, fs::copy_options::overwrite_existing);
-        stato.DatabaseProgetto = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
+        stato.DatabaseProgetto = db::Database::open(copia.percorso(), db::Database::OpenMode::ExistingProject);
         stato.Lingua = "IT";
         riempi(stato.DatabaseProgetto);
     }
-    ~Progetto() {
-        stato.DatabaseProgetto.close();
-        fs::remove(percorso);
-    }
+    CopiaModello copia{"bench-store"};   // first, so the file outlives the connection to it
     ProgramState stato;
-    std::string percorso;
 };
 
 Progetto& progetto() {
@@ -103,11 +76,7 @@ void BM_LeggiContaminantiPunti(benchmark::State& state) {
 BENCHMARK(BM_LeggiContaminantiPunti)->Unit(benchmark::kMillisecond);
 
 void BM_LetturaRigheUnaVolta(benchmark::State& state) {
-    Progetto& p = progetto();
-    for (auto _ : state) {
-        auto rs = p.stato.DatabaseProgetto.query("SELECT * FROM ContaminantiSelezionati");
-        benchmark::DoNotOptimize(rs.recordCount());
-    }
+    LetturaRigheUnaVolta(state, progetto().stato.DatabaseProgetto);
 }
 BENCHMARK(BM_LetturaRigheUnaVolta)->Unit(benchmark::kMillisecond);
 

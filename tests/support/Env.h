@@ -16,4 +16,7 @@ inline std::string fixturesDir() {
     return v ? v : CORVANEL_FIXTURES_DIR;
 }
 
+// The template the build writes beside the program.
+inline std::string builtTemplate() { return binDir() + "/Corvanel31.mdb"; }
+
 }  // namespace testsupport

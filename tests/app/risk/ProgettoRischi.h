@@ -1,11 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,8 +12,8 @@
 #include "app/store/ModelloProgetto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "support/Env.h"
 #include "support/RecordingNotifier.h"
+#include "support/TemplateProject.h"
 
 namespace testrischi {
 
@@ -30,18 +26,9 @@ using Colonne = std::vector<std::pair<std::string, Value>>;
 class ProgettoRischi {
 public:
     ProgettoRischi() {
-        static std::atomic<int> contatore{0};
-        percorso_ = std::filesystem::temp_directory_path() /
-                    ("rischi_" + std::to_string(::getpid()) + "_" + std::to_string(contatore++) + ".mdb");
-        std::filesystem::copy_file(testsupport::binDir() + "/Corvanel31.mdb", percorso_,
-                                   std::filesystem::copy_options::overwrite_existing);
-        stato.DatabaseProgetto = platform::db::Database::open(percorso_.string());
+        stato.DatabaseProgetto = copia.open();
         stato.Lingua = "IT";
         stato.SeparatoreDecimale = '.';
-    }
-    ~ProgettoRischi() {
-        stato.DatabaseProgetto.close();
-        std::filesystem::remove(percorso_);
     }
 
     platform::db::Database& db() { return stato.DatabaseProgetto; }
@@ -172,12 +159,10 @@ public:
         return static_cast<int>(db().scalar("SELECT count(*) FROM " + platform::db::quote(tabella)).toInt());
     }
 
+    testsupport::TemplateProject copia;   // first, so the file outlives the connection to it
     ProgramState stato;
     ModelloProgetto modello;
     testsupport::RecordingNotifier notifier;
-
-private:
-    std::filesystem::path percorso_;
 };
 
 inline constexpr int kCancerogeno = 9001;

@@ -2,20 +2,13 @@
 
 #include <string>
 
-#include "CartellaTemporanea.h"
+#include "Motori.h"
 #include "ProgettoScreening.h"
 #include "app/screening/CalcolaStatistiche.h"
-#include "platform/component/ComponentRuntime.h"
+#include "app/screening/VerificaSuperamenti.h"
 
 namespace screeningtest {
 namespace {
-
-// A component runtime that finds no engine: no registered class, no library beside the program.
-struct SenzaMotore {
-    CartellaTemporanea cartella;
-    platform::component::ComponentRuntime componenti{
-        platform::component::ComponentRegistry(cartella.file("components.ini")), cartella.percorso()};
-};
 
 TEST(CalcolaStatistiche, WithoutTheEngineTheStepEndsEmptiesItsTablesAndWarnsOnce) {
     ProgettoScreening p;
@@ -41,6 +34,67 @@ TEST(CalcolaStatistiche, WithoutTheEngineTheStepEndsEmptiesItsTablesAndWarnsOnce
     EXPECT_NE(testo.find("libTabrine5.so"), std::string::npos) << testo;
     EXPECT_EQ(p.notifier.messaggi[0].titolo, "Attenzione");
     EXPECT_EQ(p.stato.FaseDiagramma, 5);
+}
+
+// The rest of the line of a message that starts with `inizio`, or "(none)".
+std::string Riga(const std::string& testo, const std::string& inizio) {
+    const auto da = testo.find(inizio);
+    if (da == std::string::npos)
+        return "(none)";
+    const auto inizioValore = da + inizio.size();
+    return testo.substr(inizioValore, testo.find('\n', inizioValore) - inizioValore);
+}
+
+// One zone with soil and groundwater above their limits (10 mg/kg, 1 mg/l) and no leaching test:
+// the engine has soil and groundwater rows to analyse and none of either leaching test.
+void SuoloEFaldaSenzaEluati(ProgettoScreening& p) {
+    p.zona("Z1");
+    for (const char* punto : {"P1", "P2"}) {
+        p.punto("Z1", punto);
+        p.contaminante("Z1", punto, kIdSolo, {"50", "50", "2"});
+    }
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+    ASSERT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
+}
+
+TEST(CalcolaStatistiche, AMediumWithoutSamplesIsNotAFailure) {
+    ProgettoScreening p;
+    ASSERT_NO_FATAL_FAILURE(SuoloEFaldaSenzaEluati(p));
+    ConMotore motore;
+
+    CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
+
+    EXPECT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
+    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM StatisticheSuoli"), 1);
+    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM StatisticheFalda"), 1);
+    for (const char* tabella : {"StatisticheEluato", "StatisticheEluato2mm", "PercentiliEluato", "PercentiliEluato2mm"})
+        EXPECT_EQ(p.conta("SELECT COUNT(*) FROM " + platform::db::quote(tabella)), 0) << tabella;
+}
+
+// A run the engine refuses for another reason than an empty input is still told, by its number.
+TEST(CalcolaStatistiche, ARealFailureIsStillNamed) {
+    struct Caso { const char* nome; const char* guasto; const char* scenari; };
+    for (const Caso& c : {
+             Caso{"soil input missing",
+                  "UPDATE USysZelmarScenarios SET Scenario_Input_Table_Name = 'TabellaMancante' WHERE Scenario_ID = 2",
+                  "2"},
+             Caso{"leaching input missing, with no leaching test",
+                  "UPDATE USysZelmarScenarios SET Scenario_Input_Table_Name = 'TabellaMancante' WHERE Scenario_ID = 10",
+                  "10"},
+             Caso{"groundwater scenario missing", "DELETE FROM USysZelmarScenarios WHERE Scenario_ID = 3",
+                  "3"}}) {
+        SCOPED_TRACE(c.nome);
+        ProgettoScreening p;
+        ASSERT_NO_FATAL_FAILURE(SuoloEFaldaSenzaEluati(p));
+        p.db().execute(c.guasto);
+        ConMotore motore;
+
+        CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
+
+        ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+        const std::string& testo = p.notifier.messaggi[0].testo;
+        EXPECT_EQ(Riga(testo, "Scenari non eseguiti: "), c.scenari) << testo;
+    }
 }
 
 TEST(CalcolaStatistiche, MenusAndStageFollowTheModeAndTheStage) {

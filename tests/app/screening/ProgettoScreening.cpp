@@ -1,9 +1,7 @@
 #include "ProgettoScreening.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/store/LeggiProgetto.h"
@@ -11,22 +9,11 @@
 #include "app/store/OperazioniPunto.h"
 #include "app/store/OperazioniZona.h"
 #include "platform/db/Recordset.h"
-#include "support/Env.h"
 
 namespace screeningtest {
-namespace fs = std::filesystem;
 namespace db = platform::db;
 
 namespace {
-
-std::string FileTemporaneo() {
-    std::string nome = (fs::temp_directory_path() / "screening-XXXXXX").string();
-    const int fd = mkstemp(nome.data());
-    if (fd < 0)
-        throw std::runtime_error("no temporary file");
-    close(fd);
-    return nome;
-}
 
 void AggiungiCatalogo(db::Database& d) {
     d.exec("INSERT INTO Raggruppamenti (Numero, LimiteSuoloA, LimiteSuoloB, LimiteFalda, Descrizione, DescrizioneUK) "
@@ -54,22 +41,14 @@ void ImpostaDimensioniPredefinite(db::Database& d) {
 
 }  // namespace
 
-ProgettoScreening::ProgettoScreening(const std::string& modo) : percorso(FileTemporaneo()) {
-    fs::copy_file(testsupport::binDir() + "/Corvanel31.mdb", percorso, fs::copy_options::overwrite_existing);
-    stato.DatabaseProgetto = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
-    db().execute("PRAGMA synchronous = OFF");   // a test file need not survive a power cut
+ProgettoScreening::ProgettoScreening(const std::string& modo) : percorso(copia.path()) {
+    stato.DatabaseProgetto = copia.open();
     stato.PercorsoProgetto = percorso;
     stato.Lingua = "IT";
     stato.ModoProgramma = modo;
     AggiungiCatalogo(db());
     ImpostaDimensioniPredefinite(db());
     ricarica();
-}
-
-ProgettoScreening::~ProgettoScreening() {
-    stato.DatabaseProgetto.close();
-    std::error_code ec;
-    fs::remove(percorso, ec);
 }
 
 void ProgettoScreening::ricarica() { LeggiProgetto(stato, modello, notifier); }

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Value.h"
 #include "support/RecordingNotifier.h"
+#include "support/TemplateProject.h"
 
 namespace screeningtest {
 
@@ -43,7 +44,6 @@ struct Concentrazioni {
 class ProgettoScreening {
 public:
     explicit ProgettoScreening(const std::string& modo = "E");
-    ~ProgettoScreening();
     ProgettoScreening(const ProgettoScreening&) = delete;
     ProgettoScreening& operator=(const ProgettoScreening&) = delete;
 
@@ -64,6 +64,7 @@ public:
     const DatiContaminantePunto& inMemoria(const std::string& zona, const std::string& punto, int id) const;
     const DatiPunto& puntoInMemoria(const std::string& zona, const std::string& punto) const;
 
+    testsupport::TemplateProject copia;   // first, so the file outlives the connection to it
     ProgramState stato;
     ModelloProgetto modello;
     testsupport::RecordingNotifier notifier;

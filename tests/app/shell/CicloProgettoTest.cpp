@@ -6,11 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "CartellaProva.h"
+#include "ProgettoCon.h"
+#include "support/TempFolder.h"
 #include "app/shell/ProgramState.h"
 #include "support/RecordingNotifier.h"
 
-using testshell::CartellaProva;
+using testsupport::TempFolder;
 using testshell::progettoCon;
 using testshell::righe;
 
@@ -43,7 +44,7 @@ protected:
         stato.Lingua = "IT";
         stato.ModoProgramma = "E";
         stato.FaseDiagramma = ProgramState::kFaseNessunProgetto;
-        modello = cartella.copiaModello("Corvanel31.mdb");
+        modello = cartella.copyOfTemplate("Corvanel31.mdb");
     }
 
     void segnaStatoDiProgetto() {
@@ -65,7 +66,7 @@ protected:
         EXPECT_FALSE(notifier.menu.at("MenuDati"));
     }
 
-    CartellaProva cartella;
+    TempFolder cartella;
     std::string modello;
     ProgramState stato;
     testsupport::RecordingNotifier notifier;
@@ -75,7 +76,7 @@ protected:
 }  // namespace
 
 TEST_F(CicloProgetto, CreateCloseOpenWalksTheStages) {
-    const std::string nuovo = cartella.percorso("sito.mdb");
+    const std::string nuovo = cartella.file("sito.mdb");
     segnaStatoDiProgetto();
     ASSERT_TRUE(CreaProgetto(stato, modello, nuovo, registro.servizi(), notifier).fatto());
     EXPECT_TRUE(stato.progettoAperto());
@@ -126,13 +127,13 @@ TEST_F(CicloProgetto, ComplexCaseOpensAnySize) {
 }
 
 TEST_F(CicloProgetto, AFileThatIsNoProjectIsRefusedAndTheOpenProjectStays) {
-    const std::string aperto = cartella.percorso("aperto.mdb");
+    const std::string aperto = cartella.file("aperto.mdb");
     ASSERT_TRUE(CreaProgetto(stato, modello, aperto, registro.servizi(), notifier).fatto());
 
-    const std::string testo = cartella.fileDiTesto("vecchio.mdb", "Standard Jet DB - not SQLite");
-    const std::string vuoto = cartella.percorso("vuoto.mdb");
+    const std::string testo = cartella.textFile("vecchio.mdb", "Standard Jet DB - not SQLite");
+    const std::string vuoto = cartella.file("vuoto.mdb");
     platform::db::Database::open(vuoto, platform::db::Database::OpenMode::CreateNew).close();
-    for (const std::string& file : {testo, vuoto, cartella.percorso("manca.mdb")}) {
+    for (const std::string& file : {testo, vuoto, cartella.file("manca.mdb")}) {
         const Esito esito = ControllaProgettoDaAprire(stato, file);
         EXPECT_EQ(esito.stato, Esito::Stato::Rifiutato) << file;
         EXPECT_NE(esito.messaggio.find(file), std::string::npos) << esito.messaggio;
@@ -154,15 +155,15 @@ TEST_F(CicloProgetto, AFailedLoadLeavesTheClosedState) {
 }
 
 TEST_F(CicloProgetto, AMissingTemplateRefusesBeforeTheOpenProjectIsLeft) {
-    const std::string aperto = cartella.percorso("aperto.mdb");
+    const std::string aperto = cartella.file("aperto.mdb");
     ASSERT_TRUE(CreaProgetto(stato, modello, aperto, registro.servizi(), notifier).fatto());
-    const std::string manca = cartella.percorso("nessun-modello.mdb");
+    const std::string manca = cartella.file("nessun-modello.mdb");
     EXPECT_EQ(ControllaModello(stato, manca).stato, Esito::Stato::Rifiutato);
-    EXPECT_EQ(CreaProgetto(stato, manca, cartella.percorso("nuovo.mdb"), registro.servizi(), notifier).stato,
+    EXPECT_EQ(CreaProgetto(stato, manca, cartella.file("nuovo.mdb"), registro.servizi(), notifier).stato,
               Esito::Stato::Rifiutato);
     EXPECT_EQ(stato.PercorsoProgetto, aperto);
     EXPECT_TRUE(stato.progettoAperto());
-    EXPECT_FALSE(std::filesystem::exists(cartella.percorso("nuovo.mdb")));
+    EXPECT_FALSE(std::filesystem::exists(cartella.file("nuovo.mdb")));
 }
 
 TEST_F(CicloProgetto, CreatingOverAnExistingFileReplacesIt) {
@@ -179,8 +180,8 @@ TEST_F(CicloProgetto, CreatingOverTheTemplateIsRefused) {
 TEST_F(CicloProgetto, SavingOntoTheOpenFileDoesNothing) {
     const std::string file = progettoCon(cartella, "sito.mdb", 1, 2);
     ASSERT_TRUE(ApriProgetto(stato, file, registro.servizi(), notifier).fatto());
-    std::filesystem::create_directory(cartella.percorso("sub"));
-    for (const std::string& stesso : {file, cartella.percorso("sub/../sito.mdb"), cartella.percorso("./sito.mdb")}) {
+    std::filesystem::create_directory(cartella.file("sub"));
+    for (const std::string& stesso : {file, cartella.file("sub/../sito.mdb"), cartella.file("./sito.mdb")}) {
         EXPECT_EQ(SalvaProgettoCome(stato, stesso, registro.servizi(), notifier).stato, Esito::Stato::Niente);
         EXPECT_EQ(stato.PercorsoProgetto, file);
         EXPECT_TRUE(stato.progettoAperto());
@@ -192,7 +193,7 @@ TEST_F(CicloProgetto, SavingAsGoesOnWithTheCopyAtTheSameStage) {
     const std::string file = progettoCon(cartella, "sito.mdb", 1, 2);
     ASSERT_TRUE(ApriProgetto(stato, file, registro.servizi(), notifier).fatto());
     stato.FaseDiagramma = 3;
-    const std::string copia = cartella.fileDiTesto("copia.mdb", "old content");
+    const std::string copia = cartella.textFile("copia.mdb", "old content");
 
     ASSERT_TRUE(SalvaProgettoCome(stato, copia, registro.servizi(), notifier).fatto());
     EXPECT_EQ(stato.PercorsoProgetto, copia);
@@ -205,7 +206,7 @@ TEST_F(CicloProgetto, SavingAsGoesOnWithTheCopyAtTheSameStage) {
 }
 
 TEST_F(CicloProgetto, SavingWithNoProjectOpenTouchesNothing) {
-    const std::string esistente = cartella.fileDiTesto("esistente.mdb", "keep me");
+    const std::string esistente = cartella.textFile("esistente.mdb", "keep me");
     EXPECT_EQ(SalvaProgettoCome(stato, esistente, registro.servizi(), notifier).stato, Esito::Stato::Niente);
     EXPECT_TRUE(std::filesystem::exists(esistente));
 }

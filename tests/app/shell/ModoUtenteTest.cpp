@@ -4,19 +4,20 @@
 
 #include <filesystem>
 
-#include "CartellaProva.h"
+#include "ProgettoCon.h"
+#include "support/TempFolder.h"
 #include "platform/db/Error.h"
 
-using testshell::CartellaProva;
+using testsupport::TempFolder;
 
 TEST(ModoUtente, AnEmptyTableHoldsNoMode) {
-    CartellaProva cartella;
-    EXPECT_FALSE(LeggiModoUtente(cartella.copiaModello("Corvanel31.mdb")).has_value());
+    TempFolder cartella;
+    EXPECT_FALSE(LeggiModoUtente(cartella.copyOfTemplate("Corvanel31.mdb")).has_value());
 }
 
 TEST(ModoUtente, WritingAddsTheRowOnceThenEditsIt) {
-    CartellaProva cartella;
-    const std::string modello = cartella.copiaModello("Corvanel31.mdb");
+    TempFolder cartella;
+    const std::string modello = cartella.copyOfTemplate("Corvanel31.mdb");
     ScriviModoUtente(modello, "S");
     EXPECT_EQ(LeggiModoUtente(modello), "S");
     ScriviModoUtente(modello, "E");
@@ -25,8 +26,8 @@ TEST(ModoUtente, WritingAddsTheRowOnceThenEditsIt) {
 }
 
 TEST(ModoUtente, AStoredValueIsReadAsItStands) {
-    CartellaProva cartella;
-    const std::string modello = cartella.copiaModello("Corvanel31.mdb");
+    TempFolder cartella;
+    const std::string modello = cartella.copyOfTemplate("Corvanel31.mdb");
     ScriviModoUtente(modello, "s");
     EXPECT_EQ(LeggiModoUtente(modello), "s");
     ScriviModoUtente(modello, "");
@@ -34,11 +35,11 @@ TEST(ModoUtente, AStoredValueIsReadAsItStands) {
 }
 
 TEST(ModoUtente, AMissingTemplateOrTableRaises) {
-    CartellaProva cartella;
-    EXPECT_THROW(LeggiModoUtente(cartella.percorso("manca.mdb")), platform::db::Error);
-    EXPECT_THROW(ScriviModoUtente(cartella.percorso("manca.mdb"), "E"), platform::db::Error);
+    TempFolder cartella;
+    EXPECT_THROW(LeggiModoUtente(cartella.file("manca.mdb")), platform::db::Error);
+    EXPECT_THROW(ScriviModoUtente(cartella.file("manca.mdb"), "E"), platform::db::Error);
 
-    const std::string modello = cartella.copiaModello("Corvanel31.mdb");
+    const std::string modello = cartella.copyOfTemplate("Corvanel31.mdb");
     platform::db::Database::open(modello).exec("DROP TABLE ModoUtente");
     EXPECT_THROW(LeggiModoUtente(modello), platform::db::Error);
     EXPECT_THROW(ScriviModoUtente(modello, "E"), platform::db::Error);

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "CartellaProva.h"
+#include "support/TempFolder.h"
 
 TEST(RegolaNomeMdb, AlwaysEndsInMdb) {
     struct Caso { const char* scelto; const char* usato; };
@@ -27,15 +27,15 @@ TEST(TitoloFile, DropsTheFolder) {
 }
 
 TEST(StessoFile, RecognisesOtherSpellingsOfTheSameFile) {
-    testshell::CartellaProva cartella;
-    const std::string file = cartella.fileDiTesto("sito.mdb", "x");
-    std::filesystem::create_directory(cartella.percorso("sub"));
-    std::filesystem::create_symlink(file, cartella.percorso("link.mdb"));
+    testsupport::TempFolder cartella;
+    const std::string file = cartella.textFile("sito.mdb", "x");
+    std::filesystem::create_directory(cartella.file("sub"));
+    std::filesystem::create_symlink(file, cartella.file("link.mdb"));
 
     EXPECT_TRUE(StessoFile(file, file));
-    EXPECT_TRUE(StessoFile(cartella.percorso("sub/../sito.mdb"), file));
-    EXPECT_TRUE(StessoFile(cartella.percorso("./sito.mdb"), file));
-    EXPECT_TRUE(StessoFile(cartella.percorso("link.mdb"), file));
-    EXPECT_FALSE(StessoFile(cartella.percorso("altro.mdb"), file));
+    EXPECT_TRUE(StessoFile(cartella.file("sub/../sito.mdb"), file));
+    EXPECT_TRUE(StessoFile(cartella.file("./sito.mdb"), file));
+    EXPECT_TRUE(StessoFile(cartella.file("link.mdb"), file));
+    EXPECT_FALSE(StessoFile(cartella.file("altro.mdb"), file));
     EXPECT_FALSE(StessoFile("", file));
 }

@@ -1,32 +1,17 @@
 #include "ProgettoDiProva.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "app/store/LeggiProgetto.h"
 #include "app/store/OperazioniContaminantiPunto.h"
 #include "app/store/OperazioniPunto.h"
 #include "app/store/OperazioniZona.h"
 #include "platform/db/Recordset.h"
-#include "support/Env.h"
 
 namespace storetest {
-namespace fs = std::filesystem;
 namespace db = platform::db;
 
 namespace {
-
-std::string fileTemporaneo() {
-    std::string modello = (fs::temp_directory_path() / "progetto-XXXXXX").string();
-    const int fd = mkstemp(modello.data());
-    if (fd < 0)
-        throw std::runtime_error("no temporary file");
-    close(fd);
-    return modello;
-}
 
 void aggiungiCatalogoDiProva(db::Database& d) {
     d.exec("INSERT INTO Raggruppamenti (Numero, LimiteSuoloA, LimiteSuoloB, LimiteFalda, Descrizione, DescrizioneUK) "
@@ -45,20 +30,12 @@ void aggiungiCatalogoDiProva(db::Database& d) {
 
 }  // namespace
 
-ProgettoDiProva::ProgettoDiProva(const std::string& lingua, const std::string& modo) : percorso(fileTemporaneo()) {
-    fs::copy_file(testsupport::binDir() + "/Corvanel31.mdb", percorso, fs::copy_options::overwrite_existing);
-    stato.DatabaseProgetto = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
-    db().execute("PRAGMA synchronous = OFF");   // a test file need not survive a power cut
+ProgettoDiProva::ProgettoDiProva(const std::string& lingua, const std::string& modo) : percorso(copia.path()) {
+    stato.DatabaseProgetto = copia.open();
     stato.Lingua = lingua;
     stato.ModoProgramma = modo;
     aggiungiCatalogoDiProva(db());
     ricarica();
-}
-
-ProgettoDiProva::~ProgettoDiProva() {
-    stato.DatabaseProgetto.close();
-    std::error_code ec;
-    fs::remove(percorso, ec);
 }
 
 void ProgettoDiProva::ricarica() { LeggiProgetto(stato, modello, notifier); }

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Value.h"
 #include "support/RecordingNotifier.h"
+#include "support/TemplateProject.h"
 
 namespace storetest {
 
@@ -24,7 +25,6 @@ inline constexpr int kIdInA3 = 9005;       // group A only
 class ProgettoDiProva {
 public:
     explicit ProgettoDiProva(const std::string& lingua = "IT", const std::string& modo = "E");
-    ~ProgettoDiProva();
     ProgettoDiProva(const ProgettoDiProva&) = delete;
     ProgettoDiProva& operator=(const ProgettoDiProva&) = delete;
 
@@ -45,6 +45,7 @@ public:
     // Makes the next write to `tabella` fail, as a full disk or a locked file would.
     void guastaScritture(const std::string& tabella, const std::string& evento = "INSERT");
 
+    testsupport::TemplateProject copia;   // first, so the file outlives the connection to it
     ProgramState stato;
     ModelloProgetto modello;
     testsupport::RecordingNotifier notifier;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "RecordingUi.h"
-#include "TestFolder.h"
 #include "engine/frame/CErr_Vexo.h"
 #include "engine/frame/KestrovaInterface.h"
 #include "engine/frame/ProcedureScope.h"
@@ -10,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/TempFiles.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -154,7 +154,7 @@ TEST_F(Handler, DestinationRefusesAnythingButAPath) {
 }
 
 TEST_F(Handler, ClearLogDeletesTheReportFileAndToleratesItsAbsence) {
-    frametest::TestFolder folder;
+    testsupport::TempFolder folder;
     const std::string report = folder.file("ERRORS.TXT");
     handler.setDestination(platform::component::Variant(report));
     EXPECT_TRUE(handler.ClearLog());
@@ -164,7 +164,7 @@ TEST_F(Handler, ClearLogDeletesTheReportFileAndToleratesItsAbsence) {
 }
 
 TEST_F(Handler, ClearLogEmptiesARecordSetDestinationAndWritesNoReportThere) {
-    frametest::TestFolder folder;
+    testsupport::TempFolder folder;
     auto db = platform::db::Database::open(folder.file("log.mdb"), platform::db::Database::OpenMode::CreateNew);
     db.exec("CREATE TABLE ErrorLog (Line TEXT)");
     db.exec("INSERT INTO ErrorLog (Line) VALUES ('one'), ('two'), ('three')");

@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "RecordingUi.h"
-#include "TestFolder.h"
 #include "engine/frame/Kestrova.h"
 #include "platform/component/ComPtr.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/TempFolder.h"
 
 namespace frametest {
 
 struct DataEngineFixture : ::testing::Test {
     UiLog ui;
     platform::component::ServerLock lock;
-    TestFolder folder;
+    testsupport::TempFolder folder;
     std::shared_ptr<platform::db::Database> db = std::make_shared<platform::db::Database>(
         platform::db::Database::open(folder.file("data.mdb"), platform::db::Database::OpenMode::CreateNew));
     platform::component::ComPtr<engine::Kestrova> kestrova;

@@ -5,6 +5,7 @@
 #include "ScenarioFixture.h"
 #include "engine/frame/CPlenoraScenario.h"
 #include "engine/frame/Dispatch.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ namespace {
 TEST(DispatchRun, TheDispatchersMessageIsTheRunsErrorInfo) {
     frametest::UiLog ui;
     platform::component::ServerLock lock;
-    frametest::TestFolder folder;
+    testsupport::TempFolder folder;
     frametest::ScenarioFixture fixture(folder.file("project.mdb"));
     fixture.addScenario(1, {{"Scenario_Analysis_SubType", "Descrive"}});
     fixture.addField(1, "Conc", "X", 1);

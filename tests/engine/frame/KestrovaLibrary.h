@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "TestFolder.h"
+#include "ConfigHome.h"
 #include "engine/frame/KestrovaInterface.h"
 #include "platform/component/ComPtr.h"
 #include "platform/component/ComponentRuntime.h"

@@ -4,8 +4,8 @@
 #include "KestrovaLibrary.h"
 #include "RecordingUi.h"
 #include "ScenarioFixture.h"
-#include "TestFolder.h"
 #include "engine/frame/Kestrova.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using platform::db::Value;
 struct KestrovaMessages : ::testing::Test {
     frametest::UiLog ui;
     platform::component::ServerLock lock;
-    frametest::TestFolder folder;
+    testsupport::TempFolder folder;
     frametest::ScenarioFixture fixture{folder.file("project.mdb")};
     platform::component::ComPtr<engine::Kestrova> kestrova;
     int reports = 0;

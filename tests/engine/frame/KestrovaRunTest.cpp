@@ -7,6 +7,7 @@
 #include "engine/frame/KestrovaInterface.h"
 #include "platform/component/ComError.h"
 #include "platform/db/Database.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ RunScenarioArgs scenario(std::int32_t number) {
 
 struct KestrovaRun : ::testing::Test {
     frametest::KestrovaLibrary library;
-    frametest::TestFolder folder;
+    testsupport::TempFolder folder;
     frametest::ScenarioFixture fixture{folder.file("project.mdb")};
     frametest::EventLog log;
     platform::component::ComPtr<engine::IKestrova> kestrova = library.create();

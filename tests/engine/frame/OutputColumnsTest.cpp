@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "TestFolder.h"
 #include "engine/frame/OutputColumns.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDef.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(AddRegressionColumns, SummaryThenAnalysisOfVariance) {
 }
 
 TEST(WriteOutputColumns, NullGroupStaysNullAndMissingIsTotalMinusUsed) {
-    frametest::TestFolder folder;
+    testsupport::TempFolder folder;
     auto db = platform::db::Database::open(folder.file("out.mdb"), platform::db::Database::OpenMode::CreateNew);
     const FieldDescriptions fields{{"Zone", "Point", "Conc"}, {10, 10, 7}, {20, 20, 0}};
     TableDef table("Out");

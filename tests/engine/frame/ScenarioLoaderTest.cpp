@@ -2,9 +2,9 @@
 
 #include "RecordingUi.h"
 #include "ScenarioFixture.h"
-#include "TestFolder.h"
 #include "engine/frame/CErr_Vexo.h"
 #include "engine/frame/ScenarioLoader.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using frametest::ScenarioFixture;
 using platform::db::Value;
 
 struct Loader : ::testing::Test {
-    frametest::TestFolder folder;
+    testsupport::TempFolder folder;
     ScenarioFixture fixture{folder.file("scenarios.mdb")};
     frametest::UiLog log;
     frametest::RecordingUi ui{log};
@@ -179,7 +179,7 @@ TEST_F(Loader, AColumnInBothTablesCannotBeReadByItsName) {
 }
 
 TEST(LoaderNames, TableNamesWithBlanksAndNegativeNumbersWork) {
-    frametest::TestFolder folder;
+    testsupport::TempFolder folder;
     ScenarioFixture fixture(folder.file("named.mdb"), {"My Scenarios", "My Options", "My Fields"});
     fixture.addScenario(-3);
     fixture.addField(-3, "Conc", "X", 1);

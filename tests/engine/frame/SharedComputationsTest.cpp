@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "TestFolder.h"
 #include "engine/frame/CommonFieldType.h"
 #include "engine/frame/FrameFiles.h"
 #include "engine/frame/RankWithTies.h"
 #include "engine/frame/StdDevFromSums.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST(StdDevFromSums, FloatNoiseBeyondFifteenDigitsIsNoVariance) {
 }
 
 struct Ranking : ::testing::Test {
-    frametest::TestFolder folder;
+    testsupport::TempFolder folder;
     platform::db::Database db = platform::db::Database::open(folder.file("rank.mdb"),
                                                              platform::db::Database::OpenMode::CreateNew);
 
@@ -117,7 +117,7 @@ TEST_F(Ranking, ANullValueStopsTheRankingKeepingWhatWasWritten) {
 }
 
 TEST(FrameFiles, EveryWorkDatabaseNameIsNewAndInTheTemporaryFolder) {
-    frametest::TestFolder folder;
+    testsupport::TempFolder folder;
     const char* previous = std::getenv("TMPDIR");
     const std::string saved = previous ? previous : "";
     setenv("TMPDIR", folder.path().c_str(), 1);
@@ -136,7 +136,7 @@ TEST(FrameFiles, EveryWorkDatabaseNameIsNewAndInTheTemporaryFolder) {
 }
 
 TEST(FrameFiles, TablesAreFoundWithoutRegardToCase) {
-    frametest::TestFolder folder;
+    testsupport::TempFolder folder;
     auto db = platform::db::Database::open(folder.file("t.mdb"), platform::db::Database::OpenMode::CreateNew);
     db.exec("CREATE TABLE Statistiche (A INTEGER)");
     EXPECT_TRUE(engine::TableExists("STATISTICHE", db));

@@ -1,25 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
+#include "ErrorNumber.h"
 #include "ScratchDir.h"
 #include "platform/db/Recordset.h"
 
 using platform::db::Database;
-using platform::db::Error;
-
-namespace {
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-}  // namespace
+using dbtest::errorOf;
 
 // The engine reads its work table through the project's connection; the user's temporary
 // folder may well have an apostrophe in its path.

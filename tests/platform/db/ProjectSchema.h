@@ -16,7 +16,4 @@ inline std::string projectSchema() {
     return text.str();
 }
 
-// The template the build writes beside the program.
-inline std::string builtTemplate() { return CORVANEL_TEMPLATE; }
-
 }  // namespace dbtest

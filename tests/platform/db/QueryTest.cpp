@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ErrorNumber.h"
 #include "ProjectSchema.h"
 #include "ScratchDir.h"
 #include "platform/db/Recordset.h"
 
 using platform::db::Database;
-using platform::db::Error;
 
 namespace {
 
@@ -24,12 +24,7 @@ protected:
 };
 
 int errorOf(Database& db, const std::string& sql, const std::vector<platform::db::Value>& values = {}) {
-    try {
-        db.query(sql, values);
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
+    return dbtest::errorOf([&] { db.query(sql, values); });
 }
 
 }  // namespace

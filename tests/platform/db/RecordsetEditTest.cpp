@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "ErrorNumber.h"
 #include "ScratchDir.h"
 #include "platform/db/Recordset.h"
 
 using platform::db::Database;
-using platform::db::Error;
 using platform::db::Recordset;
 using platform::db::Value;
+using dbtest::errorOf;
 
 namespace {
 
@@ -30,15 +31,6 @@ protected:
     dbtest::ScratchDir dir;
     Database db;
 };
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 

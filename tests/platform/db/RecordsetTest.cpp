@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ErrorNumber.h"
 #include "ScratchDir.h"
 #include "platform/db/Recordset.h"
 
 using platform::db::Database;
-using platform::db::Error;
 using platform::db::Recordset;
+using dbtest::errorOf;
 
 namespace {
 
@@ -20,15 +21,6 @@ protected:
     dbtest::ScratchDir dir;
     Database db;
 };
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 

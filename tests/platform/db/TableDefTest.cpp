@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "ErrorNumber.h"
 #include "ScratchDir.h"
 #include "platform/db/Recordset.h"
 
 using platform::db::Database;
-using platform::db::Error;
 using platform::db::Field;
 using platform::db::FieldType;
 using platform::db::TableDef;
-
-namespace {
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-}  // namespace
+using dbtest::errorOf;
 
 TEST(TableDefinition, TypeCodesSizesAndPositionsRoundTrip) {
     struct Case { FieldType type; int size; int expectedSize; };

@@ -5,6 +5,7 @@
 #include "ProjectSchema.h"
 #include "ScratchDir.h"
 #include "platform/db/Recordset.h"
+#include "support/Env.h"
 
 using platform::db::Database;
 
@@ -28,7 +29,7 @@ std::map<std::string, Columns> layout(Database& db) {
 class Template : public ::testing::Test {
 protected:
     void SetUp() override {
-        Database::open(dbtest::builtTemplate()).backupTo(dir.file("nuovo.mdb"));
+        Database::open(testsupport::builtTemplate()).backupTo(dir.file("nuovo.mdb"));
         project = Database::open(dir.file("nuovo.mdb"), Database::OpenMode::ExistingProject);
     }
     dbtest::ScratchDir dir;

@@ -8,22 +8,23 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/shell/CartellaProva.h"
 #include "app/shell/ModoUtente.h"
+#include "app/shell/ProgettoCon.h"
 #include "app/shell/ProgramState.h"
 #include "app/shell/gui/Menu.h"
 #include "app/shell/gui/SelMenu.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 
 using platform::ui::ScriptedDialogs;
-using testshell::CartellaProva;
+using testsupport::TempFolder;
 
 namespace {
 
 class Avviamento : public ::testing::Test {
 protected:
-    void SetUp() override { modello = cartella.copiaModello("Corvanel31.mdb"); }
+    void SetUp() override { modello = cartella.copyOfTemplate("Corvanel31.mdb"); }
 
     // Clicks the language on the start-up window, as the user would.
     Menu& scegli(const char* etichetta) {
@@ -39,7 +40,7 @@ protected:
 
     SelMenu* dialogoModo() { return qobject_cast<SelMenu*>(avvio->menu()->finestra("SelMenu")); }
 
-    CartellaProva cartella;
+    TempFolder cartella;
     std::string modello;
     ProgramState stato;
     ScriptedDialogs dialogs;

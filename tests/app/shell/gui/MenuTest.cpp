@@ -8,21 +8,22 @@
 
 #include <filesystem>
 
-#include "app/shell/CartellaProva.h"
+#include "app/shell/ProgettoCon.h"
 #include "app/shell/ProgramState.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 
 using platform::ui::Dialogs;
 using platform::ui::ScriptedDialogs;
-using testshell::CartellaProva;
+using testsupport::TempFolder;
 
 namespace {
 
 // A main window over a temporary template, its dialogs answered from a script.
 class FinestraPrincipale : public ::testing::Test {
 protected:
-    void SetUp() override { modello = cartella.copiaModello("Corvanel31.mdb"); }
+    void SetUp() override { modello = cartella.copyOfTemplate("Corvanel31.mdb"); }
 
     Menu& apri(const std::string& lingua, const std::string& modo = "E") {
         stato.Lingua = lingua;
@@ -52,7 +53,7 @@ protected:
     }
     QString didascalia(const char* nome) const { return menu->voce(nome)->text(); }
 
-    CartellaProva cartella;
+    TempFolder cartella;
     std::string modello;
     ProgramState stato;
     ScriptedDialogs dialogs;
@@ -118,7 +119,7 @@ TEST_F(FinestraPrincipale, OnlyFileAndOptionsAreOnAtLoad) {
 
 TEST_F(FinestraPrincipale, CreateCloseOpenWithTitlesStagesAndMenus) {
     Menu& m = apri("IT");
-    const std::string scelto = cartella.percorso("Sito Nord");
+    const std::string scelto = cartella.file("Sito Nord");
     dialogs.chooseFile(QString::fromStdString(scelto));
     m.onMenuNuovo();
     EXPECT_TRUE(std::filesystem::exists(scelto + ".mdb"));
@@ -175,9 +176,9 @@ TEST_F(FinestraPrincipale, FileDialogsAsTheCommandsSetThem) {
 
 TEST_F(FinestraPrincipale, EnglishTitlesAfterTheCommands) {
     Menu& m = apri("UK");
-    dialogs.chooseFile(QString::fromStdString(cartella.percorso("site.txt")));
+    dialogs.chooseFile(QString::fromStdString(cartella.file("site.txt")));
     m.onMenuNuovo();
-    EXPECT_TRUE(std::filesystem::exists(cartella.percorso("site.mdb")));
+    EXPECT_TRUE(std::filesystem::exists(cartella.file("site.mdb")));
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - current project : site.txt");   // as the dialog returned it
     EXPECT_EQ(m.casellaProgetto(), "SITE.TXT");
     m.onMenuChiudi();
@@ -187,7 +188,7 @@ TEST_F(FinestraPrincipale, EnglishTitlesAfterTheCommands) {
 
 TEST_F(FinestraPrincipale, CreatingOverAnExistingFileAsksFirst) {
     Menu& m = apri("IT");
-    const std::string esistente = cartella.fileDiTesto("vecchio.mdb", "keep");
+    const std::string esistente = cartella.textFile("vecchio.mdb", "keep");
     dialogs.chooseFile(QString::fromStdString(esistente));
     dialogs.answerNext(Dialogs::Answer::No);
     m.onMenuNuovo();
@@ -253,7 +254,7 @@ TEST_F(FinestraPrincipale, AFileThatIsNoDatabaseIsRefusedWithAMessage) {
     m.onMenuApri();
     const QString titolo = m.windowTitle();
 
-    const std::string jet = cartella.fileDiTesto("vecchio.mdb", "Standard Jet DB, not SQLite");
+    const std::string jet = cartella.textFile("vecchio.mdb", "Standard Jet DB, not SQLite");
     dialogs.clear();
     dialogs.chooseFile(QString::fromStdString(jet));
     m.onMenuApri();
@@ -272,7 +273,7 @@ TEST_F(FinestraPrincipale, SavingOntoTheOpenFileDoesNothing) {
     m.onMenuApri();
     const QString titolo = m.windowTitle();
 
-    dialogs.chooseFile(QString::fromStdString(cartella.percorso("./sito")));   // the name rule adds .mdb
+    dialogs.chooseFile(QString::fromStdString(cartella.file("./sito")));   // the name rule adds .mdb
     dialogs.answerNext(Dialogs::Answer::Yes);                                  // "overwrite?"
     m.onMenuSalva();
     EXPECT_TRUE(std::filesystem::exists(file));
@@ -287,13 +288,13 @@ TEST_F(FinestraPrincipale, SavingAsContinuesOnTheCopy) {
     const std::string file = testshell::progettoCon(cartella, "sito.mdb", 1, 2);
     dialogs.chooseFile(QString::fromStdString(file));
     m.onMenuApri();
-    dialogs.chooseFile(QString::fromStdString(cartella.percorso("copia")));
+    dialogs.chooseFile(QString::fromStdString(cartella.file("copia")));
     m.onMenuSalva();
-    EXPECT_EQ(stato.PercorsoProgetto, cartella.percorso("copia.mdb"));
+    EXPECT_EQ(stato.PercorsoProgetto, cartella.file("copia.mdb"));
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : copia");
     EXPECT_EQ(m.casellaProgetto(), "COPIA");
     EXPECT_EQ(stato.FaseDiagramma, 5);
-    EXPECT_EQ(testshell::righe(cartella.percorso("copia.mdb"), "Punti"), 2);
+    EXPECT_EQ(testshell::righe(cartella.file("copia.mdb"), "Punti"), 2);
 }
 
 TEST_F(FinestraPrincipale, AFailureAfterTheSwitchLeavesTheClosedState) {
@@ -303,10 +304,10 @@ TEST_F(FinestraPrincipale, AFailureAfterTheSwitchLeavesTheClosedState) {
     m.onMenuApri();
     ASSERT_TRUE(stato.progettoAperto());
 
-    std::filesystem::copy_file(file, cartella.percorso("altro.mdb"));
+    std::filesystem::copy_file(file, cartella.file("altro.mdb"));
     leggiFallisce = true;
     dialogs.clear();
-    dialogs.chooseFile(QString::fromStdString(cartella.percorso("altro.mdb")));
+    dialogs.chooseFile(QString::fromStdString(cartella.file("altro.mdb")));
     m.onMenuApri();
     EXPECT_FALSE(stato.progettoAperto());
     EXPECT_EQ(stato.PercorsoProgetto, "");

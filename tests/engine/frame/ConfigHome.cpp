@@ -1,25 +1,8 @@
-#include "TestFolder.h"
+#include "ConfigHome.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-#include <vector>
 
 namespace frametest {
-
-TestFolder::TestFolder() {
-    const auto pattern = (std::filesystem::temp_directory_path() / "kestrova-test-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!mkdtemp(name.data()))
-        throw std::runtime_error("cannot create a test folder");
-    path_ = name.data();
-}
-
-TestFolder::~TestFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 ConfigHome::ConfigHome() {
     const char* current = std::getenv("XDG_CONFIG_HOME");

@@ -13,7 +13,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[32] = "test_app_shell_gui";
+    char name_[32] = "corvanel-test";
     char* argv_[2] = {name_, nullptr};
     QApplication* application_ = nullptr;
 };

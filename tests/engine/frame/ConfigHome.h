@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace frametest {
+
+// Points $XDG_CONFIG_HOME at a test folder for its lifetime, so the component
+// registry the test reads and writes is its own.
+class ConfigHome {
+public:
+    ConfigHome();
+    ~ConfigHome();
+    std::string registryPath() const;
+
+private:
+    testsupport::TempFolder folder_;
+    std::string previous_;
+    bool hadPrevious_;
+};
+
+}  // namespace frametest
