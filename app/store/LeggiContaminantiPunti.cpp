@@ -1,4 +1,3 @@
-#include <cctype>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -57,11 +56,13 @@ DatiContaminantePunto leggiRiga(const db::Recordset& rs) {
     return c;
 }
 
-// The database matches codes without regard to ASCII letter case; so does this key.
+// The database matches codes without regard to ASCII letter case only; so does this
+// key, whatever locale the program runs in (std::tolower would follow it).
 void chiave(const std::string& zona, const std::string& punto, std::string& k) {
     k.assign(zona).append(1, '\x1f').append(punto);
     for (char& c : k)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
 }
 
 using Punti = std::vector<std::pair<int, int>>;   // (zone index, point index)

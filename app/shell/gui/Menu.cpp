@@ -11,6 +11,7 @@
 #include "app/shell/ProgramState.h"
 #include "app/shell/VociMenu.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
+#include "app/shell/gui/DisponiFinestre.h"
 #include "app/shell/gui/Info.h"
 #include "app/shell/gui/SelMenu.h"
 #include "platform/numbers/Separator.h"
@@ -137,9 +138,9 @@ void Menu::creaMenu() {
     connect(voce(QStringLiteral("MenuInfo")), &QAction::triggered, this, &Menu::onMenuInfo);
     connect(voce(QStringLiteral("MenuUser")), &QAction::triggered, this, &Menu::onMenuUser);
     connect(voce(QStringLiteral("MenuSovrapponi")), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
-    connect(voce(QStringLiteral("MenuAffianca1")), &QAction::triggered, area_, &QMdiArea::tileSubWindows);
-    connect(voce(QStringLiteral("MenuAffianca2")), &QAction::triggered, area_, &QMdiArea::tileSubWindows);
-    connect(voce(QStringLiteral("MenuRiduci")), &QAction::triggered, area_, &QMdiArea::tileSubWindows);
+    connect(voce(QStringLiteral("MenuAffianca1")), &QAction::triggered, this, [this] { AffiancaInOrizzontale(*area_); });
+    connect(voce(QStringLiteral("MenuAffianca2")), &QAction::triggered, this, [this] { AffiancaInVerticale(*area_); });
+    connect(voce(QStringLiteral("MenuRiduci")), &QAction::triggered, this, [this] { DisponiIcone(*area_); });
 }
 
 void Menu::impostaDidascalie() {
