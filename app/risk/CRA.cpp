@@ -137,10 +137,10 @@ ValoreCRA SeCalcolabile(Calcolo calcolo) {
 
 }  // namespace
 
-std::optional<double> ConcentrazioneSaturazione(const ContestoCalcolo& c, const Sostanza& s) {
+double ConcentrazioneSaturazione(const ContestoCalcolo& c, const Sostanza& s) {
     const double sol = Zero(s.Sol);
     if (!(sol > 0))
-        return std::nullopt;
+        return kSenzaSaturazione;
     const double foc = Zero(s.Organico) == 0 ? 1 : Zero(c.FocNonSat);
     const double rho = Zero(c.DenSec);
     const double ripartizione =
@@ -148,7 +148,8 @@ std::optional<double> ConcentrazioneSaturazione(const ContestoCalcolo& c, const 
     return Finito(Dividi(sol, rho) * ripartizione);
 }
 
-// A pathway the zone has switched off gives no groundwater-protection value and no flag.
+// A pathway the zone has switched off shows no groundwater-protection value, but its flag
+// still tells what the value would have been against its cap.
 ValoriCRA CalcolaValoriCRA(const IngressiCRA& in) {
     ValoriCRA v{};
     if (in.concentrazione == 0)
@@ -157,7 +158,11 @@ ValoriCRA CalcolaValoriCRA(const IngressiCRA& in) {
         if (in.tipoCampione == col.tipoCampione)
             v[col.colonna] = SeCalcolabile([&] { return ColonnaDelRecettore(in, col); });
     const std::optional<ColonnaProtezione> protezione = ProtezioneDi(in);
-    if (protezione && protezione->attiva)
-        v[protezione->colonna] = SeCalcolabile([&] { return ColonnaDiProtezione(in, *protezione); });
+    if (!protezione)
+        return v;
+    ValoreCRA& colonna = v[protezione->colonna];
+    colonna = SeCalcolabile([&] { return ColonnaDiProtezione(in, *protezione); });
+    if (!protezione->attiva)
+        colonna.valore = 0.0;
     return v;
 }

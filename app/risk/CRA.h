@@ -47,6 +47,9 @@ struct IngressiCRA {
 
 ValoriCRA CalcolaValoriCRA(const IngressiCRA& in);
 
-// The soil saturation concentration (mg/kg) after ASTM E1739; nothing without a solubility
-// limit (Sol 0 or empty). Raises CalcoloNonRiuscito on a zero DenSec.
-std::optional<double> ConcentrazioneSaturazione(const ContestoCalcolo& c, const Sostanza& s);
+// Stands for "no saturation limit": a substance without a solubility (Sol 0 or empty).
+inline constexpr double kSenzaSaturazione = 999999999;
+
+// The soil saturation concentration (mg/kg) after ASTM E1739, kSenzaSaturazione without a
+// solubility. Raises CalcoloNonRiuscito on a zero DenSec.
+double ConcentrazioneSaturazione(const ContestoCalcolo& c, const Sostanza& s);

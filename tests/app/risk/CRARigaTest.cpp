@@ -62,13 +62,14 @@ TEST_F(CRARigaTest, WithoutAcceptableRiskTheCarcinogenicTargetIsEmptyAndReported
     EXPECT_TRUE(avvisato("Z1 : 9001 Cancerogeno di prova"));
 }
 
-TEST_F(CRARigaTest, ASwitchedOffLeachingPathwayLeavesNeitherValueNorFlag) {
+TEST_F(CRARigaTest, ASwitchedOffLeachingPathwayEmptiesItsValueButKeepsItsFlag) {
+    // With Sol 0.1 the value would be 100 / 0.121 = 826.446 above Csat 10.0333 (see below).
     p.db().exec("UPDATE Zone SET DilFalda = ? WHERE CodiceCatastale = ?", "0", "Z1");
-    p.db().exec("UPDATE ElencoContaminanti SET Sol = ? WHERE ID = ?", 1.0, kCancerogeno);   // Csat 1, below 83
+    p.db().exec("UPDATE ElencoContaminanti SET Sol = ? WHERE ID = ?", 0.1, kCancerogeno);
     LeggiElencoContaminanti(p.stato, p.modello, p.notifier);
     CalcolaRischi(p.stato, p.modello, p.notifier);
     EXPECT_EQ(colonnaS("FaldaSuolo"), Value(0.0));
-    EXPECT_EQ(colonnaS("SatCampo7"), Value(0.0));
+    EXPECT_NEAR(colonnaS("SatCampo7").toDouble(), 100 / 0.121, 1e-12);
 }
 
 TEST_F(CRARigaTest, ASaturatedSoilValueIsStoredCappedWithItsFlag) {

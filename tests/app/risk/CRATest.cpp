@@ -137,16 +137,21 @@ TEST(CRA, InorganicSaturationTakesFocOne) {
     // (100 / 1.7) × (1.7 × 1 × 100 + 0.12 + 0.052) = 170.172 × 58.8235 = 10010.1176470588
     Sostanza s = Carcinogena();
     s.Organico = 0;
-    EXPECT_NEAR(ConcentrazioneSaturazione(Contesto(), s).value(), 10010.1176470588, 1e-9);
+    EXPECT_NEAR(ConcentrazioneSaturazione(Contesto(), s), 10010.1176470588, 1e-9);
 }
 
 TEST(CRA, ZeroSolubilityMeansNoLimitNeverAZeroCap) {
     Caso suolo;
     suolo.sostanza.Sol = 0;
     suolo.somme.SS = Somme(2, 0.5, 1e-6, 0, 0);   // workers 10 / 1E-6 = 1E7
-    EXPECT_FALSE(ConcentrazioneSaturazione(Contesto(), suolo.sostanza));
+    EXPECT_EQ(ConcentrazioneSaturazione(Contesto(), suolo.sostanza), 999999999);
     EXPECT_DOUBLE_EQ(*Calcola(suolo)[SSInd].valore, 1e7);
     EXPECT_EQ(Calcola(suolo)[SSInd].saturazione, 0);
+    // Csat 999999999 still caps the soil: workers 10 / 1E-9 = 1E10.
+    Caso oltre = suolo;
+    oltre.somme.SS = Somme(2, 0.5, 1e-9, 0, 0);
+    EXPECT_DOUBLE_EQ(*Calcola(oltre)[SSInd].valore, 999999999);
+    EXPECT_DOUBLE_EQ(Calcola(oltre)[SSInd].saturazione, 1e10);
     Caso falda = suolo;
     falda.tipo = "F";
     falda.somme.Falda = suolo.somme.SS;
@@ -181,19 +186,32 @@ TEST(CRA, GroundwaterProtectionAboveItsCap) {
     }
 }
 
-TEST(CRA, SwitchedOffPathwaysGiveNoGroundwaterValueNorFlag) {
-    Caso suolo;
-    suolo.dilFalda = false;
-    suolo.rapporto = 0.01;   // would be above saturation
-    RapportoFisso chiesto;
-    const ValoriCRA v = Calcola(suolo, &chiesto);
-    EXPECT_EQ(v[FaldaSuolo].valore, 0.0);
-    EXPECT_EQ(v[FaldaSuolo].saturazione, 0);
-    EXPECT_TRUE(chiesto.chiesti.empty());
-    Caso falda;
-    falda.tipo = "F";
-    falda.migFaseFalda = false;
-    EXPECT_EQ(Calcola(falda)[FaldaFalda].valore, 0.0);
+TEST(CRA, SwitchedOffPathwaysEmptyTheGroundwaterValueButKeepItsFlag) {
+    // 10 / 0.01 = 1000: above Csat 110.12 for soil and above Sol 100 for groundwater.
+    struct Atteso { const char* tipo; bool dilFalda, migFaseFalda; ColonnaCRA colonna; TipoSorgente sorgente; };
+    for (const Atteso& a : {Atteso{"S", false, true, FaldaSuolo, TipoSorgente::Superficiale},
+                            Atteso{"P", false, true, FaldaSuolo, TipoSorgente::Profonda},
+                            Atteso{"F", true, false, FaldaFalda, TipoSorgente::Falda}}) {
+        Caso c;
+        c.tipo = a.tipo;
+        c.dilFalda = a.dilFalda;
+        c.migFaseFalda = a.migFaseFalda;
+        c.rapporto = 0.01;
+        RapportoFisso chiesto;
+        const ValoriCRA v = Calcola(c, &chiesto);
+        EXPECT_EQ(v[a.colonna].valore, 0.0) << a.tipo;
+        EXPECT_DOUBLE_EQ(v[a.colonna].saturazione, 1000) << a.tipo;
+        EXPECT_EQ(chiesto.chiesti, std::vector<TipoSorgente>{a.sorgente}) << a.tipo;
+    }
+    // Below its cap the switched-off column holds 0 and no flag; a failed ratio is no value either.
+    Caso sottoTetto;
+    sottoTetto.dilFalda = false;
+    EXPECT_EQ(Calcola(sottoTetto)[FaldaSuolo].valore, 0.0);
+    EXPECT_EQ(Calcola(sottoTetto)[FaldaSuolo].saturazione, 0);
+    Caso fallito;
+    fallito.dilFalda = false;
+    fallito.rapporto = 0.0;   // 1 / 0
+    EXPECT_EQ(Calcola(fallito)[FaldaSuolo].valore, 0.0);
     Caso eluato;
     eluato.tipo = "2";
     eluato.dilFalda = eluato.migFaseFalda = false;
