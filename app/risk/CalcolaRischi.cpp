@@ -275,7 +275,7 @@ EsitiRiga CalcoloRischi::eseguiPercorsi(const DatiZonaRischio& z, const Sostanza
 
 void CalcoloRischi::salvaRischi(const DatiZonaRischio& z, const Sostanza& s, const RigaElaborata& r, Mezzo mezzo,
                                 const EsitiRiga& esiti) {
-    const RigaRischio riga{z.codice, r.IDContaminante, s, esiti, ultimeSomme_.di(mezzo), stato_.SeparatoreDecimale};
+    const RigaRischio riga{z.codice, r.IDContaminante, s, esiti, ultimeSomme_.di(mezzo)};
     // A code that cannot be read satisfies none of the tests.
     if (s.Idrocarburi && *s.Idrocarburi != 0) {
         salva(TipoTabella::Idrocarburi, mezzo, riga);

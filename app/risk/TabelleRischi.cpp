@@ -3,6 +3,7 @@
 #include "platform/db/Names.h"
 #include "platform/db/Recordset.h"
 #include "platform/numbers/Format.h"
+#include "platform/numbers/Parse.h"
 
 namespace db = platform::db;
 
@@ -38,8 +39,14 @@ db::Value ValoreCella(const CellaRischio& c) {
     return c.stato == CellaRischio::Stato::Numero ? db::Value(c.numero) : db::Value();
 }
 
-db::Value Totale(const std::optional<double>& somma, char separatore) {
-    return somma ? db::Value(platform::numbers::scientific(*somma, separatore)) : db::Value();
+// The total columns are numeric: they hold the number the formatted total shows (three
+// significant digits), so that no locale's separator leaves a text in them.
+db::Value Totale(const std::optional<double>& somma) {
+    if (!somma)
+        return db::Value();
+    const std::optional<double> mostrato =
+        platform::numbers::parseNumber(platform::numbers::scientific(*somma, '.'), '.');
+    return mostrato ? db::Value(*mostrato) : db::Value();
 }
 
 // In the order of Colonne(tipo).
@@ -57,10 +64,9 @@ std::vector<db::Value> Valori(TipoTabella tipo, const RigaRischio& r) {
     }
     const SommeMezzo& t = r.totali;
     if (Cancerogena(tipo)) {
-        v.insert(v.end(), {Totale(t.RischioRes, r.separatore), Totale(t.RischioLav, r.separatore)});
+        v.insert(v.end(), {Totale(t.RischioRes), Totale(t.RischioLav)});
     } else {
-        v.insert(v.end(), {Totale(t.HIBam, r.separatore), Totale(t.HIAdu, r.separatore),
-                           Totale(t.HILav, r.separatore)});
+        v.insert(v.end(), {Totale(t.HIBam), Totale(t.HIAdu), Totale(t.HILav)});
     }
     return v;
 }

@@ -23,7 +23,6 @@ struct RigaRischio {
     const Sostanza& sostanza;
     const EsitiRiga& esiti;
     const SommeMezzo& totali;
-    char separatore;   // of the formatted totals
 };
 
 // Appends rows to the nine tables. A column a table lacks is left out; the columns of each

@@ -43,6 +43,47 @@ TEST(EsposizionePolveri, NoWindFails) {
     EXPECT_THROW(EsposizionePolveriAperto(c, 100, 20, 365, 0.5, 1, 70), CalcoloNonRiuscito);
 }
 
+// An unsaturated zone and capillary fringe all air, so that every diffusion coefficient is
+// Dair = 0.1 cm2/s; no pressure difference (diffusion only through the cracks).
+ContestoCalcolo ContestoFalda() {
+    ContestoCalcolo c;
+    c.AriaNelNonSat = 1;
+    c.AcquaNelNonSat = 0;
+    c.AriaInFratture = 1;
+    c.AriaInFrangiaCap = 1;
+    c.VelVen = 225;
+    c.AltZonaMisc = 200;
+    c.LarSorFalda = 4500;
+    c.TassoRicAriaRes = 3.6;   // ER × Lb = 0.001 × 200 = 0.2
+    c.AltEdRes = 200;
+    c.TassoRicAriaInd = 7.2;   // ER × Lb = 0.002 × 300 = 0.6
+    c.AltEdInd = 300;
+    c.SpessFondPar = 15;
+    c.FrazFratt = 0.01;
+    c.DiffPress = 0;
+    c.PerSuo = 1e-8;
+    c.ProSup = 15;
+    c.PerSup = 4000;
+    c.AreaSup = 1e6;
+    c.Visc = 1.81e-4;
+    return c;
+}
+
+TEST(EsposizioneVapori, AirConcentrationTimesInhaledAirOfTheReceptor) {
+    const ContestoCalcolo c = ContestoFalda();
+    // Worker: 20 m3/d × 250 d/y × 1 / (70 kg × 365) = 0.195695; 1 mg/l at 300 cm, fringe 100 cm.
+    // outdoor: 1 × 0.5 × 1000 / (1 + 45000 × 300 / (4500 × 0.1)) = 500 / 30001 → 3.26147E-3
+    EXPECT_NEAR(EsposizioneVapApeFalda(c, 20, 250, 1, 70, 1, 300, 100, 0.1, 1e-5, 0.5), 3.26147e-3, 1e-8);
+    // indoor, A = (0.1 / 300) / (ER × Lb), crack term (0.1 / 300) / ((0.1 / 15) × 0.01) = 5:
+    //   class 1: 0.5 × 1.66667E-3 × 1000 / 6.0016667 = 0.138850 → 2.71723E-2
+    //   class 2: 0.5 × 5.55556E-4 × 1000 / 6.0005556 = 4.62920E-2 → 9.05910E-3
+    struct Caso { int classe; double atteso; };
+    for (const Caso& k : {Caso{1, 2.71723e-2}, Caso{2, 9.05910e-3}})
+        EXPECT_NEAR(EsposizioneVapIndFalda(c, k.classe, 20, 250, 1, 70, 1, 300, 100, 0.1, 1e-5, 0.5) / k.atteso, 1.0,
+                    1e-5)
+            << k.classe;
+}
+
 TEST(EsposizioneProdotto, NoDiffusionInAirGivesZeroWhateverTheRest) {
     const ContestoCalcolo vuoto;   // every other input would fail
     EXPECT_EQ(EsposizioneVapApeProdotto(vuoto, 20, 350, 1, 0, 0, 1e6, 100, 0, 0, 0), 0);

@@ -142,6 +142,45 @@ TEST(FattoreIntrusioneSuolo, JohnsonEttingerWhenSoilGasFlows) {
                 1.92424e-3, 1e-8);
 }
 
+TEST(FattoreVolatSuolo, DeepSoilLengthsAlongTheFlowAndAlongTheWind) {
+    // Lsp (LunSorSP, along the groundwater flow) is in VF1, Wvp (LunSorSPWind, along the wind) in VF2.
+    struct Caso { double Lsp, Wvp, Sdsp, atteso; };
+    for (const Caso& k : {
+             // VF1 = (1.5 / 150.5) × 500 / (1 + 45000 × 200 / (0.1 × 9000)) = 4.98289E-4
+             // VF2 = 1.5 × 4500 × 4000 × 1000 / (45000 × 25 × 31536000) = 7.61035E-4; × Csp 10
+             Caso{9000, 4500, 4000, 4.98289e-3},
+             // VF2 = 1.5 × 9000 × 10 × 1000 / (45000 × 25 × 31536000) = 3.80518E-6 < VF1 2.49157E-4
+             Caso{4500, 9000, 10, 3.80518e-5}}) {
+        ContestoCalcolo c = Sito();
+        c.LunSorSP = k.Lsp;
+        c.LunSorSPWind = k.Wvp;
+        c.SpeSorSP = k.Sdsp;
+        EXPECT_NEAR(FattoreVolatSuolo(c, kInorganico, SorgenteSuolo::Profonda, 999, 10, 0.1, 1e-5, 0.5, 100, "R") /
+                        k.atteso,
+                    1.0, 1e-5)
+            << k.Lsp << " " << k.Wvp;
+    }
+}
+
+TEST(FattoreIntrusioneSuolo, DeepSourceWithBuildingClassAndScenarioChosenApart) {
+    ContestoCalcolo c = Sito();
+    c.SpeSorSP = 10;   // d of the mass balance
+    // Deep source: Ls = 2 m × 100 = 200 cm; crack term (0.1 / 200) / ((0.1 / 15) × 0.01) = 7.5.
+    // ER × Lb: class 1 0.001 × 200 = 0.2; class 2 (7.2 / 3600) × 300 = 0.6.
+    // VF = (0.5 × 1.5 / 150.5) × A × 1000 / (1 + A + 7.5), A = 0.0005 / (ER × Lb):
+    //   class 1 1.46527E-3, class 2 4.88520E-4.
+    // VFmb = 1.5 × 10 × 1000 / (ER × Lb × τ × 31536000):
+    //   class 1 τ 25 9.51294E-5, class 2 τ 25 3.17098E-5 (both smaller); τ 1 gives VF.
+    struct Caso { int classe; const char* scenario; double atteso; };
+    for (const Caso& k : {Caso{1, "R", 9.51294e-5}, Caso{1, "I", 1.46527e-3}, Caso{2, "R", 3.17098e-5},
+                          Caso{2, "I", 4.88520e-4}})
+        EXPECT_NEAR(FattoreIntrusioneSuolo(c, kInorganico, k.classe, SorgenteSuolo::Profonda, 999, 1, 0.1, 1e-5, 0.5,
+                                           100, k.scenario) /
+                        k.atteso,
+                    1.0, 1e-5)
+            << k.classe << k.scenario;
+}
+
 TEST(FattoreIntrusioneSuolo, Failures) {
     ContestoCalcolo senzaSolaio = Sito();
     senzaSolaio.AreaSup = 0;   // Qs fails before the model is chosen, even with ΔP 0
@@ -162,6 +201,24 @@ TEST(FattoreIntrusioneFalda, DiffusionOnly) {
     // A = (0.1 / 300) / 0.2 = 1.66667E-3; crack term (0.1 / 300) / (0.1 / 15 × 0.01) = 5
     // 0.5 × A × 1000 / (1 + A + 5) = 0.833333 / 6.0016667
     EXPECT_NEAR(FattoreIntrusioneFalda(c, 1, 1, 300, 100, 0.1, 1e-5, 0.5), 0.138850, 1e-6);
+}
+
+TEST(FattoreIntrusioneFalda, JohnsonEttingerWhenSoilGasFlows) {
+    ContestoCalcolo c = Sito();
+    c.DiffPress = 40;
+    // Qs = 22.3404, ξ = 0.335106, e^ξ = 1.398089 (as for soil); Dws = 0.1, A = 1.66667E-3
+    // 0.5 × e^ξ × A × 1000 / (e^ξ + A + 0.1 × 1E6 × (e^ξ − 1) / (22.3404 × 300))
+    //   = 1.165074 / (1.398089 + 0.001667 + 5.939959) = 0.158740 per mg/l
+    EXPECT_NEAR(FattoreIntrusioneFalda(c, 1, 1, 300, 100, 0.1, 1e-5, 0.5), 0.158740, 1e-6);
+    // Qs comes before the guard: no slab area fails even without diffusion in water.
+    c.AreaSup = 0;
+    EXPECT_THROW(FattoreIntrusioneFalda(c, 1, 1, 300, 100, 0.1, 0, 0.5), CalcoloNonRiuscito);
+}
+
+TEST(CoeffDiffEffCapillare, NeedsBothCoefficients) {
+    const ContestoCalcolo c = Sito();
+    EXPECT_EQ(CoeffDiffEffCapillare(c, 300, 100, 0.1, 0, 0.5), 0);
+    EXPECT_EQ(CoeffDiffEffCapillare(c, 300, 100, 0, 1e-5, 0.5), 0);
 }
 
 TEST(FattoriProdotto, SaturatedVapour) {
