@@ -4,13 +4,15 @@
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "platform/db/Database.h"
+#include "platform/db/Names.h"
 #include "platform/db/Recordset.h"
 
 namespace engine {
 
 namespace {
 
-bool isMode(const RunState& run, const char* mode) { return run.MissingMode == mode; }
+// Like every keyword of the engine, a mode is compared without regard to case.
+bool isMode(const RunState& run, const char* mode) { return platform::db::sameName(run.MissingMode, mode); }
 
 }  // namespace
 
