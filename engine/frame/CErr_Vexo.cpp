@@ -1,5 +1,6 @@
 #include "engine/frame/CErr_Vexo.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/frame/EngineUi.h"
@@ -14,16 +15,25 @@ namespace engine {
 std::string defaultErrorReportPath() { return platform::system::tempFolder() + "/ERRORS.TXT"; }
 
 CErr_Vexo::CErr_Vexo(EngineUi& ui)
-    : ui_(ui), stack_(static_cast<std::size_t>(kMaxItems) + 1), destination_(defaultErrorReportPath()) {}
+    : ui_(ui), destination_(defaultErrorReportPath()) {
+    setMaxItems(maxItems_);
+}
+
+void CErr_Vexo::setMaxItems(std::int16_t value) {
+    maxItems_ = value;
+    stack_.assign(static_cast<std::size_t>(std::max(0, value + 3)), std::string());
+}
 
 void CErr_Vexo::Push(std::string_view strProc) {
-    if (depth_ >= kMaxItems)
+    if (depth_ >= maxItems_)
         throw EngineError(kErrSubscriptOutOfRange, "Subscript out of range");
     stack_[static_cast<std::size_t>(++depth_)] = strProc;
 }
 
+// A stack made smaller while routines ran may lie below the depth: then only the depth drops.
 void CErr_Vexo::Pop() {
-    stack_[static_cast<std::size_t>(depth_)].clear();
+    if (depth_ <= maxItems_)
+        stack_[static_cast<std::size_t>(depth_)].clear();
     if (depth_ > 0)
         --depth_;
 }
@@ -43,8 +53,12 @@ void CErr_Vexo::setDestination(const platform::component::Variant& value) {
     destination_ = value.asText();
 }
 
+// Beyond the stack's last slot the failing routine cannot be named: the handler fails
+// with error 9 before any event, and the routine outside handles that failure.
 void CErr_Vexo::HandleError(const ErrorRecord& error) {
     error_ = error;
+    if (static_cast<std::size_t>(depth_) >= stack_.size())
+        throw EngineError(kErrSubscriptOutOfRange, "Subscript out of range");
     errorProcedure_ = stack_[static_cast<std::size_t>(depth_)];
     if (appTitle_.empty())
         appTitle_ = kEngineAppTitle;

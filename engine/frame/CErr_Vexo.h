@@ -41,7 +41,9 @@ public:
     // The error fields and the stack back to their state at creation: every run starts clean.
     void ClearForRun();
 
-    std::int16_t MaxItems() const { return kMaxItems; }
+    std::int16_t MaxItems() const { return maxItems_; }
+    // A new, empty stack of that many names; the depth stays as it was.
+    void setMaxItems(std::int16_t value);
     bool DisplayError() const { return displayError_; }
     void setDisplayError(bool value) { displayError_ = value; }
     std::int32_t ScenarioNumber() const { return scenarioNumber_; }
@@ -58,6 +60,7 @@ public:
     const std::string& ErrorProcedure() const { return errorProcedure_; }
     const std::string& ErrorReport() const { return errorReport_; }
     const std::string& AppTitle() const { return appTitle_; }
+    void setAppTitle(std::string value) { appTitle_ = std::move(value); }
     const std::string& CurrentOperation() const { return currentOperation_; }
     void setCurrentOperation(std::string value) { currentOperation_ = std::move(value); }
 
@@ -76,8 +79,8 @@ private:
     std::string messageText() const;
 
     EngineUi& ui_;
-    static constexpr std::int16_t kMaxItems = 20;
-    std::vector<std::string> stack_;
+    std::int16_t maxItems_ = 20;
+    std::vector<std::string> stack_;  // slots 0 to maxItems_ + 2
     int depth_ = 0;
     bool displayError_ = true;
     Destination destination_;

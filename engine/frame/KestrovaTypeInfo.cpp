@@ -11,11 +11,11 @@ using component::TypeMember;
 using component::VarType;
 
 constexpr std::span<const VarType> kNone;
-constexpr VarType kOneDatabase[] = {VarType::Database};
+constexpr VarType kOneVariant[] = {VarType::Variant};  // a path text or a database
 constexpr VarType kOneText[] = {VarType::Text};
 constexpr VarType kOneBool[] = {VarType::Bool};
 constexpr VarType kProbability[] = {VarType::Text, VarType::Double, VarType::Double, VarType::Double};
-constexpr VarType kRunScenario[] = {VarType::Int32, VarType::Database, VarType::Database, VarType::Database,
+constexpr VarType kRunScenario[] = {VarType::Int32, VarType::Variant, VarType::Variant, VarType::Variant,
                                     VarType::Text,  VarType::Text,     VarType::Text,     VarType::Text,
                                     VarType::Text,  VarType::Text,     VarType::Bool,     VarType::Bool};
 constexpr VarType kRunScenarioComplete[] = {VarType::Bool, VarType::Text};
@@ -29,11 +29,11 @@ constexpr TypeMember put(std::string_view name, component::DispId id, std::span<
 
 constexpr TypeMember kKestrovaMembers[] = {
     get("ScenarioDatabase", dispid::ScenarioDatabase, VarType::Database),
-    put("ScenarioDatabase", dispid::ScenarioDatabase, kOneDatabase),
+    put("ScenarioDatabase", dispid::ScenarioDatabase, kOneVariant),
     get("SourceDatabase", dispid::SourceDatabase, VarType::Database),
-    put("SourceDatabase", dispid::SourceDatabase, kOneDatabase),
+    put("SourceDatabase", dispid::SourceDatabase, kOneVariant),
     get("OutputDatabase", dispid::OutputDatabase, VarType::Database),
-    put("OutputDatabase", dispid::OutputDatabase, kOneDatabase),
+    put("OutputDatabase", dispid::OutputDatabase, kOneVariant),
     get("ScenarioTbl", dispid::ScenarioTbl, VarType::Text),
     put("ScenarioTbl", dispid::ScenarioTbl, kOneText),
     get("OptionsTbl", dispid::OptionsTbl, VarType::Text),

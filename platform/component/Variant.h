@@ -19,6 +19,7 @@ enum class VarType : std::uint16_t {
     Text = 8,
     Database = 9,  // an object; the only objects our interfaces pass are databases
     Bool = 11,
+    Variant = 12,  // in type tables only: a parameter that takes a value of any kind
 };
 
 // A value passed through a component interface: empty, null, 32-bit integer, double,
