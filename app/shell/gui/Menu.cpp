@@ -247,20 +247,27 @@ bool esiste(const std::string& percorso) {
 
 }  // namespace
 
-void Menu::onMenuNuovo() {
+std::optional<Menu::FileDaScrivere> Menu::scegliFileDaScrivere() {
     const auto scelto = dialogs_.saveFile(this, richiestaMdb(false));
     if (!scelto || scelto->isEmpty())
-        return;
-    const std::string nome = scelto->toStdString();
-    const std::string percorso = RegolaNomeMdb(nome);
-    if (esiste(percorso) && !chiedi(DomandaSovrascrivere(stato_.italiano()), testo(TitoloAttenzione(stato_.italiano()))))
+        return std::nullopt;
+    FileDaScrivere file{scelto->toStdString(), RegolaNomeMdb(scelto->toStdString())};
+    if (esiste(file.percorso) &&
+        !chiedi(DomandaSovrascrivere(stato_.italiano()), testo(TitoloAttenzione(stato_.italiano()))))
+        return std::nullopt;
+    return file;
+}
+
+void Menu::onMenuNuovo() {
+    const auto file = scegliFileDaScrivere();
+    if (!file)
         return;
     if (const Esito controllo = ControllaModello(stato_, percorsoModello_); !controllo.fatto()) {
         avvisa(controllo.messaggio);
         return;
     }
     ScaricaTutto();
-    dopoComando(CreaProgetto(stato_, percorsoModello_, percorso, servizi_, *this), ComandoFile::Nuovo, nome);
+    dopoComando(CreaProgetto(stato_, percorsoModello_, file->percorso, servizi_, *this), ComandoFile::Nuovo, file->nome);
 }
 
 void Menu::onMenuApri() {
@@ -277,14 +284,10 @@ void Menu::onMenuApri() {
 }
 
 void Menu::onMenuSalva() {
-    const auto scelto = dialogs_.saveFile(this, richiestaMdb(false));
-    if (!scelto || scelto->isEmpty())
+    const auto file = scegliFileDaScrivere();
+    if (!file)
         return;
-    const std::string nome = scelto->toStdString();
-    const std::string percorso = RegolaNomeMdb(nome);
-    if (esiste(percorso) && !chiedi(DomandaSovrascrivere(stato_.italiano()), testo(TitoloAttenzione(stato_.italiano()))))
-        return;
-    dopoComando(SalvaProgettoCome(stato_, percorso, servizi_, *this), ComandoFile::Salva, nome);
+    dopoComando(SalvaProgettoCome(stato_, file->percorso, servizi_, *this), ComandoFile::Salva, file->nome);
 }
 
 void Menu::onMenuChiudi() {

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <optional>
 #include <string>
 
 #include "app/shell/CicloProgetto.h"
@@ -87,6 +88,14 @@ private:
     void mostraSenzaProgetto();
     void dopoComando(const Esito& esito, ComandoFile comando, const std::string& sceltoDalDialogo);
     void dopoModoConfermato();
+
+    // The file a new project or a copy goes to: the name as typed and the path with its
+    // extension. Nothing when the dialog is cancelled or the user keeps an existing file.
+    struct FileDaScrivere {
+        std::string nome;
+        std::string percorso;
+    };
+    std::optional<FileDaScrivere> scegliFileDaScrivere();
 
     ProgramState& stato_;
     platform::ui::Dialogs& dialogs_;
