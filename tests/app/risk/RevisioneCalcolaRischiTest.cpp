@@ -35,8 +35,9 @@ TEST(RevisioneGates, OnlyAFlagWhoseTextStartsWithTheNumberOneSwitchesThePathwayO
         CalcolaRischi(p.stato, p.modello, p.notifier);
         const platform::db::Value v = p.valore("RischiNonCancerogeniSS", "A1", kSostanza, "IngSuoAdu");
         EXPECT_EQ(!v.isNull(), c.acceso) << c.flag.toText();
-        if (c.acceso)
+        if (c.acceso) {
             EXPECT_NEAR(v.toDouble(), 6.84932e-3, 1e-8);
+        }
     }
 }
 
@@ -129,8 +130,9 @@ TEST(RevisioneProdottoLibero, ColumnsNeedAPointWithFreeProductAndGiveZeroWithout
                                     "VapApeProLav"}) {
             const platform::db::Value v = p.valore("RischiNonCancerogeniFalda", "F1", kSostanza, colonna);
             EXPECT_EQ(!v.isNull(), c.valori) << c.lnapl << " " << colonna;
-            if (c.valori)
+            if (c.valori) {
                 EXPECT_EQ(v.toDouble(), 0) << colonna;
+            }
         }
     }
 }

@@ -1,0 +1,14 @@
+#include "app/shell/ServiziDelProgramma.h"
+
+#include "app/risk/CalcolaHIFalda.h"
+#include "app/risk/CalcolaRischi.h"
+#include "app/store/LeggiProgetto.h"
+#include "app/store/ModelloProgetto.h"
+
+ServiziProgetto ServiziDelProgramma(ModelloProgetto& modello) {
+    return {
+        [&modello](ProgramState& s, Notifier& n) { LeggiProgetto(s, modello, n); },
+        [&modello](ProgramState& s, Notifier& n) { CalcolaRischi(s, modello, n); },
+        [&modello](ProgramState& s, Notifier& n) { CalcolaHIFalda(s, modello, n); },
+    };
+}

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "ProgettoRischi.h"
+#include "app/shell/CicloProgetto.h"
+#include "app/shell/ServiziDelProgramma.h"
+
+namespace {
+
+using testrischi::ProgettoRischi;
+
+long righe(platform::db::Database& db, const std::string& tabella) {
+    return static_cast<long>(db.scalar("SELECT COUNT(*) FROM " + platform::db::quote(tabella)).toInt());
+}
+
+// "Apri progetto" with the services the program wires: the project is loaded from the
+// file and every result is computed before stage 5. The rows follow the fixture's routing:
+// Z1 has a carcinogen in surface soil, a non-carcinogen in deep soil and a hydrocarbon
+// fraction in groundwater; Sant'Anna a non-carcinogen in surface soil.
+TEST(AperturaProgetto, OpeningWithTheProgramsServicesComputesEveryResult) {
+    ProgettoRischi fixture;
+    testrischi::DueZoneConFalda(fixture);
+    fixture.stato.DatabaseProgetto.close();
+
+    ProgramState stato;
+    stato.Lingua = "IT";
+    ModelloProgetto modello;
+    testsupport::RecordingNotifier notifier;
+    const Esito esito = ApriProgetto(stato, fixture.copia.path(), ServiziDelProgramma(modello), notifier);
+
+    ASSERT_TRUE(esito.fatto()) << esito.messaggio;
+    EXPECT_EQ(stato.FaseDiagramma, ProgramState::kFaseCompleto);
+    EXPECT_EQ(modello.NumeroZone, 2);
+    EXPECT_EQ(modello.ElencoZone[2].CodiceCatastale, "Sant'Anna");
+
+    auto& db = stato.DatabaseProgetto;
+    EXPECT_EQ(righe(db, "RischiCancerogeniSS"), 1);
+    EXPECT_EQ(righe(db, "RischiNonCancerogeniSS"), 1);
+    EXPECT_EQ(righe(db, "RischiNonCancerogeniSP"), 1);
+    EXPECT_EQ(righe(db, "RischiIdrocarburiFalda"), 1);
+    EXPECT_GT(righe(db, "HIFalda"), 0);
+
+    EXPECT_EQ(stato.RisultatoDisponibileRischiCanc, 1);
+    EXPECT_EQ(stato.RisultatoDisponibileRischiNonCanc, 1);
+    EXPECT_EQ(stato.RisultatoDisponibileRischiIdrocarburi, 1);
+    EXPECT_EQ(stato.RisultatoDisponibileCRA, 1);
+    EXPECT_EQ(stato.RisultatoDisponibileHIFalda, 1);
+    EXPECT_TRUE(notifier.menu["MenuRischiCanc"]);
+    EXPECT_TRUE(notifier.menu["MenuHi"]);
+}
+
+}  // namespace
