@@ -5,7 +5,6 @@
 #include "app/risk/AttenuazioneLisciviazione.h"
 #include "app/risk/FattoriComuni.h"
 #include "platform/numbers/Format.h"
-#include "platform/numbers/Parse.h"
 
 namespace {
 
@@ -99,8 +98,7 @@ double ProfonditaEluato(const Lettura& profSorgSuoloSup, const Lettura& profSorg
 }
 
 double RapportoArrotondato(double rapporto) {
-    namespace numbers = platform::numbers;
-    const std::optional<double> v = numbers::parseNumber(numbers::scientific(rapporto, '.'), '.');
+    const std::optional<double> v = platform::numbers::scientificValue(rapporto);
     if (!v)
         throw CalcoloNonRiuscito("rapporto non numerico");
     return *v;

@@ -3,7 +3,6 @@
 #include "platform/db/Names.h"
 #include "platform/db/Recordset.h"
 #include "platform/numbers/Format.h"
-#include "platform/numbers/Parse.h"
 
 namespace db = platform::db;
 
@@ -44,8 +43,7 @@ db::Value ValoreCella(const CellaRischio& c) {
 db::Value Totale(const std::optional<double>& somma) {
     if (!somma)
         return db::Value();
-    const std::optional<double> mostrato =
-        platform::numbers::parseNumber(platform::numbers::scientific(*somma, '.'), '.');
+    const std::optional<double> mostrato = platform::numbers::scientificValue(*somma);
     return mostrato ? db::Value(*mostrato) : db::Value();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/numbers/DecimalDigits.h"
+#include "platform/numbers/Parse.h"
 
 namespace platform::numbers {
 namespace {
@@ -58,6 +59,10 @@ std::string scientific(double value, char sep) {
     mantissa.resize(3, '0');
     return (number.negative ? "-" : "") + mantissa.substr(0, 1) + sep + mantissa.substr(1) +
            exponentText(number.exponent);
+}
+
+std::optional<double> scientificValue(double value) {
+    return parseNumber(scientific(value, '.'), '.');
 }
 
 std::string general(double value, char sep) {

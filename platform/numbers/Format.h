@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace platform::numbers {
 // The named format "scientific": one digit, the separator, two decimals, "E", the exponent's
 // sign and at least two exponent digits: 0.0000123 -> "1.23E-05", 0 -> "0.00E+00".
 std::string scientific(double value, char sep);
+
+// The number that text shows (three significant digits), for values stored or computed
+// "through the scientific format"; nothing when the value is not finite.
+std::optional<double> scientificValue(double value);
 
 // The platform's general text of a double: up to 15 significant digits, no trailing zeros,
 // no grouping; exponent form below 0.0001 and from 1E+15 up ("1E-05", "0.0001", "1E+15").

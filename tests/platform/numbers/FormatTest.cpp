@@ -75,3 +75,17 @@ TEST(RoundTo15Digits, GivesTheDoubleOfTheWrittenNumber) {
     for (const Case& c : cases)
         EXPECT_EQ(numbers::roundTo15Digits(c.value), c.expected) << c.value;
 }
+
+TEST(ScientificValue, TheNumberTheScientificTextShows) {
+    const struct { double value; double expected; } cases[] = {
+        {10.97, 11.0},            // the groundwater ratio of the attenuation example: "1.10E+01"
+        {6.849315e-3, 6.85e-3},   // a risk total keeps three significant digits (hand)
+        {-0.000456, -0.000456},
+        {9.999, 10.0},            // rounding carries into the exponent, as the text does
+        {0.0, 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numbers::scientificValue(c.value), c.expected) << c.value;
+    EXPECT_FALSE(numbers::scientificValue(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(numbers::scientificValue(std::numeric_limits<double>::quiet_NaN()));
+}
