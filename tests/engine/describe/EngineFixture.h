@@ -14,6 +14,7 @@
 #include "platform/component/ComPtr.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/TempFolder.h"
 
 namespace describetest {
 
@@ -25,26 +26,7 @@ public:
     bool showErrorDialog(const engine::ErrorDialogRequest&) override { return false; }
 };
 
-// A fresh folder under the temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "describe-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a test folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using testsupport::TempFolder;
 
 struct EngineFixture : ::testing::Test {
     platform::component::ServerLock lock;

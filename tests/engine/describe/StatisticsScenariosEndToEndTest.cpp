@@ -16,7 +16,9 @@
 
 #include <boost/math/distributions/students_t.hpp>
 
-#include "ProjectCopy.h"
+#include "platform/db/Recordset.h"
+#include "support/ConfigHome.h"
+#include "support/TemplateProject.h"
 #include "engine/frame/KestrovaInterface.h"
 #include "platform/component/ComPtr.h"
 #include "platform/component/ComponentRuntime.h"
@@ -138,28 +140,6 @@ void expectNear(const Value& cell, std::optional<double> expected, const std::st
     }
 }
 
-// Points the component registry at an empty folder for the test's lifetime.
-class EmptyRegistry {
-public:
-    EmptyRegistry() {
-        const char* current = std::getenv("XDG_CONFIG_HOME");
-        previous_ = current ? std::optional<std::string>(current) : std::nullopt;
-        setenv("XDG_CONFIG_HOME", folder_.file("config").c_str(), 1);
-    }
-    ~EmptyRegistry() {
-        if (previous_)
-            setenv("XDG_CONFIG_HOME", previous_->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-    }
-    EmptyRegistry(const EmptyRegistry&) = delete;
-    EmptyRegistry& operator=(const EmptyRegistry&) = delete;
-
-private:
-    describetest::TempFolder folder_;
-    std::optional<std::string> previous_;
-};
-
 class StatisticsScenarios : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -177,8 +157,8 @@ protected:
         return k->RunScenario(args) ? std::string() : "failed: " + k->get_ErrorInfo();
     }
 
-    EmptyRegistry registry_;
-    describetest::ProjectCopy project_;
+    testsupport::ConfigHome registry_;   // an empty component registry
+    testsupport::TemplateProject project_;
     platform::component::ComponentRuntime runtime_;
     std::vector<Sample> rows_ = samples();
 };

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ProjectCopy.h"
+#include "EngineFixture.h"
+#include "support/TemplateProject.h"
 #include "engine/frame/CErr_Vexo.h"
 #include "engine/frame/ScenarioLoader.h"
 
 namespace {
 
-using describetest::ProjectCopy;
 
 struct Expected {
     std::int32_t number;
@@ -41,7 +41,7 @@ const Expected kScenarios[] = {
 // The engine's own loader reads every scenario of the template without a failure, and each
 // names an input view of the project and the table the statistics step reads.
 TEST(TemplateScenarios, TheLoaderReadsTheEightScenarios) {
-    const ProjectCopy project;
+    const testsupport::TemplateProject project;
     platform::db::Database db = platform::db::Database::open(project.path());
     describetest::QuietUi ui;
     engine::CErr_Vexo handler(ui);
@@ -67,7 +67,7 @@ TEST(TemplateScenarios, TheLoaderReadsTheEightScenarios) {
 // The descriptive scenarios ask for what the statistics step reads ("Maximum", "90_Percentile",
 // "95%_Upper"); the percentile scenarios for type "P", the only one with every fifth percentile.
 TEST(TemplateScenarios, OptionsYieldTheColumnsTheProgramReads) {
-    const ProjectCopy project;
+    const testsupport::TemplateProject project;
     platform::db::Database db = platform::db::Database::open(project.path());
     for (const Expected& e : kScenarios) {
         const platform::db::Recordset o = db.query(

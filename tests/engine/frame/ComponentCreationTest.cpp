@@ -54,7 +54,7 @@ TEST(ComponentCreation, ARegisteredLibraryIsTheOneLoaded) {
 }
 
 TEST(ComponentCreation, RegistrationWritesAndRemovesTheRegistryEntries) {
-    frametest::ConfigHome home;
+    testsupport::ConfigHome home;
     DirectLibrary lib;
     ASSERT_NE(lib.handle, nullptr) << dlerror();
     const ComponentRegistry registry;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ConfigHome.h"
+#include "support/ConfigHome.h"
 #include "engine/frame/KestrovaInterface.h"
 #include "platform/component/ComPtr.h"
 #include "platform/component/ComponentRuntime.h"
@@ -16,10 +16,10 @@ class KestrovaLibrary {
 public:
     platform::component::ComPtr<engine::IKestrova> create();
     platform::component::ComponentRuntime& runtime() { return runtime_; }
-    const ConfigHome& home() const { return home_; }
+    const testsupport::ConfigHome& home() const { return home_; }
 
 private:
-    ConfigHome home_;
+    testsupport::ConfigHome home_;
     platform::component::ComponentRuntime runtime_;
 };
 

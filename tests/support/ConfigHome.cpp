@@ -1,8 +1,8 @@
-#include "ConfigHome.h"
+#include "support/ConfigHome.h"
 
 #include <cstdlib>
 
-namespace frametest {
+namespace testsupport {
 
 ConfigHome::ConfigHome() {
     const char* current = std::getenv("XDG_CONFIG_HOME");
@@ -20,4 +20,4 @@ ConfigHome::~ConfigHome() {
 
 std::string ConfigHome::registryPath() const { return folder_.path() + "/corvanel/components.ini"; }
 
-}  // namespace frametest
+}  // namespace testsupport

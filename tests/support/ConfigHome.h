@@ -3,7 +3,7 @@
 
 #include "support/TempFolder.h"
 
-namespace frametest {
+namespace testsupport {
 
 // Points $XDG_CONFIG_HOME at a test folder for its lifetime, so the component
 // registry the test reads and writes is its own.
@@ -19,4 +19,4 @@ private:
     bool hadPrevious_;
 };
 
-}  // namespace frametest
+}  // namespace testsupport
