@@ -65,6 +65,21 @@ std::string allowedOptions(const std::string& options, const XTabStatistic& stat
     return options.substr(0, 3) + "NN";
 }
 
+// Whether a value reaches its cell: a count of 0 stands for no record; values read one
+// by one obey the missing-value rule here, grouped ones had it applied by their query.
+bool Counted(const XTabRun& run, double x) {
+    if (CountsRecords(run.statistic))
+        return x != 0;
+    return run.grouped() || Zelmar_DataOk_b(run.plenora, x, false);
+}
+
+// What a value adds to N: a count itself, the count of its grouped row, or its weight.
+double CountOf(const XTabRun& run, const platform::db::Recordset& record, std::size_t j, double x, double weight) {
+    if (CountsRecords(run.statistic))
+        return x;
+    return run.grouped() ? record[run.countIndex(j)].toDouble() : weight;
+}
+
 // Adds one record of the data query to the cells of its row value and column.
 void CalcData(const XTabRun& run, const XTabColumns& columns, RowCells& row) {
     guardedRoutine(run.plenora.errorHandler(), "CalcData", 0, [&] {
@@ -86,16 +101,10 @@ void CalcData(const XTabRun& run, const XTabColumns& columns, RowCells& row) {
             if (value.isNull())
                 continue;
             const double x = value.toDouble();
-            if (CountsRecords(run.statistic) ? x == 0
-                                             : !run.grouped() && !Zelmar_DataOk_b(run.plenora, x, false))
+            if (!Counted(run, x))
                 continue;
-            double n = weight;
-            if (CountsRecords(run.statistic))
-                n = x;
-            else if (run.grouped())
-                n = record[run.countIndex(j)].toDouble();
             const double squares = run.statistic.squares ? record[run.squareIndex(j)].toDouble() : 0.0;
-            cells[j].add(x, n, squares, weight, KeepsValues(run.statistic));
+            cells[j].add(x, CountOf(run, record, j, x, weight), squares, weight, KeepsValues(run.statistic));
         }
         return 0;
     });
