@@ -40,6 +40,14 @@ void describeFrequency(const CPlenoraScenario& s, describe::DescribeOptions& opt
 
 std::string YesNoFlag(bool flag) { return flag ? "Y" : "N"; }
 
+std::string CheckOneCompareField(const FieldRoles& roles) {
+    if (roles.compareCount == 0)
+        return "At least one Compare field must be assigned";
+    if (roles.compareCount > 1)
+        return "Only one Compare field may be assigned";
+    return {};
+}
+
 std::string FirstLetter(const std::string& text) { return text.substr(0, 1); }
 
 bool DefaultIntervals(const CPlenoraScenario& scenario) { return sameName(scenario.FreqGroupRadio, "Default"); }

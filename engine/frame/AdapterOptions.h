@@ -16,6 +16,10 @@ struct FieldRoles;
 // "Y" for a set flag, else "N".
 std::string YesNoFlag(bool flag);
 
+// "" when the scenario has exactly one compare field, else the message that ends the
+// run: the two-sample and k-sample tests split by it, the crosstab takes it as columns.
+std::string CheckOneCompareField(const FieldRoles& roles);
+
 // The first character of a text; "" for an empty one.
 std::string FirstLetter(const std::string& text);
 

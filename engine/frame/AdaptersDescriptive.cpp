@@ -59,6 +59,9 @@ std::string RunCrosstab_s_Vexo(Kestrova& Plenora, const CPlenoraScenario& s, con
     return guardedRoutine(Plenora.errorHandler(), "RunCrosstab_s_Vexo", std::string(), [&]() -> std::string {
         if (roles.groupCount < 1)
             return "At least one row field must be assigned";
+        // The column field is the one compare field, right after the row fields.
+        if (std::string error = CheckOneCompareField(roles); !error.empty())
+            return error;
         return Zelmar_Xtab(s.OutputTable1, s.OutputTable2, s.Table, roles.fields, roles.groupCount, roles.xCount,
                            roles.hasW, s.XType, CrosstabOptions(s), Plenora);
     });

@@ -16,15 +16,6 @@ namespace {
 
 using platform::db::sameName;
 
-// The two-sample and k-sample tests split the data by exactly one compare field.
-std::string checkOneCompareField(const FieldRoles& roles) {
-    if (roles.compareCount == 0)
-        return "At least one Compare field must be assigned";
-    if (roles.compareCount > 1)
-        return "Only one Compare field may be assigned";
-    return {};
-}
-
 // The compare field directly follows the group fields, so it joins them as the last key field.
 std::int16_t keyFieldCount(const FieldRoles& roles) { return static_cast<std::int16_t>(roles.groupCount + 1); }
 
@@ -60,7 +51,7 @@ std::string RunNPPaired_s_Vexo(Kestrova& Plenora, const CPlenoraScenario& s, con
 
 std::string RunNPTwoSample_s_Vexo(Kestrova& Plenora, const CPlenoraScenario& s, const FieldRoles& roles) {
     return guardedRoutine(Plenora.errorHandler(), "RunNPTwoSample_s_Vexo", std::string(), [&]() -> std::string {
-        if (std::string error = checkOneCompareField(roles); !error.empty())
+        if (std::string error = CheckOneCompareField(roles); !error.empty())
             return error;
         if (sameName(s.NPTwoType, "Wald"))
             return Zelmar_NonParametricRuns(s.OutputTable1, s.Table, roles.fields, keyFieldCount(roles),
@@ -75,7 +66,7 @@ std::string RunNPTwoSample_s_Vexo(Kestrova& Plenora, const CPlenoraScenario& s, 
 std::string RunNPNSample_s_Vexo(Kestrova& Plenora, const std::string& strUserTable, const std::string& OutTableName,
                                 const std::string& OutTableName2, const FieldRoles& roles) {
     return guardedRoutine(Plenora.errorHandler(), "RunNPNSample_s_Vexo", std::string(), [&]() -> std::string {
-        if (std::string error = checkOneCompareField(roles); !error.empty())
+        if (std::string error = CheckOneCompareField(roles); !error.empty())
             return error;
         return Zelmar_MannKSKruskal(OutTableName, OutTableName2, strUserTable, roles.fields, keyFieldCount(roles),
                                     roles.xCount, roles.hasW, false, false, true, Plenora);
