@@ -27,6 +27,8 @@ public:
     virtual void showCriticalMessage(const std::string& text, const std::string& title) = 0;
     // The modal error dialog; true when the user closed it with "C&lose".
     virtual bool showErrorDialog(const ErrorDialogRequest& request) = 0;
+    // Bits per pixel of the screen, for the error report; 0 when there is no screen.
+    virtual int screenDepth() { return 0; }
 };
 
 }  // namespace engine

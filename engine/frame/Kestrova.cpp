@@ -1,23 +1,13 @@
 #include "engine/frame/Kestrova.h"
 
-#include <filesystem>
-
+#include "engine/frame/ErrorReport.h"
 #include "engine/frame/Probability.h"
 #include "engine/frame/ProcedureScope.h"
+#include "engine/frame/SystemServices.h"
 #include "platform/component/ComError.h"
 #include "platform/db/Database.h"
-#include "platform/system/Folders.h"
 
 namespace engine {
-
-namespace {
-
-std::string libraryFolder() {
-    const std::string library = platform::system::modulePathOf(reinterpret_cast<const void*>(&libraryFolder));
-    return std::filesystem::path(library).parent_path().string();
-}
-
-}  // namespace
 
 Kestrova::Kestrova(component::ServerLock& serverLock, std::unique_ptr<EngineUi> ui)
     : RefCounted(serverLock, {component::kIidUnknown, component::kIidDispatch, kIidKestrova}),
@@ -27,6 +17,10 @@ Kestrova::Kestrova(component::ServerLock& serverLock, std::unique_ptr<EngineUi> 
     m_ErrHandler.AfterHandlerCalled = [this] { onAfterHandlerCalled(); };
     // Errors reach the user only through this class's own handlers.
     m_ErrHandler.setDisplayError(false);
+    m_ErrHandler.WriteErrorReport = [this](const CErr_Vexo& handler, const std::string& path) {
+        MachineReadouts system(*ui_);
+        return engine::WriteErrorReport(handler, system, path);
+    };
 }
 
 // Closes only what the engine opened itself; a database handed in stays open for its owner.
@@ -88,9 +82,9 @@ void Kestrova::onBeforeHandlerCalled(bool& cancel) const {
 void Kestrova::onAfterHandlerCalled() {
     ErrorDialogRequest request;
     request.AppName = "Kestrova";
-    request.Readmefile = libraryFolder() + "/readme.txt";
+    request.Readmefile = GetAppPath() + "readme.txt";
     request.ErrHelpContextID = 1;
-    request.ErrHelpFileName = libraryFolder() + "/Tabrine5.html";
+    request.ErrHelpFileName = GetAppPath() + "Tabrine5.html";
     if (const auto* path = std::get_if<std::string>(&m_ErrHandler.destination()))
         request.ErrorFile = *path;
     request.ErrorString = m_ErrHandler.ErrorDescription();

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QString>
+
+#include "engine/library/gui/frmErrorHandler.h"
+#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/Dialogs.h"
 
 namespace engine {
 
@@ -29,8 +34,18 @@ void QtEngineUi::showCriticalMessage(const std::string& text, const std::string&
         QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
 }
 
-// The error dialog is a window of its own still to be built; until it is, nothing is
-// shown here and the user cannot cancel.
-bool QtEngineUi::showErrorDialog(const ErrorDialogRequest&) { return false; }
+bool QtEngineUi::showErrorDialog(const ErrorDialogRequest& request) {
+    if (!haveWidgets())
+        return false;
+    platform::ui::QtDesktopOpener opener;
+    platform::ui::QtDialogs dialogs;
+    return ShowErrorDialog(request, opener, dialogs);
+}
+
+int QtEngineUi::screenDepth() {
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const QScreen* screen = gui ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? screen->depth() : 0;
+}
 
 }  // namespace engine

@@ -11,6 +11,7 @@ public:
     void resetPointer() override;
     void showCriticalMessage(const std::string& text, const std::string& title) override;
     bool showErrorDialog(const ErrorDialogRequest& request) override;
+    int screenDepth() override;
 };
 
 }  // namespace engine

@@ -132,4 +132,6 @@ std::vector<std::string> Database::tableNames() {
     return names;
 }
 
+std::string engineVersion() { return sqlite3_libversion(); }
+
 }  // namespace platform::db

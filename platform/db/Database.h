@@ -17,6 +17,9 @@ class Recordset;
 // Quotes a table or column name for SQL text: the one place identifiers enter SQL.
 std::string quote(const std::string& identifier);
 
+// The version of the SQLite library in use ("3.40.1").
+std::string engineVersion();
+
 // One connection to one SQLite file. Every value reaches SQL as a bound parameter.
 class Database {
 public:

@@ -1,0 +1,81 @@
+// UTF-8 to Windows-1252 and the complete-or-nothing write of a text file.
+#include "platform/system/TextFile.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace platform::system {
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F; 0 where Windows-1252 defines no character.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char windows1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == c)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+// The code point starting at text[i]; advances i past it. A malformed sequence gives
+// U+FFFD.
+char32_t nextCodePoint(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    if (lead < 0x80)
+        return lead;
+    int extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) > text.size())
+        return 0xFFFD;
+    char32_t c = lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80)
+            return 0xFFFD;
+        c = (c << 6) | (next & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra);
+    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    return c < kShortest[extra] ? 0xFFFD : c;
+}
+
+}  // namespace
+
+std::string toWindows1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();)
+        out += windows1252Byte(nextCodePoint(utf8, i));
+    return out;
+}
+
+void writeTextFile(const std::string& path, std::string_view utf8) {
+    namespace fs = std::filesystem;
+    const std::string partial = path + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << toWindows1252(utf8);
+        out.flush();
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(partial, ignored);
+            throw std::runtime_error("Cannot write the file " + path);
+        }
+    }
+    std::error_code ec;
+    fs::rename(partial, path, ec);
+    if (ec) {
+        fs::remove(partial, ec);
+        throw std::runtime_error("Cannot write the file " + path);
+    }
+}
+
+}  // namespace platform::system
