@@ -79,9 +79,9 @@ std::int16_t Zelmar_UTIL_TableOrQuery(platform::db::Database& db, const std::str
     }
 }
 
-std::string OpenSource(Kestrova& Plenora, const std::string& sql) {
+std::string OpenSource(Kestrova& Plenora, const std::string& sql, const std::vector<platform::db::Value>& values) {
     try {
-        auto rows = std::make_unique<platform::db::Recordset>(SourceDatabaseOf(Plenora).query(sql));
+        auto rows = std::make_unique<platform::db::Recordset>(SourceDatabaseOf(Plenora).query(sql, values));
         Plenora.run().DataRecordset = std::move(rows);
         return {};
     } catch (const platform::db::Error& e) {

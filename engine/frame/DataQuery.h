@@ -5,6 +5,7 @@
 
 #include "engine/frame/AnalysisFields.h"
 #include "engine/frame/DataColumnTypes.h"
+#include "platform/db/Value.h"
 
 namespace platform::db {
 class Database;
@@ -27,9 +28,10 @@ std::int16_t Zelmar_UTIL_TableOrQuery(platform::db::Database& db, const std::str
 // `sortCount` fields and then by the field after them.
 std::string DataQueryText(const std::string& strUserTable, const FieldList& strFields, std::int16_t sortCount);
 
-// Opens `sql` on the source database as the run's DataRecordset. "" on success, else
-// the text that ends the analysis; DataRecordset is then left as it was.
-std::string OpenSource(Kestrova& Plenora, const std::string& sql);
+// Opens `sql` (with `values` bound to its '?') on the source database as the run's
+// DataRecordset. "" on success, else the text that ends the analysis; DataRecordset is
+// then left as it was.
+std::string OpenSource(Kestrova& Plenora, const std::string& sql, const std::vector<platform::db::Value>& values = {});
 
 // The analysed rows (DataQueryText) as the run's DataRecordset. Fills one DAO type and size per field. "" on success, else the text that ends the
 // analysis ("No records found in " and the source name, or the text of OpenSource).
