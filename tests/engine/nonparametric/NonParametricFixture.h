@@ -34,6 +34,14 @@ struct Row {
 };
 
 struct NonParametricFixture : frametest::DataEngineFixture {
+    // No analysis may fail unseen: a failure handled inside the run fails the scenario.
+    void TearDown() override {
+        EXPECT_EQ(errorNumber(), expectedErrorNumber);
+        EXPECT_TRUE(ui.messages.empty());
+        DataEngineFixture::TearDown();
+    }
+    std::int32_t expectedErrorNumber = 0;
+
     // A table of the given columns holding the rows (one Value per column).
     void makeTable(const std::string& name, const std::vector<std::pair<std::string, FieldType>>& columns,
                    const std::vector<std::vector<Value>>& rows) {
