@@ -23,6 +23,18 @@ double NormalDistribution(const CZValue& z, double value) {
 
 double TwoTailedNormal(const CZValue& z, double value) { return 1 - z.Zelmar_CalcProb("Z", std::fabs(value), 0, 0); }
 
+double FitProbability(const CZValue& z, double value) {
+    constexpr double kSure = 0.27;
+    constexpr double kNever = 3.1;
+    if (value <= kSure)
+        return 1.0;
+    if (value > kNever)
+        return 0.0;
+    // Zelmar_CalcKSProb closes its ranges at the bottom instead: one step down keeps a
+    // value on a top bound (1 or 3.1) in the range below it, a change of 1e-16 elsewhere.
+    return z.Zelmar_CalcKSProb(std::nextafter(value, 0.0));
+}
+
 double SignTest(CZValue& z, std::int32_t m, std::int32_t k) {
     if (m <= kLargestExactSignTest) {
         double sum = 0;

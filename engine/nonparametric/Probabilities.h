@@ -22,4 +22,9 @@ double TwoTailedNormal(const CZValue& z, double value);
 // The CZValue must have its factorial cache (Zelmar_FactorialInit).
 double SignTest(CZValue& z, std::int32_t m, std::int32_t k);
 
+// The Kolmogorov distribution's tail Q(z) for the goodness-of-fit tests: 1 up to 0.27
+// (included), 0 above 3.1, and between them the engine's series, each range closed
+// at its top.
+double FitProbability(const CZValue& z, double value);
+
 }  // namespace engine::nonparametric
