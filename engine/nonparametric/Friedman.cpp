@@ -4,9 +4,6 @@
 // test like any other; one field has no test.
 #include "engine/nonparametric/Friedman.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "engine/frame/DataDatabases.h"
 #include "engine/frame/DataProgress.h"
 #include "engine/frame/DataQuery.h"
@@ -28,21 +25,6 @@ namespace {
 
 using platform::db::Value;
 
-// The ranks of a record's values among themselves, ties sharing their mean position.
-std::vector<double> ranksWithin(const std::vector<double>& values) {
-    std::vector<std::size_t> order(values.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
-    std::vector<double> sorted;
-    for (std::size_t i : order)
-        sorted.push_back(values[i]);
-    const RankedEntries ranked = RankTies(sorted, std::vector<double>(values.size(), 1.0), false);
-    std::vector<double> ranks(values.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        ranks[order[i]] = ranked.rank[i];
-    return ranks;
-}
-
 }  // namespace
 
 CNonParamFriedman::CNonParamFriedman() = default;
@@ -58,11 +40,7 @@ std::string CNonParamFriedman::Zelmar_NonParamFriedman(const std::string& OutTab
     numFields_ = intNumFields;
     weighted_ = fWeightField;
     return guardedRoutine(Plenora.errorHandler(), "Zelmar_NonParamFriedman", std::string(), [&]() -> std::string {
-        fields_.names = strFields;
-        Zelmar_Msg(Plenora, 0, true, "Retrieving and sorting data");
-        if (std::string error = Zelmar_InitDataTable(Plenora, strUserTable, strFields, intGroupFields, fields_.types,
-                                                     fields_.sizes);
-            !error.empty())
+        if (std::string error = OpenData(Plenora, strUserTable, strFields, intGroupFields, fields_); !error.empty())
             return error;
         Zelmar_Msg(Plenora, 0, true, "Creating output table");
         std::string error;
@@ -117,7 +95,8 @@ void CNonParamFriedman::CalcData() {
     }
     n_ += w;
     ++complete_;
-    const std::vector<double> ranks = ranksWithin(values);
+    // The values of a record ranked among themselves, ties sharing their mean position.
+    const std::vector<double> ranks = RankUnsorted(values, std::vector<double>(values.size(), 1.0), false).rank;
     for (std::size_t j = 0; j < ranks.size(); ++j)
         rankSums_[j] += w * ranks[j];
 }

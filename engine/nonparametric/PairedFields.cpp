@@ -71,11 +71,7 @@ std::string CNonParametric::Zelmar_NonParametric(const std::string& OutTableName
     ranks_ = wilcoxon_ || spearman_ || tau_;
     return guardedRoutine(Plenora.errorHandler(), "Zelmar_NonParametric", std::string(), [&]() -> std::string {
         z_.Zelmar_FactorialInit();
-        fields_.names = strFields;
-        Zelmar_Msg(Plenora, 0, true, "Retrieving and sorting data");
-        if (std::string error = Zelmar_InitDataTable(Plenora, strUserTable, strFields, intGroupFields, fields_.types,
-                                                     fields_.sizes);
-            !error.empty())
+        if (std::string error = OpenData(Plenora, strUserTable, strFields, intGroupFields, fields_); !error.empty())
             return error;
         Zelmar_Msg(Plenora, 0, true, "Creating output table");
         if (std::string error = CreateOutput(OutTableName); !error.empty()) {

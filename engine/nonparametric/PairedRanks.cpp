@@ -5,9 +5,7 @@
 // differences below are exact in double.
 #include "engine/nonparametric/PairedRanks.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "engine/frame/ProbArithmetic.h"
 #include "engine/nonparametric/TieRanks.h"
@@ -23,19 +21,13 @@ struct Ranked {
 
 template <typename Key>
 Ranked rankBy(const std::vector<PairedValue>& pairs, Key key, bool kendall) {
-    std::vector<std::size_t> order(pairs.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(pairs[a]) < key(pairs[b]); });
     std::vector<double> values, weights;
-    for (std::size_t i : order) {
-        values.push_back(key(pairs[i]));
-        weights.push_back(pairs[i].w);
+    for (const PairedValue& p : pairs) {
+        values.push_back(key(p));
+        weights.push_back(p.w);
     }
-    RankedEntries ranked = RankTies(values, weights, kendall);
-    Ranked result{std::vector<double>(pairs.size()), ranked.sums};
-    for (std::size_t i = 0; i < order.size(); ++i)
-        result.rank[order[i]] = ranked.rank[i];
-    return result;
+    RankedEntries ranked = RankUnsorted(values, weights, kendall);
+    return {std::move(ranked.rank), ranked.sums};
 }
 
 // r * sqrt((N - 2) / (1 - r^2)), or `otherwise` where it is not formed.

@@ -5,6 +5,7 @@
 #include "engine/frame/DataDatabases.h"
 #include "engine/frame/DataGroups.h"
 #include "engine/frame/DataProgress.h"
+#include "engine/frame/DataQuery.h"
 #include "engine/frame/DataValues.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
@@ -19,6 +20,13 @@ std::string progress(const std::string& text, std::int32_t row) {
 }
 
 }  // namespace
+
+std::string OpenData(Kestrova& Plenora, const std::string& strUserTable, const FieldList& strFields,
+                     std::int16_t sortCount, FieldDescriptions& fields) {
+    fields.names = strFields;
+    Zelmar_Msg(Plenora, 0, true, "Retrieving and sorting data");
+    return Zelmar_InitDataTable(Plenora, strUserTable, strFields, sortCount, fields.types, fields.sizes);
+}
 
 void ReadRecordGroups(Kestrova& Plenora, std::int16_t keyCount, const std::string& progressText,
                       const TakeRecord& take, const EndGroup& end) {

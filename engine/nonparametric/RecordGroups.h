@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame/AnalysisFields.h"
+#include "engine/frame/OutputColumns.h"
 #include "platform/db/Value.h"
 
 namespace engine {
@@ -22,6 +24,13 @@ namespace engine::nonparametric {
 using TakeRecord = std::function<void()>;
 // The finished group's key values and the number of its records read.
 using EndGroup = std::function<void(const std::vector<platform::db::Value>& key, std::int32_t records)>;
+
+// The first phase of an analysis that reads its data in one query: the progress text
+// "Retrieving and sorting data", then the list's fields as the DataRecordset, ordered by
+// the first `sortCount` of them and the one after (Zelmar_InitDataTable), with their
+// names, types and sizes in `fields`. "" or the text that ends the analysis.
+std::string OpenData(Kestrova& Plenora, const std::string& strUserTable, const FieldList& strFields,
+                     std::int16_t sortCount, FieldDescriptions& fields);
 
 // keyCount: how many leading columns of the record set make the group key.
 // progressText: the running progress text, "" for "Analyzing record: " and the number;

@@ -101,11 +101,7 @@ std::string CNonParamMannKruskalKS::Zelmar_MannKSKruskal(const std::string& OutT
         FieldDescriptions keys;
         if (Zelmar_QueryGroups(Plenora, strUserTable, strFields, intGroupFields, keys, varGroups_) <= 0)
             return "Problem with input table";
-        Zelmar_Msg(Plenora, 0, true, "Retrieving and sorting data");
-        fields_.names = strFields;
-        if (std::string error = Zelmar_InitDataTable(Plenora, strUserTable, strFields, intGroupFields, fields_.types,
-                                                     fields_.sizes);
-            !error.empty())
+        if (std::string error = OpenData(Plenora, strUserTable, strFields, intGroupFields, fields_); !error.empty())
             return error;
         Zelmar_Msg(Plenora, 0, true, "Creating output table");
         std::string error = createTables(OutTableName, OutTableName2);

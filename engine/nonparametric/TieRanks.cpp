@@ -1,24 +1,10 @@
 #include "engine/nonparametric/TieRanks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace engine::nonparametric {
-
-namespace {
-
-void countTiedBlock(TieSums& sums, bool kendall, double t) {
-    sums.tiedGroups += 1;
-    sums.tiedObservations += t;
-    sums.sumT3MinusT += t * t * t - t;
-    if (!kendall)
-        return;
-    const double u = t * t - t;
-    sums.sumTT1 += u;
-    sums.sumTT1T2 += (t - 2) * u;
-    sums.sumTT1Times2T5 += (2 * t + 5) * u;
-}
-
-}  // namespace
 
 double Frequency(double w) { return w > 0 ? std::floor(w) : 0.0; }
 
@@ -41,13 +27,30 @@ RankedEntries RankTies(const std::vector<double>& values, const std::vector<doub
                 if (Frequency(weights[i]) > 0)
                     ranked.rank[i] = meanRank;
             if (t > 1) {
-                countTiedBlock(ranked.sums, kendall, t);
+                AddTiedRun(ranked.sums, kendall, t);
                 ranked.tiedEntries += static_cast<double>(entries);
             }
             before += t;
         }
         first = end;
     }
+    return ranked;
+}
+
+RankedEntries RankUnsorted(const std::vector<double>& values, const std::vector<double>& weights, bool kendall) {
+    std::vector<std::size_t> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+    std::vector<double> sortedValues, sortedWeights;
+    for (std::size_t i : order) {
+        sortedValues.push_back(values[i]);
+        sortedWeights.push_back(weights[i]);
+    }
+    RankedEntries ranked = RankTies(sortedValues, sortedWeights, kendall);
+    std::vector<double> rank(values.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        rank[order[i]] = ranked.rank[i];
+    ranked.rank = std::move(rank);
     return ranked;
 }
 

@@ -25,4 +25,7 @@ struct RankedEntries {
 // needs are formed too.
 RankedEntries RankTies(const std::vector<double>& values, const std::vector<double>& weights, bool kendall);
 
+// The same for values in any order; the ranks come back in the order of the values.
+RankedEntries RankUnsorted(const std::vector<double>& values, const std::vector<double>& weights, bool kendall);
+
 }  // namespace engine::nonparametric
