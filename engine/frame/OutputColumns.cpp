@@ -14,19 +14,8 @@ constexpr const char* kRegressionAnova[] = {"Regression_DF", "Residual_DF", "Tot
                                             "Residual_SS",   "Total_SS",    "Regression_MS", "Residual_MS",
                                             "F-Value",       "Prob"};
 
-// The first `count` characters of a UTF-8 text.
-std::string firstCharacters(const std::string& text, std::size_t count) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && characters++ == count)
-            return text.substr(0, i);
-    }
-    return text;
-}
-
 std::string pairStem(const std::vector<std::string>& names, std::int16_t position) {
-    return firstCharacters(names.at(static_cast<std::size_t>(position - 1)), kPairStemLength);
+    return FirstCharacters(names.at(static_cast<std::size_t>(position - 1)), kPairStemLength);
 }
 
 void appendListed(platform::db::TableDef& table, const FieldDescriptions& fields, std::int16_t position,
@@ -36,6 +25,16 @@ void appendListed(platform::db::TableDef& table, const FieldDescriptions& fields
 }
 
 }  // namespace
+
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == count)
+            return text.substr(0, i);
+    }
+    return text;
+}
 
 void AppendField(platform::db::TableDef& table, const std::string& name, std::int32_t type, std::int16_t& position,
                  std::int32_t size) {

@@ -25,6 +25,9 @@ struct FieldDescriptions {
     std::vector<std::int32_t> sizes;
 };
 
+// The first `count` characters of a UTF-8 text: column names made from field names are cut so.
+std::string FirstCharacters(const std::string& text, std::size_t count);
+
 // These builders absorb their own failures: they stop at the failing step, keep what
 // was done, and the two that count columns then return 0.
 

@@ -33,18 +33,6 @@ std::int32_t rankSum(std::int64_t k, std::int64_t t) {
     return static_cast<std::int32_t>(sum);
 }
 
-void countTies(TieSums& sums, bool kendall, double t) {
-    sums.tiedGroups += 1;
-    sums.tiedObservations += t;
-    sums.sumT3MinusT += t * t * t - t;
-    if (!kendall)
-        return;
-    const double u = t * t - t;
-    sums.sumTT1 += u;
-    sums.sumTT1T2 += (t - 2) * u;
-    sums.sumTT1Times2T5 += (2 * t + 5) * u;
-}
-
 void writeRanks(platform::db::Recordset& records, const std::string& rankField, long count, double rank) {
     for (long i = 0; i < count; ++i) {
         records.edit();
@@ -55,6 +43,18 @@ void writeRanks(platform::db::Recordset& records, const std::string& rankField, 
 }
 
 }  // namespace
+
+void AddTiedRun(TieSums& sums, bool kendall, double t) {
+    sums.tiedGroups += 1;
+    sums.tiedObservations += t;
+    sums.sumT3MinusT += t * t * t - t;
+    if (!kendall)
+        return;
+    const double u = t * t - t;
+    sums.sumTT1 += u;
+    sums.sumTT1T2 += (t - 2) * u;
+    sums.sumTT1Times2T5 += (2 * t + 5) * u;
+}
 
 void RankWithTies(platform::db::Recordset& records, bool kendall, const std::string& valueField,
                   const std::string& rankField, TieSums& sums) {
@@ -76,7 +76,7 @@ void RankWithTies(platform::db::Recordset& records, bool kendall, const std::str
             double R = static_cast<double>(k);
             if (t != 1) {
                 R = rankSum(k, t);
-                countTies(sums, kendall, static_cast<double>(t));
+                AddTiedRun(sums, kendall, static_cast<double>(t));
             }
             k += t - 1;
             if (t == 0)

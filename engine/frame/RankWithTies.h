@@ -18,6 +18,9 @@ struct TieSums {
     double sumTT1Times2T5 = 0;    // sum of t(t - 1)(2t + 5)    (Kendall only)
 };
 
+// Adds one run of t tied observations (t != 1) to the sums; `kendall` adds Kendall's sums too.
+void AddTiedRun(TieSums& sums, bool kendall, double t);
+
 // Writes the average rank of every record into rankField. The record set must be
 // editable, sorted ascending by valueField and have a numeric "Weight" field, whose
 // integer part counts as that many observations. Stops silently at the first failure:
