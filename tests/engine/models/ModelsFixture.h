@@ -15,6 +15,12 @@
 namespace modelstest {
 
 struct ModelsFixture : frametest::DataEngineFixture {
+    void SetUp() override {
+        DataEngineFixture::SetUp();
+        // The fixtures insert their rows one by one; a scratch file needs no sync per row.
+        db->executeScript("PRAGMA synchronous = OFF");
+    }
+
     std::int32_t errorNumber() { return kestrova->errorHandler().ErrorNumber(); }
 
     // Rows of a query, each as texts ("NULL" for Null).

@@ -1,0 +1,54 @@
+#include "engine/models/GroupedRecords.h"
+
+#include "engine/frame/DataDatabases.h"
+#include "engine/frame/DataGroups.h"
+#include "engine/frame/DataProgress.h"
+#include "engine/frame/Kestrova.h"
+#include "engine/frame/ProcedureScope.h"
+#include "platform/db/Recordset.h"
+
+namespace engine::models {
+
+namespace {
+
+void guarded(Kestrova& Plenora, const char* name, const auto& body) {
+    guardedRoutine(Plenora.errorHandler(), name, 0, [&] {
+        body();
+        return 0;
+    });
+}
+
+}  // namespace
+
+void ReadRecords(Kestrova& Plenora, std::int16_t groupCount, GroupedAnalysis& analysis) {
+    guarded(Plenora, "ReadRecords", [&] {
+        platform::db::Recordset& rows = DataRecordsetOf(Plenora);
+        if (rows.recordCount() == 0)
+            return;
+        std::vector<platform::db::Value> previous;
+        std::vector<platform::db::Value> current(static_cast<std::size_t>(groupCount));
+        std::int32_t rowsRead = 0;
+        std::int32_t groupRecords = 0;
+        guarded(Plenora, "InitData", [&] { analysis.InitData(); });
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            for (std::size_t i = 0; i < current.size(); ++i)
+                current[i] = rows[static_cast<int>(i)];
+            if (Zelmar_SameRecords_b(Plenora, groupCount, rowsRead, previous, current)) {
+                Zelmar_Msg(Plenora, rowsRead, true, "");
+                guarded(Plenora, "WriteData", [&] { analysis.WriteData(previous, groupRecords); });
+                previous = current;
+                groupRecords = 0;
+                guarded(Plenora, "InitData", [&] { analysis.InitData(); });
+            }
+            guarded(Plenora, "CalcData", [&] { analysis.CalcData(rows); });
+            ++rowsRead;
+            ++groupRecords;
+            Zelmar_Msg(Plenora, rowsRead, false, "");
+        }
+        Zelmar_Msg(Plenora, rowsRead, true, "");
+        if (rowsRead > 0)
+            guarded(Plenora, "WriteData", [&] { analysis.WriteData(previous, groupRecords); });
+    });
+}
+
+}  // namespace engine::models

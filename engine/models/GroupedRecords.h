@@ -1,0 +1,36 @@
+#pragma once
+// The record loop every analysis of this folder shares: the run's DataRecordset, sorted
+// on the group fields, read once; at each change of the group key the finished group is
+// written and the accumulators reset. A record whose reading fails loses its remaining
+// values and a group whose writing fails its remaining rows: both go to the error
+// handler (the run then fails) and the loop goes on.
+#include <cstdint>
+#include <vector>
+
+#include "platform/db/Value.h"
+
+namespace platform::db {
+class Recordset;
+}
+
+namespace engine {
+class Kestrova;
+}
+
+namespace engine::models {
+
+class GroupedAnalysis {
+public:
+    virtual ~GroupedAnalysis() = default;
+    // Zero the accumulators of a new group.
+    virtual void InitData() = 0;
+    // Add the current record; its fields stand at their positions in the field list less 1.
+    virtual void CalcData(const platform::db::Recordset& record) = 0;
+    // Write the finished group: its key values and the number of records read in it.
+    virtual void WriteData(const std::vector<platform::db::Value>& key, std::int32_t records) = 0;
+};
+
+// Walks the whole DataRecordset; the first `groupCount` fields are the group key.
+void ReadRecords(Kestrova& Plenora, std::int16_t groupCount, GroupedAnalysis& analysis);
+
+}  // namespace engine::models
