@@ -10,7 +10,7 @@ std::string bracketed(const std::string& name) { return "[" + name + "]"; }
 
 // IntSS + (Q ⊖ R), the addition also in the decimal.
 double addedInteraction(double total, const InteractionSums& sums) {
-    return toDouble(toDecimal(total) + (toDecimal(sums.Q) - toDecimal(sums.R)));
+    return inDecimal([&] { return toDecimal(total) + (toDecimal(sums.Q) - toDecimal(sums.R)); });
 }
 
 struct Interactions {

@@ -9,22 +9,18 @@ namespace engine::models {
 
 using platform::numbers::Decimal;
 
+void decimalOverflow() { throw EngineError(kErrOverflow, "Overflow"); }
+
 Decimal toDecimal(double value) {
     try {
         return Decimal(value);
     } catch (const platform::numbers::DecimalError&) {
-        throw EngineError(kErrOverflow, "Overflow");
+        decimalOverflow();
     }
 }
 
-double toDouble(const Decimal& value) { return value.toDouble(); }
-
 double decimalDifference(double a, double b) {
-    try {
-        return (toDecimal(a) - toDecimal(b)).toDouble();
-    } catch (const platform::numbers::DecimalError&) {
-        throw EngineError(kErrOverflow, "Overflow");
-    }
+    return inDecimal([&] { return toDecimal(a) - toDecimal(b); });
 }
 
 double correctedDifference(double a, double b) { return a == b ? 0.0 : decimalDifference(a, b); }

@@ -15,10 +15,21 @@
 
 namespace engine::models {
 
+// Raises the run-time error Overflow: a decimal result beyond the decimal's range.
+[[noreturn]] void decimalOverflow();
+
+// The nearest double of a decimal expression; Overflow when a step leaves the range.
+template <typename Expression>
+double inDecimal(Expression&& expression) {
+    try {
+        return expression().toDouble();
+    } catch (const platform::numbers::DecimalError&) {
+        decimalOverflow();
+    }
+}
+
 // The decimal form of a double; Overflow when it has none.
 platform::numbers::Decimal toDecimal(double value);
-// The nearest double of a decimal result.
-double toDouble(const platform::numbers::Decimal& value);
 
 // a ⊖ b.
 double decimalDifference(double a, double b);

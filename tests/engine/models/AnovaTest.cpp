@@ -5,8 +5,10 @@
 
 #include <boost/math/distributions/fisher_f.hpp>
 #include <cmath>
+#include <map>
 #include <random>
 
+#include "LeastSquares.h"
 #include "ModelsFixture.h"
 #include "engine/models/ModelEntries.h"
 
@@ -287,40 +289,6 @@ TEST_F(Anova, TextsLongerThanTheirColumnsAreCut) {
 // and column effects) is fitted here by weighted least squares through its own normal
 // equations; the pair row is then Q − R, each main effect R less the other field's
 // one-way fit, and the residual the within-cell sum.
-struct Fit {
-    long double fittedSum = 0;  // Σ w ŷ²
-};
-
-long double solvedQuadraticForm(std::vector<std::vector<long double>> M, std::vector<long double> v) {
-    const std::size_t n = v.size();
-    std::vector<long double> rhs = v;
-    for (std::size_t k = 0; k < n; ++k) {
-        std::size_t pivot = k;
-        for (std::size_t r = k + 1; r < n; ++r)
-            if (std::fabs(M[r][k]) > std::fabs(M[pivot][k]))
-                pivot = r;
-        std::swap(M[k], M[pivot]);
-        std::swap(rhs[k], rhs[pivot]);
-        for (std::size_t r = k + 1; r < n; ++r) {
-            const long double f = M[r][k] / M[k][k];
-            for (std::size_t c = k; c < n; ++c)
-                M[r][c] -= f * M[k][c];
-            rhs[r] -= f * rhs[k];
-        }
-    }
-    std::vector<long double> b(n);
-    for (std::size_t k = n; k-- > 0;) {
-        long double s = rhs[k];
-        for (std::size_t c = k + 1; c < n; ++c)
-            s -= M[k][c] * b[c];
-        b[k] = s / M[k][k];
-    }
-    long double q = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        q += b[i] * v[i];
-    return q;
-}
-
 TEST_F(Anova, UnbalancedWeightedTwoWayDataMatchAnIndependentLeastSquaresFit) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> value(0.0, 50.0);
@@ -342,23 +310,20 @@ TEST_F(Anova, UnbalancedWeightedTwoWayDataMatchAnIndependentLeastSquaresFit) {
 
     // Design: constant, a − 1 row dummies, b − 1 column dummies.
     const std::size_t p = 1 + (a - 1) + (b - 1);
-    std::vector<std::vector<long double>> XtWX(p, std::vector<long double>(p));
-    std::vector<long double> XtWy(p);
+    std::vector<std::vector<double>> design;
+    std::vector<double> ys, ws;
     long double S2 = 0, S1 = 0, N = 0;
     std::map<std::pair<int, int>, std::pair<long double, long double>> cellSums;
     std::vector<long double> rowN(a), rowT(a), colN(b), colT(b);
     for (const Record& r : records) {
-        std::vector<long double> d(p);
+        std::vector<double>& d = design.emplace_back(p);
         d[0] = 1;
         if (r.i > 0)
             d[static_cast<std::size_t>(r.i)] = 1;
         if (r.l > 0)
             d[static_cast<std::size_t>(a - 1 + r.l)] = 1;
-        for (std::size_t u = 0; u < p; ++u) {
-            XtWy[u] += r.w * d[u] * r.x;
-            for (std::size_t v = 0; v < p; ++v)
-                XtWX[u][v] += r.w * d[u] * d[v];
-        }
+        ys.push_back(r.x);
+        ws.push_back(r.w);
         S2 += r.w * r.x * r.x;
         S1 += r.w * r.x;
         N += r.w;
@@ -370,7 +335,7 @@ TEST_F(Anova, UnbalancedWeightedTwoWayDataMatchAnIndependentLeastSquaresFit) {
         colN[static_cast<std::size_t>(r.l)] += r.w;
         colT[static_cast<std::size_t>(r.l)] += r.w * r.x;
     }
-    const long double R = solvedQuadraticForm(XtWX, XtWy);
+    const long double R = modelstest::weightedLeastSquares(design, ys, ws).fitted;
     long double Q = 0, rowFit = 0, colFit = 0;
     for (const auto& [index, sums] : cellSums)
         Q += sums.second * sums.second / sums.first;
