@@ -163,7 +163,8 @@ void CAnova::WriteData(const std::vector<Value>& key, std::int32_t) {
 }
 
 GroupSums& CAnova::cell(int j, int c, int g) {
-    return cells_.at(static_cast<std::size_t>(j - 1)).at(static_cast<std::size_t>(c - 1)).at(static_cast<std::size_t>(g));
+    auto& byCompareField = cells_.at(static_cast<std::size_t>(j - 1));
+    return byCompareField.at(static_cast<std::size_t>(c - 1)).at(static_cast<std::size_t>(g));
 }
 
 const std::string& CAnova::compareName(int c) const {

@@ -189,7 +189,8 @@ void CAnova::WriteDetail(const std::vector<Value>& key, int j) {
                     row.set(compareName(c), value);
                 } else {
                     row.set("Compare_Field", compareName(c));
-                    row.set("Compare_Value", fieldType == commonType_ || value.isNull() ? value : Value(value.toText()));
+                    const bool asItIs = fieldType == commonType_ || value.isNull();
+                    row.set("Compare_Value", asItIs ? value : Value(value.toText()));
                 }
                 row.setNumber("Mean", s.mean);
                 row.setNumber("Minimum", sums.minimum);

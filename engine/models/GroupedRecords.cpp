@@ -3,8 +3,10 @@
 #include "engine/frame/DataDatabases.h"
 #include "engine/frame/DataGroups.h"
 #include "engine/frame/DataProgress.h"
+#include "engine/frame/DataQuery.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace engine::models {
@@ -49,6 +51,26 @@ void ReadRecords(Kestrova& Plenora, std::int16_t groupCount, GroupedAnalysis& an
         if (rowsRead > 0)
             guarded(Plenora, "WriteData", [&] { analysis.WriteData(previous, groupRecords); });
     });
+}
+
+std::string OpenCreateAndRead(Kestrova& Plenora, const std::string& strUserTable, const FieldList& strFields,
+                              std::int16_t groupCount, FieldDescriptions& fields, GroupedAnalysis& analysis,
+                              const std::function<std::string()>& createTables) {
+    fields.names = strFields;
+    Zelmar_Msg(Plenora, 0, true, "Retrieving and sorting data");
+    std::string text = Zelmar_InitDataTable(Plenora, strUserTable, strFields, groupCount, fields.types, fields.sizes);
+    if (!text.empty())
+        return text;
+    Zelmar_Msg(Plenora, 0, true, "Creating output table");
+    text = createTables();
+    if (text.empty()) {
+        Zelmar_Msg(Plenora, 0, true, "Analyzing records");
+        platform::db::Transaction transaction(OutputDatabaseOf(Plenora));
+        ReadRecords(Plenora, groupCount, analysis);
+        transaction.commit();
+    }
+    Plenora.run().DataRecordset.reset();
+    return text;
 }
 
 }  // namespace engine::models

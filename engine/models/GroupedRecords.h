@@ -5,8 +5,12 @@
 // values and a group whose writing fails its remaining rows: both go to the error
 // handler (the run then fails) and the loop goes on.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/frame/AnalysisFields.h"
+#include "engine/frame/OutputColumns.h"
 #include "platform/db/Value.h"
 
 namespace platform::db {
@@ -32,5 +36,13 @@ public:
 
 // Walks the whole DataRecordset; the first `groupCount` fields are the group key.
 void ReadRecords(Kestrova& Plenora, std::int16_t groupCount, GroupedAnalysis& analysis);
+
+// The steps of an analysis entry around its record loop: the source opened, sorted on the
+// group fields and the field after them (types and sizes into `fields`); the output
+// tables made by `createTables`; the records read in one transaction. "" or the text of
+// the failing step.
+std::string OpenCreateAndRead(Kestrova& Plenora, const std::string& strUserTable, const FieldList& strFields,
+                              std::int16_t groupCount, FieldDescriptions& fields, GroupedAnalysis& analysis,
+                              const std::function<std::string()>& createTables);
 
 }  // namespace engine::models

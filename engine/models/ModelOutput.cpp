@@ -68,8 +68,9 @@ void OutputTable::add(const OutputRow& row) {
     values.reserve(columns_->size());
     for (std::size_t i = 0; i < columns_->size(); ++i) {
         const Value& v = row.values()[i];
-        values.push_back(notFinite(v) ? Value() : platform::db::toFieldValue((*columns_)[i],
-                                                                             platform::db::cutToField((*columns_)[i], v)));
+        const Field& column = (*columns_)[i];
+        values.push_back(notFinite(v) ? Value()
+                                      : platform::db::toFieldValue(column, platform::db::cutToField(column, v)));
     }
     db_.execute(insertSql_, values);
 }

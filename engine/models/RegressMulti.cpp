@@ -28,7 +28,7 @@ public:
         : plenora_(Plenora), a_(std::move(arguments)), k_(a_.intNumFields) {}
 
     std::string Run() {
-        return RunRegressionEntry(plenora_, a_, fields_, *this, [&] {
+        return OpenCreateAndRead(plenora_, a_.strUserTable, a_.strFields, a_.intGroupFields, fields_, *this, [&] {
             std::string text = CreateOutput();
             if (text.empty() && !a_.ResidualTblName.empty())
                 text = CreateResidual();
@@ -133,8 +133,8 @@ private:
         const double intercept = a_.intercept ? *cells.intercept : 0.0;
         for (const ResidualRecord& r : residuals_) {
             double estimate = intercept;
-            for (int j = 1; j <= k_; ++j)
-                estimate += *cells.coefficients[static_cast<std::size_t>(j - 1)].b * r.x[static_cast<std::size_t>(j - 1)];
+            for (std::size_t j = 0; j < r.x.size(); ++j)
+                estimate += *cells.coefficients[j].b * r.x[j];
             OutputRow row = residual_->newRow();
             row.setGroupValues(a_.strFields, a_.intGroupFields, key);
             if (a_.fWeightField)

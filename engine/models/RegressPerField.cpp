@@ -35,7 +35,7 @@ public:
         : plenora_(Plenora), a_(std::move(arguments)), curve_(curve), k_(curve == Curve::Line ? 1 : a_.order) {}
 
     std::string Run() {
-        return RunRegressionEntry(plenora_, a_, fields_, *this, [&] {
+        return OpenCreateAndRead(plenora_, a_.strUserTable, a_.strFields, a_.intGroupFields, fields_, *this, [&] {
             std::string text = CreateOutput();
             if (text.empty() && !a_.ResidualTblName.empty())
                 text = CreateResidual();

@@ -1,6 +1,5 @@
 #pragma once
-// What the three regressions share around their fits: their arguments, the run of their
-// entry (source, tables, one pass over the records in one transaction) and the names of
+// What the three regressions share around their fits: their arguments and the names of
 // the columns named after the Y field.
 //
 // The residual table is completed group by group: a group's residual rows wait in memory
@@ -8,19 +7,11 @@
 // when the group has no usable coefficients. The table ends as the two-pass original left
 // it, without a second walk over both tables.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/frame/AnalysisFields.h"
-#include "engine/frame/OutputColumns.h"
-
-namespace engine {
-class Kestrova;
-}
 
 namespace engine::models {
-
-class GroupedAnalysis;
 
 struct RegressionArguments {
     std::string OutTableName;
@@ -42,10 +33,5 @@ struct RegressionArguments {
 // "Count_of_" and the Y field's name, and "Y:" and that name, each cut to 64 characters.
 std::string CountColumn(const RegressionArguments& a);
 std::string ResidualYColumn(const RegressionArguments& a);
-
-// The entry's steps once the analysis object exists: the source opened (types and sizes
-// into `fields`), `createTables` run, the records read. "" or the text of the failing step.
-std::string RunRegressionEntry(Kestrova& Plenora, const RegressionArguments& a, FieldDescriptions& fields,
-                               GroupedAnalysis& analysis, const std::function<std::string()>& createTables);
 
 }  // namespace engine::models

@@ -56,8 +56,8 @@ void WriteRegressionStatistics(OutputRow& row, const RegressionCells& cells, con
     for (const Block& block : kBlocks) {
         if (block.intercept && layout.intercept)
             row.setNumber(block.intercept, cells.*block.interceptCell);
-        for (int j = 1; j <= layout.k && j <= static_cast<int>(cells.coefficients.size()); ++j)
-            row.setNumber(layout.column(block.prefix, j), cells.coefficients[static_cast<std::size_t>(j - 1)].*block.cell);
+        for (std::size_t j = 1; j <= cells.coefficients.size(); ++j)
+            row.setNumber(layout.column(block.prefix, static_cast<int>(j)), cells.coefficients[j - 1].*block.cell);
     }
     for (const Summary& s : kSummary)
         row.setNumber(s.name, cells.*s.cell);

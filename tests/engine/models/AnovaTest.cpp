@@ -339,10 +339,10 @@ TEST_F(Anova, UnbalancedWeightedTwoWayDataMatchAnIndependentLeastSquaresFit) {
     long double Q = 0, rowFit = 0, colFit = 0;
     for (const auto& [index, sums] : cellSums)
         Q += sums.second * sums.second / sums.first;
-    for (int i = 0; i < a; ++i)
-        rowFit += rowT[static_cast<std::size_t>(i)] * rowT[static_cast<std::size_t>(i)] / rowN[static_cast<std::size_t>(i)];
-    for (int l = 0; l < b; ++l)
-        colFit += colT[static_cast<std::size_t>(l)] * colT[static_cast<std::size_t>(l)] / colN[static_cast<std::size_t>(l)];
+    for (std::size_t i = 0; i < rowT.size(); ++i)
+        rowFit += rowT[i] * rowT[i] / rowN[i];
+    for (std::size_t l = 0; l < colT.size(); ++l)
+        colFit += colT[l] * colT[l] / colN[l];
     const double within = static_cast<double>(S2 - Q);
     const double dfE = static_cast<double>(N) - static_cast<double>(cellSums.size());
 

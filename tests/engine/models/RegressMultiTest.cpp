@@ -205,10 +205,10 @@ TEST_F(RegressMulti, RandomWeightedDataMatchAnIndependentFit) {
             total += ws[g][i] * (ys[g][i] - mean) * (ys[g][i] - mean);
         const double dfres = W - 4;
         const double s2 = static_cast<double>(fit.residual) / dfres;
-        for (int j = 0; j < 3; ++j) {
+        for (std::size_t j = 0; j < 3; ++j) {
             const std::string suffix = std::to_string(j + 1) + ": " + names[j];
-            const double b = static_cast<double>(fit.b[static_cast<std::size_t>(j)]);
-            const double se = std::sqrt(static_cast<double>(fit.inverse[static_cast<std::size_t>(j)][static_cast<std::size_t>(j)]) * s2);
+            const double b = static_cast<double>(fit.b[j]);
+            const double se = std::sqrt(static_cast<double>(fit.inverse[j][j]) * s2);
             expectClose(number("Coef_of_X" + suffix, g), b, "b", 1e-8);
             expectClose(number("SE_of_X" + suffix, g), se, "se", 1e-7);
             expectClose(number("Prob_of_X" + suffix, g), twoTailed(b / se, dfres), "P", 1e-5);

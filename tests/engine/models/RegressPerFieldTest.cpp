@@ -81,7 +81,8 @@ TEST_F(PerField, SimpleRegressionWorkedExample) {
                                         "Adj_R-Square", "StdError_of_Estimate", "Regression_DF", "Residual_DF",
                                         "Total_DF", "Regression_SS", "Residual_SS", "Total_SS", "Regression_MS",
                                         "Residual_MS", "F-Value", "Prob"}));
-    EXPECT_EQ(rows("SELECT DataField FROM Out ORDER BY rowid"), (std::vector<std::vector<std::string>>{{"X1"}, {"X2"}}));
+    EXPECT_EQ(rows("SELECT DataField FROM Out ORDER BY rowid"),
+              (std::vector<std::vector<std::string>>{{"X1"}, {"X2"}}));
     expectAll({{"Count_of_Y", 4}, {"Missing", 0}, {"Y-Intercept", -0.5}, {"Coef_of_X", 2.4},
                {"SE_of_Y-Intercept", 0.387298}, {"SE_of_X", 0.141421}, {"Beta_of_X", 0.996546},
                {"t-Value_of_Y-Intercept", -1.290994}, {"t-Value_of_X", 16.970563}, {"Multiple_R", 0.996546},
@@ -241,7 +242,10 @@ TEST_F(PerField, RandomDataMatchAnIndependentFit) {
         const bool hasX2 = i % 5 != 0;
         const double x2 = 10 + u(random);
         const double y = 1 - 2 * x1 + 0.5 * x1 * x1 * x1 + noise(random);
-        add(x1, hasX2 ? Value(x2) : Value(), y, w);
+        Value x2Cell;
+        if (hasX2)
+            x2Cell = x2;
+        add(x1, x2Cell, y, w);
         design1.push_back({x1, 1.0});
         cubic.push_back({x1, x1 * x1, x1 * x1 * x1, 1.0});
         y1.push_back(y);
