@@ -141,17 +141,14 @@ void CAnova::CalcData(const platform::db::Recordset& record) {
     for (int c = 1; c <= C; ++c)
         indexes[static_cast<std::size_t>(c - 1)] = valueIndex(c, record[G + c - 1]);
     for (int j = 1; j <= a_.intNumFields; ++j) {
-        const Value& v = record[G + C + j - 1];
-        if (v.isNull())
+        const std::optional<double> x = ValidValue(plenora_, record[G + C + j - 1]);
+        if (!x)
             continue;
-        const double x = v.toDouble();
-        if (!Zelmar_DataOk_b(plenora_, x, false))
-            continue;
-        totals_.at(static_cast<std::size_t>(j - 1)).add(x, w);
+        totals_.at(static_cast<std::size_t>(j - 1)).add(*x, w);
         for (int c = 1; c <= C; ++c)
-            cell(j, c, indexes[static_cast<std::size_t>(c - 1)]).add(x, w);
+            cell(j, c, indexes[static_cast<std::size_t>(c - 1)]).add(*x, w);
         if (twoWay_)
-            twoWay_->add(j, indexes, x, w);
+            twoWay_->add(j, indexes, *x, w);
     }
 }
 

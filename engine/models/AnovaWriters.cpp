@@ -64,10 +64,7 @@ std::string CAnova::CreateAnova() {
         AppendField(table, "DF", kDaoLong, position, 0);
         for (const char* name : {"Mean_Square", "F-Value", "Prob"})
             AppendField(table, name, kDaoDouble, position, 0);
-        std::string text = RecreateOutputTable(plenora_, table);
-        if (text.empty())
-            output_.emplace(OutputDatabaseOf(plenora_), a_.OutTableName);
-        return text;
+        return RecreateOutputTable(plenora_, table, output_);
     });
 }
 
@@ -78,10 +75,7 @@ std::string CAnova::CreateTTest() {
                                                  static_cast<std::int16_t>(a_.intGroupFields + 1), false, "", "");
         for (const char* name : kTTestColumns)
             AppendField(table, name, kDaoDouble, position, 0);
-        std::string text = RecreateOutputTable(plenora_, table);
-        if (text.empty())
-            output_.emplace(OutputDatabaseOf(plenora_), a_.OutTableName);
-        return text;
+        return RecreateOutputTable(plenora_, table, output_);
     });
 }
 
@@ -106,10 +100,7 @@ std::string CAnova::CreateDetail() {
         }
         for (const char* name : kDetailStatistics)
             AppendField(table, name, kDaoDouble, position, 0);
-        std::string text = RecreateOutputTable(plenora_, table);
-        if (text.empty())
-            detail_.emplace(OutputDatabaseOf(plenora_), a_.DetailTblName);
-        return text;
+        return RecreateOutputTable(plenora_, table, detail_);
     });
 }
 

@@ -65,10 +65,7 @@ public:
             append(means_, kMeanColumns);
             append(correlation_, kCorrelationColumns);
             append(test_, kTestColumns);
-            std::string text = RecreateOutputTable(plenora_, table);
-            if (text.empty())
-                output_.emplace(OutputDatabaseOf(plenora_), table_);
-            return text;
+            return RecreateOutputTable(plenora_, table, output_);
         });
     }
 
@@ -78,11 +75,11 @@ public:
         const double w = Zelmar_WeightCalc(plenora_, weighted_, fields_, static_cast<std::int16_t>(g_ + k_ + 2));
         if (!(w > 0))
             return;
-        const std::optional<double> y = validValue(record[g_ + k_]);
+        const std::optional<double> y = ValidValue(plenora_, record[g_ + k_]);
         if (!y)
             return;
         for (int i = 1; i <= k_; ++i) {
-            const std::optional<double> x = validValue(record[g_ + i - 1]);
+            const std::optional<double> x = ValidValue(plenora_, record[g_ + i - 1]);
             if (!x)
                 continue;
             PairSums& s = sums_[static_cast<std::size_t>(i - 1)];
@@ -103,15 +100,6 @@ public:
     }
 
 private:
-    std::optional<double> validValue(const Value& value) const {
-        if (value.isNull())
-            return std::nullopt;
-        const double v = value.toDouble();
-        if (!Zelmar_DataOk_b(plenora_, v, false))
-            return std::nullopt;
-        return v;
-    }
-
     void writeField(const std::vector<Value>& key, std::int32_t records, int i, const PairSums& s) {
         const double W = s.W;
         const double SSx = correctedDifference(W * s.Sxx, s.Sx * s.Sx);

@@ -52,10 +52,7 @@ public:
             AppendField(table, "CalcType", kDaoText, position, 13);
             for (int c = 1; c <= k_; ++c)
                 AppendField(table, name(c), kDaoDouble, position, 0);
-            std::string text = RecreateOutputTable(plenora_, table);
-            if (text.empty())
-                output_.emplace(OutputDatabaseOf(plenora_), table_);
-            return text;
+            return RecreateOutputTable(plenora_, table, output_);
         });
     }
 
@@ -72,7 +69,7 @@ public:
             return;
         std::vector<std::optional<double>> x(static_cast<std::size_t>(k_) + 1);
         for (int j = 1; j <= k_; ++j)
-            x[static_cast<std::size_t>(j)] = validValue(record[g_ + j - 1]);
+            x[static_cast<std::size_t>(j)] = ValidValue(plenora_, record[g_ + j - 1]);
         for (int j = 1; j <= k_; ++j) {
             if (!x[static_cast<std::size_t>(j)])
                 continue;
@@ -112,15 +109,6 @@ public:
     }
 
 private:
-    std::optional<double> validValue(const Value& value) const {
-        if (value.isNull())
-            return std::nullopt;
-        const double v = value.toDouble();
-        if (!Zelmar_DataOk_b(plenora_, v, false))
-            return std::nullopt;
-        return v;
-    }
-
     std::int32_t& count(int r, int c) { return N_[static_cast<std::size_t>(r * (k_ + 1) + c)]; }
     std::int32_t countOf(int r, int c) const { return N_[static_cast<std::size_t>(r * (k_ + 1) + c)]; }
     const std::string& name(int c) const { return fields_.at(static_cast<std::size_t>(g_ + c - 1)); }

@@ -4,6 +4,7 @@
 #include "engine/frame/DataGroups.h"
 #include "engine/frame/DataProgress.h"
 #include "engine/frame/DataQuery.h"
+#include "engine/frame/DataValues.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "platform/db/Database.h"
@@ -21,6 +22,15 @@ void guarded(Kestrova& Plenora, const char* name, const auto& body) {
 }
 
 }  // namespace
+
+std::optional<double> ValidValue(Kestrova& Plenora, const platform::db::Value& value) {
+    if (value.isNull())
+        return std::nullopt;
+    const double v = value.toDouble();
+    if (!Zelmar_DataOk_b(Plenora, v, false))
+        return std::nullopt;
+    return v;
+}
 
 void ReadRecords(Kestrova& Plenora, std::int16_t groupCount, GroupedAnalysis& analysis) {
     guarded(Plenora, "ReadRecords", [&] {

@@ -6,6 +6,7 @@
 // handler (the run then fails) and the loop goes on.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     // Write the finished group: its key values and the number of records read in it.
     virtual void WriteData(const std::vector<platform::db::Value>& key, std::int32_t records) = 0;
 };
+
+// A field's value as a number when it is not Null and valid under the run's missing-value
+// mode; a text that is no number is the caller's failure.
+std::optional<double> ValidValue(Kestrova& Plenora, const platform::db::Value& value);
 
 // Walks the whole DataRecordset; the first `groupCount` fields are the group key.
 void ReadRecords(Kestrova& Plenora, std::int16_t groupCount, GroupedAnalysis& analysis);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/frame/DataDatabases.h"
 #include "engine/frame/DataTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -30,11 +31,6 @@ std::string insertText(const std::string& table, const std::vector<Field>& colum
 bool notFinite(const Value& v) { return v.isReal() && !std::isfinite(v.toDouble()); }
 
 }  // namespace
-
-std::string RecreateOutputTable(Kestrova& Plenora, const platform::db::TableDef& definition) {
-    Zelmar_DeleteTable(Plenora, false, definition.name());
-    return Zelmar_CreateTable(Plenora, definition, false);
-}
 
 OutputRow::OutputRow(std::shared_ptr<const std::vector<Field>> columns)
     : columns_(std::move(columns)), values_(columns_->size()) {}
@@ -73,6 +69,15 @@ void OutputTable::add(const OutputRow& row) {
                                       : platform::db::toFieldValue(column, platform::db::cutToField(column, v)));
     }
     db_.execute(insertSql_, values);
+}
+
+std::string RecreateOutputTable(Kestrova& Plenora, const platform::db::TableDef& definition,
+                                std::optional<OutputTable>& table) {
+    Zelmar_DeleteTable(Plenora, false, definition.name());
+    std::string text = Zelmar_CreateTable(Plenora, definition, false);
+    if (text.empty())
+        table.emplace(OutputDatabaseOf(Plenora), definition.name());
+    return text;
 }
 
 std::string FirstCharacters(const std::string& text, int count) {

@@ -23,9 +23,6 @@ class Kestrova;
 
 namespace engine::models {
 
-// Drops the table of that name from the output database and creates it from `definition`.
-// "" or the database's description of the failure.
-std::string RecreateOutputTable(Kestrova& Plenora, const platform::db::TableDef& definition);
 
 // One row being built: every cell Null until set. Columns are found by name without
 // regard to case; an unknown name is the database's "item not found" (3265).
@@ -59,6 +56,11 @@ private:
 
 // The first `count` characters of a text.
 std::string FirstCharacters(const std::string& text, int count);
+// Drops the table of that name from the output database and creates it from `definition`;
+// `table` then writes its rows. "" or the database's description of the failure.
+std::string RecreateOutputTable(Kestrova& Plenora, const platform::db::TableDef& definition,
+                                std::optional<OutputTable>& table);
+
 // A column name cut to the 64 characters a column name may hold.
 std::string ColumnName(const std::string& name);
 

@@ -3,18 +3,15 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/frame/DataDatabases.h"
 #include "engine/frame/DataValues.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "engine/models/GroupedRecords.h"
-#include "engine/models/ModelArithmetic.h"
 #include "engine/models/ModelEntries.h"
 #include "engine/models/ModelOutput.h"
 #include "engine/models/RegressionEntry.h"
 #include "engine/models/RegressionOutput.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TableDef.h"
 
 namespace engine::models {
 
@@ -28,11 +25,12 @@ public:
         : plenora_(Plenora), a_(std::move(arguments)), k_(a_.intNumFields) {}
 
     std::string Run() {
+        std::vector<std::string> residualColumns;
+        for (int i = 1; i <= k_; ++i)
+            residualColumns.push_back(residualXColumn(i));
         return OpenCreateAndRead(plenora_, a_.strUserTable, a_.strFields, a_.intGroupFields, fields_, *this, [&] {
-            std::string text = CreateOutput();
-            if (text.empty() && !a_.ResidualTblName.empty())
-                text = CreateResidual();
-            return text;
+            return CreateRegressionTables(plenora_, a_, fields_, false, layout(), residualColumns, output_,
+                                          residual_);
         });
     }
 
@@ -49,13 +47,10 @@ public:
             return;
         std::vector<double> v(static_cast<std::size_t>(k_) + 3);
         for (int i = 1; i <= k_ + 1; ++i) {
-            const Value& value = record[a_.intGroupFields + i - 1];
-            if (value.isNull())
+            const std::optional<double> x = ValidValue(plenora_, record[a_.intGroupFields + i - 1]);
+            if (!x)
                 return;
-            const double x = value.toDouble();
-            if (!Zelmar_DataOk_b(plenora_, x, false))
-                return;
-            v[static_cast<std::size_t>(i == k_ + 1 ? k_ + 2 : i)] = x;
+            v[static_cast<std::size_t>(i == k_ + 1 ? k_ + 2 : i)] = *x;
         }
         v[static_cast<std::size_t>(k_ + 1)] = 1.0;
         const double y = v[static_cast<std::size_t>(k_ + 2)];
@@ -100,35 +95,6 @@ private:
 
     std::string residualXColumn(int i) const { return ColumnName("X" + std::to_string(i) + ":" + a_.xName(i)); }
 
-    std::string CreateOutput() {
-        return guardedRoutine(plenora_.errorHandler(), "CreateOutput", std::string(), [&] {
-            platform::db::TableDef table(a_.OutTableName);
-            std::int16_t position = AddOutputColumns(table, a_.intGroupFields, fields_, false, 0, 0, a_.fWeightField,
-                                                     CountColumn(a_), "Missing");
-            AppendRegressionStatistics(table, position, layout());
-            std::string text = RecreateOutputTable(plenora_, table);
-            if (text.empty())
-                output_.emplace(OutputDatabaseOf(plenora_), a_.OutTableName);
-            return text;
-        });
-    }
-
-    std::string CreateResidual() {
-        return guardedRoutine(plenora_.errorHandler(), "CreateResidual", std::string(), [&] {
-            platform::db::TableDef table(a_.ResidualTblName);
-            std::int16_t position =
-                AddOutputColumns(table, a_.intGroupFields, fields_, false, 0, 0, a_.fWeightField, "", "");
-            for (int i = 1; i <= k_; ++i)
-                AppendField(table, residualXColumn(i), kDaoDouble, position, 0);
-            for (const std::string& name : {ResidualYColumn(a_), std::string("Estimated_Y"), std::string("Residual")})
-                AppendField(table, name, kDaoDouble, position, 0);
-            std::string text = RecreateOutputTable(plenora_, table);
-            if (text.empty())
-                residual_.emplace(OutputDatabaseOf(plenora_), a_.ResidualTblName);
-            return text;
-        });
-    }
-
     void writeResiduals(const std::vector<Value>& key, const RegressionCells& cells) {
         const double intercept = a_.intercept ? *cells.intercept : 0.0;
         for (const ResidualRecord& r : residuals_) {
@@ -141,10 +107,7 @@ private:
                 row.setNumber("Observations", r.observations);
             for (int i = 1; i <= k_; ++i)
                 row.setNumber(residualXColumn(i), r.x[static_cast<std::size_t>(i - 1)]);
-            row.setNumber(ResidualYColumn(a_), r.y);
-            row.setNumber("Estimated_Y", estimate);
-            row.setNumber("Residual", decimalDifference(r.y, estimate));
-            residual_->add(row);
+            AddResidualRow(*residual_, row, a_, r.y, estimate);
         }
     }
 

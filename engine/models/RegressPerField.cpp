@@ -8,18 +8,15 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/frame/DataDatabases.h"
 #include "engine/frame/DataValues.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "engine/models/GroupedRecords.h"
-#include "engine/models/ModelArithmetic.h"
 #include "engine/models/ModelEntries.h"
 #include "engine/models/ModelOutput.h"
 #include "engine/models/RegressionEntry.h"
 #include "engine/models/RegressionOutput.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TableDef.h"
 
 namespace engine::models {
 
@@ -36,10 +33,7 @@ public:
 
     std::string Run() {
         return OpenCreateAndRead(plenora_, a_.strUserTable, a_.strFields, a_.intGroupFields, fields_, *this, [&] {
-            std::string text = CreateOutput();
-            if (text.empty() && !a_.ResidualTblName.empty())
-                text = CreateResidual();
-            return text;
+            return CreateRegressionTables(plenora_, a_, fields_, true, layout(), {"X_Value"}, output_, residual_);
         });
     }
 
@@ -52,11 +46,11 @@ public:
         const double w = Zelmar_WeightCalc(plenora_, a_.fWeightField, a_.strFields, a_.weightPosition());
         if (!(w > 0))
             return;
-        const std::optional<double> y = validValue(record[a_.intGroupFields + a_.intNumFields]);
+        const std::optional<double> y = ValidValue(plenora_, record[a_.intGroupFields + a_.intNumFields]);
         if (!y)
             return;
         for (int i = 1; i <= a_.intNumFields; ++i) {
-            const std::optional<double> x = validValue(record[a_.intGroupFields + i - 1]);
+            const std::optional<double> x = ValidValue(plenora_, record[a_.intGroupFields + i - 1]);
             if (!x)
                 continue;
             add(fits_[static_cast<std::size_t>(i - 1)], *x, *y, w);
@@ -100,15 +94,6 @@ private:
         double y;
     };
 
-    std::optional<double> validValue(const Value& value) const {
-        if (value.isNull())
-            return std::nullopt;
-        const double v = value.toDouble();
-        if (!Zelmar_DataOk_b(plenora_, v, false))
-            return std::nullopt;
-        return v;
-    }
-
     void add(FieldSums& sums, double x, double y, double w) const {
         std::vector<double> P(static_cast<std::size_t>(k_) + 3);
         double power = 1.0;
@@ -132,34 +117,6 @@ private:
                 [](const std::string& prefix, int j) { return prefix + "^" + std::to_string(j); }};
     }
 
-    std::string CreateOutput() {
-        return guardedRoutine(plenora_.errorHandler(), "CreateOutput", std::string(), [&] {
-            platform::db::TableDef table(a_.OutTableName);
-            std::int16_t position = AddOutputColumns(table, a_.intGroupFields, fields_, true, 0, 0, a_.fWeightField,
-                                                     CountColumn(a_), "Missing");
-            AppendRegressionStatistics(table, position, layout());
-            std::string text = RecreateOutputTable(plenora_, table);
-            if (text.empty())
-                output_.emplace(OutputDatabaseOf(plenora_), a_.OutTableName);
-            return text;
-        });
-    }
-
-    std::string CreateResidual() {
-        return guardedRoutine(plenora_.errorHandler(), "CreateResidual", std::string(), [&] {
-            platform::db::TableDef table(a_.ResidualTblName);
-            std::int16_t position =
-                AddOutputColumns(table, a_.intGroupFields, fields_, true, 0, 0, a_.fWeightField, "", "");
-            for (const std::string& name : {std::string("X_Value"), ResidualYColumn(a_), std::string("Estimated_Y"),
-                                            std::string("Residual")})
-                AppendField(table, name, kDaoDouble, position, 0);
-            std::string text = RecreateOutputTable(plenora_, table);
-            if (text.empty())
-                residual_.emplace(OutputDatabaseOf(plenora_), a_.ResidualTblName);
-            return text;
-        });
-    }
-
     // Estimated Y = intercept + Σ b(i)·X^i; the rows of a field without usable
     // coefficients are left out.
     void writeResiduals(const std::vector<Value>& key, const std::vector<std::optional<RegressionCells>>& fitted) {
@@ -176,10 +133,7 @@ private:
             if (a_.fWeightField)
                 row.setNumber("Observations", r.weight);
             row.setNumber("X_Value", r.x);
-            row.setNumber(ResidualYColumn(a_), r.y);
-            row.setNumber("Estimated_Y", estimate);
-            row.setNumber("Residual", decimalDifference(r.y, estimate));
-            residual_->add(row);
+            AddResidualRow(*residual_, row, a_, r.y, estimate);
         }
     }
 

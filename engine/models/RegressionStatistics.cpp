@@ -71,13 +71,39 @@ void summarise(RegressionCells& cells, const FitSums& f, const FitSettings& s, b
     }
 }
 
-void setIntercept(RegressionCells& cells, double b0, double inverseDiagonal, const FitSums& f,
-                  const FitSettings& s) {
-    cells.intercept = b0;
-    // Without the sign test of the coefficients: a negative value is a rounding residue of
-    // a nearly singular system, and its root is left Null.
-    cells.seIntercept = rootOf(inverseDiagonal * f.SSres / f.dfres);
-    setTest(cells.tIntercept, cells.probIntercept, b0, cells.seIntercept, f.dfres, s);
+// The cells of a solved fit up to its coefficients: the residual settled, the summary,
+// and the intercept b0 with its diagonal element of the inverse. None when the residual
+// sum of squares is clearly negative.
+std::optional<RegressionCells> summarisedFit(FitSums& f, double SSres, double SStot, double b0,
+                                             double interceptInverse, const FitSettings& s, bool simpleForm) {
+    const std::optional<double> settled = settledResidual(SSres);
+    if (!settled)
+        return std::nullopt;
+    f.SSres = *settled;
+    f.SStot = SStot;
+    RegressionCells cells;
+    summarise(cells, f, s, simpleForm);
+    if (s.intercept) {
+        cells.intercept = b0;
+        // Without the sign test of the coefficients: a negative value is a rounding residue
+        // of a nearly singular system, and its root is left Null.
+        cells.seIntercept = rootOf(interceptInverse * f.SSres / f.dfres);
+        setTest(cells.tIntercept, cells.probIntercept, b0, cells.seIntercept, f.dfres, s);
+    }
+    return cells;
+}
+
+// Coefficient b with its standard error, t-value, probability, and the standardized
+// coefficient b·√ratio when the ratio of the spreads is above 0.
+CoefficientCells coefficientCells(double b, std::optional<double> se, double ratio, double dfres,
+                                  const FitSettings& s) {
+    CoefficientCells c;
+    c.b = b;
+    c.se = se;
+    setTest(c.t, c.prob, b, se, dfres, s);
+    if (ratio > 0)
+        c.beta = b * std::sqrt(ratio);
+    return c;
 }
 
 // The normal matrix of T with its lower triangle mirrored, and the identity beside it.
@@ -130,30 +156,17 @@ std::optional<RegressionCells> FitMultiple(Matrix S, double sumWY2, int k, const
         else
             SSres = decimalDifference(SSres, b * S0(j, y));
     }
-    const std::optional<double> settled = settledResidual(SSres);
-    if (!settled)
-        return std::nullopt;
-    f.SSres = *settled;
-    f.SStot = s.intercept ? Syy : sumWY2;
-
-    RegressionCells cells;
-    summarise(cells, f, s, false);
-    if (s.intercept)
-        setIntercept(cells, S(one, y), C(one, one), f, s);
-    for (int j = 1; j <= k; ++j) {
-        CoefficientCells& c = cells.coefficients.emplace_back();
-        const double b = S(j, y);
-        c.b = b;
+    std::optional<RegressionCells> cells =
+        summarisedFit(f, SSres, s.intercept ? Syy : sumWY2, S(one, y), C(one, one), s, false);
+    for (int j = 1; cells && j <= k; ++j) {
         const double spread = C(j, j) * f.SSres;
-        c.se = spread >= 0 ? std::sqrt(spread / f.dfres) : 0.0;
-        setTest(c.t, c.prob, b, c.se, f.dfres, s);
         const double ratio =
             s.intercept ? inDecimal([&] {
                 return (toDecimal(S0(j, j)) - toDecimal(S0(j, one) * S0(j, one) / W)) / toDecimal(Syy);
             })
                         : S0(j, j) / sumWY2;
-        if (ratio > 0)
-            c.beta = b * std::sqrt(ratio);
+        cells->coefficients.push_back(
+            coefficientCells(S(j, y), spread >= 0 ? std::sqrt(spread / f.dfres) : 0.0, ratio, f.dfres, s));
     }
     return cells;
 }
@@ -187,25 +200,12 @@ std::optional<RegressionCells> FitPolynomial(const Matrix& T, double Q, int k, c
         const double term = s.intercept ? b * (T(j, y) - T(j, one) * T(one, y) / W) : b * T(j, y);
         SSres = decimalDifference(SSres, term);
     }
-    const std::optional<double> settled = settledResidual(SSres);
-    if (!settled)
-        return std::nullopt;
-    f.SSres = *settled;
-    f.SStot = s.intercept ? Syy : Q;
-
-    RegressionCells cells;
-    summarise(cells, f, s, false);
-    if (s.intercept)
-        setIntercept(cells, A(one, y), B(one, one), f, s);
-    for (int j = 1; j <= k; ++j) {
-        CoefficientCells& c = cells.coefficients.emplace_back();
-        const double b = A(j, y);
-        c.b = b;
-        c.se = std::sqrt(B(j, j) * f.SSres / f.dfres);
-        setTest(c.t, c.prob, b, c.se, f.dfres, s);
+    std::optional<RegressionCells> cells =
+        summarisedFit(f, SSres, s.intercept ? Syy : Q, A(one, y), B(one, one), s, false);
+    for (int j = 1; cells && j <= k; ++j) {
         const double ratio = s.intercept ? (T(j, j) - T(j, one) * T(j, one) / W) / Syy : T(j, j) / Q;
-        if (ratio > 0)
-            c.beta = b * std::sqrt(ratio);
+        cells->coefficients.push_back(
+            coefficientCells(A(j, y), std::sqrt(B(j, j) * f.SSres / f.dfres), ratio, f.dfres, s));
     }
     return cells;
 }
@@ -230,23 +230,10 @@ std::optional<RegressionCells> FitSimple(const Matrix& T, double Q, const FitSet
         return std::nullopt;
     const double b = A(1, 3);
     const double SSres = s.intercept ? decimalDifference(SSy, b * (Sxy - Sx * Sy / W)) : decimalDifference(Q, b * Sxy);
-    const std::optional<double> settled = settledResidual(SSres);
-    if (!settled)
-        return std::nullopt;
-    f.SSres = *settled;
-    f.SStot = s.intercept ? SSy : Q;
-
-    RegressionCells cells;
-    summarise(cells, f, s, true);
-    if (s.intercept)
-        setIntercept(cells, A(2, 3), C(2, 2), f, s);
-    CoefficientCells& c = cells.coefficients.emplace_back();
-    c.b = b;
-    c.se = rootOf(C(1, 1) * f.SSres / f.dfres);
-    setTest(c.t, c.prob, b, c.se, f.dfres, s);
-    const double ratio = s.intercept ? SSx / SSy : Sxx / Q;
-    if (ratio > 0)
-        c.beta = b * std::sqrt(ratio);
+    std::optional<RegressionCells> cells = summarisedFit(f, SSres, s.intercept ? SSy : Q, A(2, 3), C(2, 2), s, true);
+    if (cells)
+        cells->coefficients.push_back(
+            coefficientCells(b, rootOf(C(1, 1) * f.SSres / f.dfres), s.intercept ? SSx / SSy : Sxx / Q, f.dfres, s));
     return cells;
 }
 
