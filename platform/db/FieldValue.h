@@ -9,4 +9,8 @@ namespace platform::db {
 // number (Error 3421) or longer than the field (Error 3163) is refused.
 Value toFieldValue(const Field& field, Value v);
 
+// A text cut to the first `size` characters of a Text field, so that it fits; any other
+// value unchanged.
+Value cutToField(const Field& field, Value v);
+
 }  // namespace platform::db
