@@ -1,6 +1,6 @@
 // Stand-ins for the non-parametric tests until they are built; delete this file with them.
-#include "engine/frame/AnalysisEntries.h"
-#include "engine/frame/AnalysisNotAvailable.h"
+#include "engine/dispatch/AnalysisEntries.h"
+#include "engine/dispatch/AnalysisNotAvailable.h"
 
 namespace engine {
 

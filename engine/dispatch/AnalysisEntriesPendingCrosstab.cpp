@@ -1,6 +1,6 @@
 // Stand-in for the crosstab until it is built; delete this file with it.
-#include "engine/frame/AnalysisEntries.h"
-#include "engine/frame/AnalysisNotAvailable.h"
+#include "engine/dispatch/AnalysisEntries.h"
+#include "engine/dispatch/AnalysisNotAvailable.h"
 
 namespace engine {
 

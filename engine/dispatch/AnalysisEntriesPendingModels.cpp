@@ -1,7 +1,7 @@
 // Stand-ins for the comparison, variance and regression analyses until they are
 // built; delete this file with them.
-#include "engine/frame/AnalysisEntries.h"
-#include "engine/frame/AnalysisNotAvailable.h"
+#include "engine/dispatch/AnalysisEntries.h"
+#include "engine/dispatch/AnalysisNotAvailable.h"
 
 namespace engine {
 
