@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/shell/ServiziDelProgramma.h"
 #include "app/shell/gui/Avvio.h"
 #include "app/shell/gui/Menu.h"

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/shell/Notifier.h"
+#include "app/common/Notifier.h"
 #include "app/shell/NomiFile.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/shell/TestiShell.h"
-#include "app/shell/VociMenu.h"
+#include "app/common/VociMenu.h"
 #include "platform/db/Database.h"
 
 namespace db = platform::db;

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/shell/Notifier.h"
+#include "app/common/Notifier.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/Notifier.h"
+#include "app/common/Notifier.h"
 
 namespace testsupport {
 

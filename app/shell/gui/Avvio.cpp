@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/shell/ModoUtente.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/shell/TestiShell.h"
 #include "app/shell/gui/Menu.h"
 #include "app/shell/gui/Startup.h"

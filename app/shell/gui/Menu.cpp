@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "app/shell/NomiFile.h"
-#include "app/shell/ProgramState.h"
-#include "app/shell/VociMenu.h"
+#include "app/common/ProgramState.h"
+#include "app/common/VociMenu.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "app/shell/gui/DisponiFinestre.h"
 #include "app/shell/gui/Info.h"

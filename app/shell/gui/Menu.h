@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/shell/CicloProgetto.h"
-#include "app/shell/Notifier.h"
+#include "app/common/Notifier.h"
 #include "app/shell/ServiziProgetto.h"
 #include "app/shell/TestiShell.h"
 

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell/ModoUtente.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/shell/TestiShell.h"
 #include "app/shell/gui/Immagini.h"
 #include "platform/ui/ClickLabel.h"

@@ -5,7 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/shell/gui/Immagini.h"
 #include "platform/numbers/Separator.h"
 #include "platform/ui/ClickLabel.h"

@@ -8,7 +8,7 @@
 
 #include "ProgettoCon.h"
 #include "support/TempFolder.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "support/RecordingNotifier.h"
 
 using testsupport::TempFolder;

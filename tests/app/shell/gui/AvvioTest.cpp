@@ -10,7 +10,7 @@
 
 #include "app/shell/ModoUtente.h"
 #include "app/shell/ProgettoCon.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/shell/gui/Menu.h"
 #include "app/shell/gui/SelMenu.h"
 #include "platform/db/Database.h"

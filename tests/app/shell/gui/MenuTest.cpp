@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "app/shell/ProgettoCon.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TempFolder.h"

@@ -1,6 +1,6 @@
-#include "app/shell/VociMenu.h"
+#include "app/common/VociMenu.h"
 
-#include "app/shell/Notifier.h"
+#include "app/common/Notifier.h"
 
 void AbilitaMenu(Notifier& notifier) {
     for (const char* voce : {"MenuSalva", "MenuChiudi", "MenuDati", "MenuLivello1", "MenuLivello2", "MenuCrit",
