@@ -27,7 +27,7 @@ using namespace benchsupport;
 class ContaAvvisi : public Notifier {
 public:
     void messaggio(const std::string&, const std::string&, Tipo) override { ++messaggi; }
-    void abilitaMenu(const std::string&, bool) override {}
+    void abilitaMenu(VoceMenu, bool) override {}
     int messaggi = 0;
 };
 

@@ -174,7 +174,7 @@ void ChiudiProgetto(ProgramState& stato, Notifier& notifier) {
     stato.DatabaseProgetto.close();
     stato.dimenticaProgetto();
     DisabilitaMenu(notifier);
-    notifier.abilitaMenu("MenuSalva", false);
-    notifier.abilitaMenu("MenuChiudi", false);
+    notifier.abilitaMenu(VoceMenu::MenuSalva, false);
+    notifier.abilitaMenu(VoceMenu::MenuChiudi, false);
     stato.FaseDiagramma = ProgramState::kFaseNessunProgetto;
 }

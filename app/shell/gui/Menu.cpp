@@ -22,54 +22,54 @@ using platform::ui::Dialogs;
 namespace {
 
 // One entry of the menu bar: its title has no parent. A null caption keeps the design one.
-struct VoceMenu {
-    const char* nome;
-    const char* sotto;
+struct RigaMenu {
+    VoceMenu voce;
+    std::optional<VoceMenu> sotto;
     const char* progetto;
     const char* italiano;
     const char* inglese;
 };
 
-const VoceMenu kVoci[] = {
-    {"MenuFile", nullptr, "File", nullptr, nullptr},
-    {"MenuNuovo", "MenuFile", "Nuovo progetto", "Nuovo progetto", "New project"},
-    {"MenuApri", "MenuFile", "Apri progetto", "Apri progetto", "Open project"},
-    {"MenuSalva", "MenuFile", "Salva con nome", "Salva progetto", "Save project"},
-    {"MenuChiudi", "MenuFile", "Chiudi progetto", nullptr, "Close project"},
-    {"MenuEsci", "MenuFile", "Uscita", "Uscita", "Exit"},
-    {"MenuDati", nullptr, "Acquisizione dati", "Acquisizione dati", "Data acquisition"},
-    {"MenuDiretta", "MenuDati", "Definizione area di campionamento", "Definizione area di campionamento",
+const RigaMenu kVoci[] = {
+    {VoceMenu::MenuFile, std::nullopt, "File", nullptr, nullptr},
+    {VoceMenu::MenuNuovo, VoceMenu::MenuFile, "Nuovo progetto", "Nuovo progetto", "New project"},
+    {VoceMenu::MenuApri, VoceMenu::MenuFile, "Apri progetto", "Apri progetto", "Open project"},
+    {VoceMenu::MenuSalva, VoceMenu::MenuFile, "Salva con nome", "Salva progetto", "Save project"},
+    {VoceMenu::MenuChiudi, VoceMenu::MenuFile, "Chiudi progetto", nullptr, "Close project"},
+    {VoceMenu::MenuEsci, VoceMenu::MenuFile, "Uscita", "Uscita", "Exit"},
+    {VoceMenu::MenuDati, std::nullopt, "Acquisizione dati", "Acquisizione dati", "Data acquisition"},
+    {VoceMenu::MenuDiretta, VoceMenu::MenuDati, "Definizione area di campionamento", "Definizione area di campionamento",
      "Area definition"},
-    {"MenuContPunti", "MenuDati", "Contaminazioni nei punti", "Contaminazione nei punti",
+    {VoceMenu::MenuContPunti, VoceMenu::MenuDati, "Contaminazioni nei punti", "Contaminazione nei punti",
      "Samplig points contamination"},
-    {"MenuLivello1", nullptr, "Livello 1", "Livello 1", "Level 1"},
-    {"MenuLivello1Int", "MenuLivello1", "Comparazione Concentrazioni Soglia  di Contaminazione",
+    {VoceMenu::MenuLivello1, std::nullopt, "Livello 1", "Livello 1", "Level 1"},
+    {VoceMenu::MenuLivello1Int, VoceMenu::MenuLivello1, "Comparazione Concentrazioni Soglia  di Contaminazione",
      "Comparazione Concentrazioni Soglia  di Contaminazione", "Statutory Limits exceedences"},
-    {"MenuLivello2", nullptr, "Parametri", "Parametri", "Parameters"},
-    {"MenuRiassunto", "MenuLivello2", "Caratteristiche del sito e Percorsi di esposizione",
+    {VoceMenu::MenuLivello2, std::nullopt, "Parametri", "Parametri", "Parameters"},
+    {VoceMenu::MenuRiassunto, VoceMenu::MenuLivello2, "Caratteristiche del sito e Percorsi di esposizione",
      "Caratteristiche del sito e Percorsi di esposizione", "Land use and exposure pathways selection"},
-    {"MenuParametri", "MenuLivello2", "Parametri", "Database dei parametri", "Parameters database"},
-    {"MenuCrit", nullptr, "Criteri di analisi dei dati", "Criteri di analisi dei dati", "Data analisys criteria"},
-    {"MenuStat", "MenuCrit", "Metodi Statistici", "Metodi statistici", "Statistical procedures"},
-    {"MenuRisultati", nullptr, "Risultati", "Risultati", "Results"},
-    {"MenuRischiCanc", "MenuRisultati", "Rischi per sostanze cancerogene", "Rischi per sostanze cancerogene",
+    {VoceMenu::MenuParametri, VoceMenu::MenuLivello2, "Parametri", "Database dei parametri", "Parameters database"},
+    {VoceMenu::MenuCrit, std::nullopt, "Criteri di analisi dei dati", "Criteri di analisi dei dati", "Data analisys criteria"},
+    {VoceMenu::MenuStat, VoceMenu::MenuCrit, "Metodi Statistici", "Metodi statistici", "Statistical procedures"},
+    {VoceMenu::MenuRisultati, std::nullopt, "Risultati", "Risultati", "Results"},
+    {VoceMenu::MenuRischiCanc, VoceMenu::MenuRisultati, "Rischi per sostanze cancerogene", "Rischi per sostanze cancerogene",
      "Carcinogenic risk estimates"},
-    {"MenuRischiNonCanc", "MenuRisultati", "HI per sostanze non cancerogene", "HI per sostanze non cancerogene",
+    {VoceMenu::MenuRischiNonCanc, VoceMenu::MenuRisultati, "HI per sostanze non cancerogene", "HI per sostanze non cancerogene",
      "Non-Carcinogenic HI estimates"},
-    {"MenuHi", "MenuRisultati", "HI per la falda", "HI per la falda", "HI to water resource"},
-    {"MenuCra", "MenuRisultati", "Concentrazioni residue ammissibili", "Concentrazioni residue ammissibili", "RBCL"},
-    {"MenuRischiIdrocarburi", "MenuRisultati", "Rischi Idrocarburi", nullptr, "Hydrocarbons risk estimates"},
-    {"MenuCraIdrocarburi", "MenuRisultati", "Concentrazioni residue ammissibili idrocarburi", nullptr,
+    {VoceMenu::MenuHi, VoceMenu::MenuRisultati, "HI per la falda", "HI per la falda", "HI to water resource"},
+    {VoceMenu::MenuCra, VoceMenu::MenuRisultati, "Concentrazioni residue ammissibili", "Concentrazioni residue ammissibili", "RBCL"},
+    {VoceMenu::MenuRischiIdrocarburi, VoceMenu::MenuRisultati, "Rischi Idrocarburi", nullptr, "Hydrocarbons risk estimates"},
+    {VoceMenu::MenuCraIdrocarburi, VoceMenu::MenuRisultati, "Concentrazioni residue ammissibili idrocarburi", nullptr,
      "RBCL Hydrocarbons"},
-    {"MenuPeso", "MenuRisultati", "Peso dei percorsi", "Peso dei percorsi", "Charts"},
-    {"MenuVisualizza", nullptr, "Visualizza", "Visualizza", "View"},
-    {"MenuSovrapponi", "MenuVisualizza", "Sovrapponi finestre", "Sovrapponi finestre", "Cascade windows"},
-    {"MenuAffianca1", "MenuVisualizza", "Affianca in orizzontale", "Affianca in orizzontale", "Tile horizzontal"},
-    {"MenuAffianca2", "MenuVisualizza", "Affianca in verticale", "Affianca in verticale", "Tile vertical"},
-    {"MenuRiduci", "MenuVisualizza", "Riduci a icona", nullptr, nullptr},
-    {"MenuOpzioni", nullptr, "Opzioni", "Opzioni", "Options"},
-    {"MenuUser", "MenuOpzioni", "Impostazioni utente", "Impostazioni Utente", "User preferences"},
-    {"MenuInfo", "MenuOpzioni", "Informazioni", "Informazioni", "Informations"},
+    {VoceMenu::MenuPeso, VoceMenu::MenuRisultati, "Peso dei percorsi", "Peso dei percorsi", "Charts"},
+    {VoceMenu::MenuVisualizza, std::nullopt, "Visualizza", "Visualizza", "View"},
+    {VoceMenu::MenuSovrapponi, VoceMenu::MenuVisualizza, "Sovrapponi finestre", "Sovrapponi finestre", "Cascade windows"},
+    {VoceMenu::MenuAffianca1, VoceMenu::MenuVisualizza, "Affianca in orizzontale", "Affianca in orizzontale", "Tile horizzontal"},
+    {VoceMenu::MenuAffianca2, VoceMenu::MenuVisualizza, "Affianca in verticale", "Affianca in verticale", "Tile vertical"},
+    {VoceMenu::MenuRiduci, VoceMenu::MenuVisualizza, "Riduci a icona", nullptr, nullptr},
+    {VoceMenu::MenuOpzioni, std::nullopt, "Opzioni", "Opzioni", "Options"},
+    {VoceMenu::MenuUser, VoceMenu::MenuOpzioni, "Impostazioni utente", "Impostazioni Utente", "User preferences"},
+    {VoceMenu::MenuInfo, VoceMenu::MenuOpzioni, "Informazioni", "Informazioni", "Informations"},
 };
 
 QString testo(const std::string& s) { return QString::fromStdString(s); }
@@ -102,8 +102,8 @@ Menu::Menu(ProgramState& stato, Dialogs& dialogs, ServiziProgetto servizi, std::
 
     // The load: stage, file menus, captions and title by language, separator.
     stato_.FaseDiagramma = ProgramState::kFaseNessunProgetto;
-    voce(QStringLiteral("MenuSalva"))->setEnabled(false);
-    voce(QStringLiteral("MenuChiudi"))->setEnabled(false);
+    voce(VoceMenu::MenuSalva)->setEnabled(false);
+    voce(VoceMenu::MenuChiudi)->setEnabled(false);
     stato_.PercorsoProgetto = stato_.italiano() ? " nessuno" : " none";
     impostaDidascalie();
     setWindowTitle(testo(TitoloAllAvvio(stato_.italiano())));
@@ -112,8 +112,8 @@ Menu::Menu(ProgramState& stato, Dialogs& dialogs, ServiziProgetto servizi, std::
 }
 
 void Menu::creaMenu() {
-    for (const VoceMenu& v : kVoci) {
-        const QString nome = QString::fromLatin1(v.nome);
+    for (const RigaMenu& v : kVoci) {
+        const QString nome = QString::fromLatin1(NomeVoce(v.voce));
         const QString didascalia = QString::fromUtf8(v.progetto);
         QAction* azione = nullptr;
         if (!v.sotto) {
@@ -121,34 +121,34 @@ void Menu::creaMenu() {
             menu->setObjectName(nome);
             azione = menu->menuAction();
         } else {
-            QMenu* menu = voci_.value(QString::fromLatin1(v.sotto))->menu();
+            QMenu* menu = voce(*v.sotto)->menu();
             azione = menu->addAction(didascalia);
         }
         azione->setObjectName(nome);
-        voci_.insert(nome, azione);
+        voci_.emplace(v.voce, azione);
     }
-    voce(QStringLiteral("MenuVisualizza"))->setVisible(false);
-    voce(QStringLiteral("MenuRiduci"))->setVisible(false);
+    voce(VoceMenu::MenuVisualizza)->setVisible(false);
+    voce(VoceMenu::MenuRiduci)->setVisible(false);
 
-    connect(voce(QStringLiteral("MenuNuovo")), &QAction::triggered, this, &Menu::onMenuNuovo);
-    connect(voce(QStringLiteral("MenuApri")), &QAction::triggered, this, &Menu::onMenuApri);
-    connect(voce(QStringLiteral("MenuSalva")), &QAction::triggered, this, &Menu::onMenuSalva);
-    connect(voce(QStringLiteral("MenuChiudi")), &QAction::triggered, this, &Menu::onMenuChiudi);
-    connect(voce(QStringLiteral("MenuEsci")), &QAction::triggered, this, &Menu::onMenuEsci);
-    connect(voce(QStringLiteral("MenuInfo")), &QAction::triggered, this, &Menu::onMenuInfo);
-    connect(voce(QStringLiteral("MenuUser")), &QAction::triggered, this, &Menu::onMenuUser);
-    connect(voce(QStringLiteral("MenuSovrapponi")), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
-    connect(voce(QStringLiteral("MenuAffianca1")), &QAction::triggered, this, [this] { AffiancaInOrizzontale(*area_); });
-    connect(voce(QStringLiteral("MenuAffianca2")), &QAction::triggered, this, [this] { AffiancaInVerticale(*area_); });
-    connect(voce(QStringLiteral("MenuRiduci")), &QAction::triggered, this, [this] { DisponiIcone(*area_); });
+    connect(voce(VoceMenu::MenuNuovo), &QAction::triggered, this, &Menu::onMenuNuovo);
+    connect(voce(VoceMenu::MenuApri), &QAction::triggered, this, &Menu::onMenuApri);
+    connect(voce(VoceMenu::MenuSalva), &QAction::triggered, this, &Menu::onMenuSalva);
+    connect(voce(VoceMenu::MenuChiudi), &QAction::triggered, this, &Menu::onMenuChiudi);
+    connect(voce(VoceMenu::MenuEsci), &QAction::triggered, this, &Menu::onMenuEsci);
+    connect(voce(VoceMenu::MenuInfo), &QAction::triggered, this, &Menu::onMenuInfo);
+    connect(voce(VoceMenu::MenuUser), &QAction::triggered, this, &Menu::onMenuUser);
+    connect(voce(VoceMenu::MenuSovrapponi), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
+    connect(voce(VoceMenu::MenuAffianca1), &QAction::triggered, this, [this] { AffiancaInOrizzontale(*area_); });
+    connect(voce(VoceMenu::MenuAffianca2), &QAction::triggered, this, [this] { AffiancaInVerticale(*area_); });
+    connect(voce(VoceMenu::MenuRiduci), &QAction::triggered, this, [this] { DisponiIcone(*area_); });
 }
 
 void Menu::impostaDidascalie() {
     const bool italiano = stato_.italiano();
-    for (const VoceMenu& v : kVoci) {
+    for (const RigaMenu& v : kVoci) {
         const char* didascalia = italiano ? v.italiano : v.inglese;
         if (didascalia)
-            voce(QString::fromLatin1(v.nome))->setText(QString::fromUtf8(didascalia));
+            voce(v.voce)->setText(QString::fromUtf8(didascalia));
     }
     if (!italiano)
         diagramma_->impostaInglese();
@@ -161,12 +161,7 @@ void Menu::messaggio(const std::string& testoMessaggio, const std::string& titol
     dialogs_.message(this, testo(testoMessaggio), testo(titolo), icona, Dialogs::Buttons::Ok);
 }
 
-void Menu::abilitaMenu(const std::string& nome, bool abilitata) {
-    if (QAction* azione = voce(testo(nome)))
-        azione->setEnabled(abilitata);
-    else
-        qWarning("Menu: no menu entry named %s", nome.c_str());
-}
+void Menu::abilitaMenu(VoceMenu nome, bool abilitata) { voce(nome)->setEnabled(abilitata); }
 
 void Menu::AbilitaMenu() { ::AbilitaMenu(*this); }
 

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -34,10 +35,10 @@ public:
 
     // Notifier: message boxes through Dialogs, menu entries by name.
     void messaggio(const std::string& testo, const std::string& titolo, Tipo tipo) override;
-    void abilitaMenu(const std::string& voce, bool abilitata) override;
+    void abilitaMenu(VoceMenu voce, bool abilitata) override;
 
-    // A menu entry or menu title by its name ("MenuSalva", "MenuDati"…); null when unknown.
-    QAction* voce(const QString& nome) const { return voci_.value(nome); }
+    // A menu title or entry.
+    QAction* voce(VoceMenu nome) const { return voci_.at(nome); }
 
     void AbilitaMenu();
     void AbilitaMenu1();
@@ -102,7 +103,7 @@ private:
     ServiziProgetto servizi_;
     std::string percorsoModello_;
 
-    QHash<QString, QAction*> voci_;
+    std::map<VoceMenu, QAction*> voci_;
     QHash<QString, QPointer<QWidget>> finestre_;
     QStackedWidget* pagine_ = nullptr;
     DiagrammaFlusso* diagramma_ = nullptr;

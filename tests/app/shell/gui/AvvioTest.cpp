@@ -91,8 +91,8 @@ TEST_F(Avviamento, NoStoredModeOpensTheDialogWithTheSimpleCase) {
     EXPECT_EQ(testshell::righe(modello, "ModoUtente"), 1);
     EXPECT_EQ(stato.FaseDiagramma, 99);
     // No project is open: confirming the simple case opens no project menu.
-    for (const char* voce : {"MenuSalva", "MenuChiudi", "MenuDati", "MenuLivello1"})
-        EXPECT_FALSE(m.voce(voce)->isEnabled()) << voce;
+    for (VoceMenu voce : {VoceMenu::MenuSalva, VoceMenu::MenuChiudi, VoceMenu::MenuDati, VoceMenu::MenuLivello1})
+        EXPECT_FALSE(m.voce(voce)->isEnabled()) << NomeVoce(voce);
 }
 
 TEST_F(Avviamento, AnEmptyStoredModeAsksOnActivation) {
@@ -142,10 +142,10 @@ TEST_F(Avviamento, SimpleCaseConfirmedWithAProjectOpenGoesBackToANewProject) {
     dialogoModo()->conferma();
     EXPECT_EQ(stato.FaseDiagramma, 99);
     EXPECT_TRUE(stato.progettoAperto());
-    EXPECT_TRUE(m.voce("MenuDati")->isEnabled());
-    EXPECT_FALSE(m.voce("MenuLivello1")->isEnabled());
-    EXPECT_FALSE(m.voce("MenuRisultati")->isEnabled());
-    EXPECT_FALSE(m.voce("MenuContPunti")->isEnabled());
+    EXPECT_TRUE(m.voce(VoceMenu::MenuDati)->isEnabled());
+    EXPECT_FALSE(m.voce(VoceMenu::MenuLivello1)->isEnabled());
+    EXPECT_FALSE(m.voce(VoceMenu::MenuRisultati)->isEnabled());
+    EXPECT_FALSE(m.voce(VoceMenu::MenuContPunti)->isEnabled());
 }
 
 TEST_F(Avviamento, ATemplateThatCannotBeWrittenKeepsTheModeAndSaysSo) {

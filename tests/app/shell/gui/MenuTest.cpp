@@ -37,8 +37,8 @@ protected:
             [this](ProgramState& s, Notifier& n) {
                 chiamate.push_back("CalcolaRischi");
                 s.RisultatoDisponibileCRA = 1;
-                n.abilitaMenu("MenuCra", true);
-                n.abilitaMenu("MenuRischiCanc", false);
+                n.abilitaMenu(VoceMenu::MenuCra, true);
+                n.abilitaMenu(VoceMenu::MenuRischiCanc, false);
             },
             [this](ProgramState&, Notifier&) { chiamate.push_back("CalcolaHIFalda"); },
         };
@@ -46,12 +46,8 @@ protected:
         return *menu;
     }
 
-    bool attiva(const char* nome) const {
-        QAction* a = menu->voce(nome);
-        EXPECT_NE(a, nullptr) << nome;
-        return a && a->isEnabled();
-    }
-    QString didascalia(const char* nome) const { return menu->voce(nome)->text(); }
+    bool attiva(VoceMenu nome) const { return menu->voce(nome)->isEnabled(); }
+    QString didascalia(VoceMenu nome) const { return menu->voce(nome)->text(); }
 
     TempFolder cartella;
     std::string modello;
@@ -62,7 +58,7 @@ protected:
     std::unique_ptr<Menu> menu;
 };
 
-const char* const kMenuDiProgetto[] = {"MenuDati", "MenuLivello1", "MenuLivello2", "MenuCrit", "MenuRisultati"};
+const VoceMenu kMenuDiProgetto[] = {VoceMenu::MenuDati, VoceMenu::MenuLivello1, VoceMenu::MenuLivello2, VoceMenu::MenuCrit, VoceMenu::MenuRisultati};
 
 }  // namespace
 
@@ -72,15 +68,15 @@ TEST_F(FinestraPrincipale, ItalianLoad) {
     EXPECT_EQ(stato.PercorsoProgetto, " nessuno");
     EXPECT_EQ(stato.FaseDiagramma, 99);
     EXPECT_EQ(m.casellaProgetto(), "PROGETTO");
-    struct Caso { const char* voce; const char* testo; };
-    for (const Caso& c : {Caso{"MenuFile", "File"}, Caso{"MenuSalva", "Salva progetto"},
-                          Caso{"MenuChiudi", "Chiudi progetto"}, Caso{"MenuRischiIdrocarburi", "Rischi Idrocarburi"},
-                          Caso{"MenuCraIdrocarburi", "Concentrazioni residue ammissibili idrocarburi"},
-                          Caso{"MenuContPunti", "Contaminazione nei punti"},
-                          Caso{"MenuLivello1Int", "Comparazione Concentrazioni Soglia  di Contaminazione"},
-                          Caso{"MenuParametri", "Database dei parametri"}, Caso{"MenuStat", "Metodi statistici"},
-                          Caso{"MenuUser", "Impostazioni Utente"}})
-        EXPECT_EQ(didascalia(c.voce), QString::fromUtf8(c.testo)) << c.voce;
+    struct Caso { VoceMenu voce; const char* testo; };
+    for (const Caso& c : {Caso{VoceMenu::MenuFile, "File"}, Caso{VoceMenu::MenuSalva, "Salva progetto"},
+                          Caso{VoceMenu::MenuChiudi, "Chiudi progetto"}, Caso{VoceMenu::MenuRischiIdrocarburi, "Rischi Idrocarburi"},
+                          Caso{VoceMenu::MenuCraIdrocarburi, "Concentrazioni residue ammissibili idrocarburi"},
+                          Caso{VoceMenu::MenuContPunti, "Contaminazione nei punti"},
+                          Caso{VoceMenu::MenuLivello1Int, "Comparazione Concentrazioni Soglia  di Contaminazione"},
+                          Caso{VoceMenu::MenuParametri, "Database dei parametri"}, Caso{VoceMenu::MenuStat, "Metodi statistici"},
+                          Caso{VoceMenu::MenuUser, "Impostazioni Utente"}})
+        EXPECT_EQ(didascalia(c.voce), QString::fromUtf8(c.testo)) << NomeVoce(c.voce);
     EXPECT_EQ(m.diagramma()->didascalia("Label19"), "DIAGRAMMA DI FLUSSO - MENU GUIDATO");
     EXPECT_EQ(m.diagramma()->didascalia("Command3"), "NUOVO");
     EXPECT_EQ(m.diagramma()->didascalia("Command2"), "APRI");
@@ -91,14 +87,14 @@ TEST_F(FinestraPrincipale, EnglishLoad) {
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Current project :  none");
     EXPECT_EQ(stato.PercorsoProgetto, " none");
     EXPECT_EQ(m.casellaProgetto(), "PROJECT");
-    struct Caso { const char* voce; const char* testo; };
-    for (const Caso& c : {Caso{"MenuFile", "File"}, Caso{"MenuNuovo", "New project"},
-                          Caso{"MenuSalva", "Save project"}, Caso{"MenuChiudi", "Close project"},
-                          Caso{"MenuEsci", "Exit"}, Caso{"MenuContPunti", "Samplig points contamination"},
-                          Caso{"MenuCrit", "Data analisys criteria"}, Caso{"MenuCra", "RBCL"},
-                          Caso{"MenuRiduci", "Riduci a icona"}, Caso{"MenuInfo", "Informations"},
-                          Caso{"MenuUser", "User preferences"}})
-        EXPECT_EQ(didascalia(c.voce), QString::fromUtf8(c.testo)) << c.voce;
+    struct Caso { VoceMenu voce; const char* testo; };
+    for (const Caso& c : {Caso{VoceMenu::MenuFile, "File"}, Caso{VoceMenu::MenuNuovo, "New project"},
+                          Caso{VoceMenu::MenuSalva, "Save project"}, Caso{VoceMenu::MenuChiudi, "Close project"},
+                          Caso{VoceMenu::MenuEsci, "Exit"}, Caso{VoceMenu::MenuContPunti, "Samplig points contamination"},
+                          Caso{VoceMenu::MenuCrit, "Data analisys criteria"}, Caso{VoceMenu::MenuCra, "RBCL"},
+                          Caso{VoceMenu::MenuRiduci, "Riduci a icona"}, Caso{VoceMenu::MenuInfo, "Informations"},
+                          Caso{VoceMenu::MenuUser, "User preferences"}})
+        EXPECT_EQ(didascalia(c.voce), QString::fromUtf8(c.testo)) << NomeVoce(c.voce);
     struct Controllo { const char* nome; const char* testo; };
     for (const Controllo& c : {Controllo{"Command3", "NEW"}, Controllo{"Command2", "OPEN"},
                                Controllo{"Label19", "FLOW CHART MENU"}, Controllo{"Label3", "Samplig point contamination"},
@@ -108,13 +104,13 @@ TEST_F(FinestraPrincipale, EnglishLoad) {
 
 TEST_F(FinestraPrincipale, OnlyFileAndOptionsAreOnAtLoad) {
     apri("IT");
-    for (const char* voce : {"MenuNuovo", "MenuApri", "MenuEsci", "MenuOpzioni", "MenuUser", "MenuInfo"})
-        EXPECT_TRUE(attiva(voce)) << voce;
-    for (const char* voce : {"MenuSalva", "MenuChiudi"})
-        EXPECT_FALSE(attiva(voce)) << voce;
-    for (const char* voce : kMenuDiProgetto)
-        EXPECT_FALSE(attiva(voce)) << voce;
-    EXPECT_FALSE(menu->voce("MenuVisualizza")->isVisible());
+    for (VoceMenu voce : {VoceMenu::MenuNuovo, VoceMenu::MenuApri, VoceMenu::MenuEsci, VoceMenu::MenuOpzioni, VoceMenu::MenuUser, VoceMenu::MenuInfo})
+        EXPECT_TRUE(attiva(voce)) << NomeVoce(voce);
+    for (VoceMenu voce : {VoceMenu::MenuSalva, VoceMenu::MenuChiudi})
+        EXPECT_FALSE(attiva(voce)) << NomeVoce(voce);
+    for (VoceMenu voce : kMenuDiProgetto)
+        EXPECT_FALSE(attiva(voce)) << NomeVoce(voce);
+    EXPECT_FALSE(menu->voce(VoceMenu::MenuVisualizza)->isVisible());
 }
 
 TEST_F(FinestraPrincipale, CreateCloseOpenWithTitlesStagesAndMenus) {
@@ -127,10 +123,10 @@ TEST_F(FinestraPrincipale, CreateCloseOpenWithTitlesStagesAndMenus) {
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : Sito Nord");
     EXPECT_EQ(m.casellaProgetto(), "SITO NORD");
     EXPECT_EQ(stato.FaseDiagramma, 0);
-    EXPECT_TRUE(attiva("MenuSalva"));
-    EXPECT_TRUE(attiva("MenuDati"));
-    EXPECT_FALSE(attiva("MenuContPunti"));
-    EXPECT_FALSE(attiva("MenuLivello1"));
+    EXPECT_TRUE(attiva(VoceMenu::MenuSalva));
+    EXPECT_TRUE(attiva(VoceMenu::MenuDati));
+    EXPECT_FALSE(attiva(VoceMenu::MenuContPunti));
+    EXPECT_FALSE(attiva(VoceMenu::MenuLivello1));
 
     m.onMenuChiudi();
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : nessuno");
@@ -138,18 +134,18 @@ TEST_F(FinestraPrincipale, CreateCloseOpenWithTitlesStagesAndMenus) {
     EXPECT_EQ(stato.PercorsoProgetto, "");
     EXPECT_EQ(stato.FaseDiagramma, 99);
     EXPECT_FALSE(stato.progettoAperto());
-    EXPECT_FALSE(attiva("MenuSalva"));
-    EXPECT_FALSE(attiva("MenuChiudi"));
+    EXPECT_FALSE(attiva(VoceMenu::MenuSalva));
+    EXPECT_FALSE(attiva(VoceMenu::MenuChiudi));
 
     dialogs.chooseFile(QString::fromStdString(scelto + ".mdb"));
     m.onMenuApri();
     EXPECT_EQ(m.windowTitle(), "Corvanel 3.1 - Progetto corrente : Sito Nord.mdb");
     EXPECT_EQ(m.casellaProgetto(), "SITO NORD.MDB");
     EXPECT_EQ(stato.FaseDiagramma, 5);
-    for (const char* voce : kMenuDiProgetto)
-        EXPECT_TRUE(attiva(voce)) << voce;
-    EXPECT_TRUE(attiva("MenuCra"));            // its table received rows
-    EXPECT_FALSE(attiva("MenuRischiCanc"));    // its did not
+    for (VoceMenu voce : kMenuDiProgetto)
+        EXPECT_TRUE(attiva(voce)) << NomeVoce(voce);
+    EXPECT_TRUE(attiva(VoceMenu::MenuCra));            // its table received rows
+    EXPECT_FALSE(attiva(VoceMenu::MenuRischiCanc));    // its did not
     EXPECT_EQ(chiamate, (std::vector<std::string>{"LeggiProgetto", "LeggiProgetto", "CalcolaRischi", "CalcolaHIFalda"}));
     EXPECT_EQ(dialogs.unscripted(), 0);
     EXPECT_TRUE(dialogs.messages().empty());
@@ -314,10 +310,10 @@ TEST_F(FinestraPrincipale, AFailureAfterTheSwitchLeavesTheClosedState) {
     EXPECT_EQ(stato.FaseDiagramma, 99);
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : nessuno");
     EXPECT_EQ(m.casellaProgetto(), "PROGETTO");
-    EXPECT_FALSE(attiva("MenuSalva"));
-    EXPECT_FALSE(attiva("MenuChiudi"));
-    for (const char* voce : kMenuDiProgetto)
-        EXPECT_FALSE(attiva(voce)) << voce;
+    EXPECT_FALSE(attiva(VoceMenu::MenuSalva));
+    EXPECT_FALSE(attiva(VoceMenu::MenuChiudi));
+    for (VoceMenu voce : kMenuDiProgetto)
+        EXPECT_FALSE(attiva(voce)) << NomeVoce(voce);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains("disco pieno"));
     EXPECT_TRUE(dialogs.messages()[0].text.contains("Nessun progetto è aperto"));
