@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include "app/common/Notifier.h"
-#include "app/shell/NomiFile.h"
 #include "app/common/ProgramState.h"
-#include "app/shell/TestiShell.h"
 #include "app/common/VociMenu.h"
+#include "app/shell/NomiFile.h"
+#include "app/shell/TestiShell.h"
 #include "platform/db/Database.h"
 
 namespace db = platform::db;
@@ -16,13 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Esito rifiuto(std::string messaggio) { return {Esito::Stato::Rifiutato, std::move(messaggio)}; }
+EsitoComando rifiuto(std::string messaggio) { return {EsitoComando::Stato::Rifiutato, std::move(messaggio)}; }
 
 // The switch failed after the old connection was let go: fall back to the closed state.
-Esito fallitoSenzaProgetto(ProgramState& stato, Notifier& notifier, const std::string& percorso,
+EsitoComando fallitoSenzaProgetto(ProgramState& stato, Notifier& notifier, const std::string& percorso,
                            const std::string& dettaglio) {
     ChiudiProgetto(stato, notifier);
-    return {Esito::Stato::Fallito, ErroreProgettoChiuso(stato.italiano(), percorso, dettaglio)};
+    return {EsitoComando::Stato::Fallito, ErroreProgettoChiuso(stato.italiano(), percorso, dettaglio)};
 }
 
 void esegui(const ServiziProgetto::Operazione& operazione, ProgramState& stato, Notifier& notifier) {
@@ -61,7 +61,7 @@ bool apriComeProgetto(ProgramState& stato, const std::string& percorso, const Se
 
 }  // namespace
 
-Esito ControllaModello(const ProgramState& stato, const std::string& percorsoModello) {
+EsitoComando ControllaModello(const ProgramState& stato, const std::string& percorsoModello) {
     try {
         db::Database::open(percorsoModello, db::Database::OpenMode::ExistingProject);
         return {};
@@ -70,7 +70,7 @@ Esito ControllaModello(const ProgramState& stato, const std::string& percorsoMod
     }
 }
 
-Esito ControllaProgettoDaAprire(const ProgramState& stato, const std::string& percorso) {
+EsitoComando ControllaProgettoDaAprire(const ProgramState& stato, const std::string& percorso) {
     if (!esiste(percorso))
         return rifiuto(ErroreFileMancante(stato.italiano(), percorso));
     long long punti = 0;
@@ -87,7 +87,7 @@ Esito ControllaProgettoDaAprire(const ProgramState& stato, const std::string& pe
     return {};
 }
 
-Esito CreaProgetto(ProgramState& stato, const std::string& percorsoModello, const std::string& percorso,
+EsitoComando CreaProgetto(ProgramState& stato, const std::string& percorsoModello, const std::string& percorso,
                    const ServiziProgetto& servizi, Notifier& notifier) {
     if (StessoFile(percorso, percorsoModello))
         return rifiuto(ErroreNomeModello(stato.italiano()));
@@ -118,7 +118,7 @@ Esito CreaProgetto(ProgramState& stato, const std::string& percorsoModello, cons
     return {};
 }
 
-Esito ApriProgetto(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
+EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
                    Notifier& notifier) {
     db::Database nuovo;
     try {
@@ -141,16 +141,16 @@ Esito ApriProgetto(ProgramState& stato, const std::string& percorso, const Servi
         esegui(servizi.CalcolaHIFalda, stato, notifier);
     } catch (const std::exception& e) {
         // The project is loaded and usable; only its results are missing.
-        return {Esito::Stato::Fallito, ErroreCalcolo(stato.italiano(), e.what())};
+        return {EsitoComando::Stato::Fallito, ErroreCalcolo(stato.italiano(), e.what())};
     }
     stato.FaseDiagramma = ProgramState::kFaseCompleto;
     return {};
 }
 
-Esito SalvaProgettoCome(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
+EsitoComando SalvaProgettoCome(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
                         Notifier& notifier) {
     if (!stato.progettoAperto() || percorso.empty() || StessoFile(percorso, stato.PercorsoProgetto))
-        return {Esito::Stato::Niente, {}};
+        return {EsitoComando::Stato::Niente, {}};
     std::string dettaglio;
     if (esiste(percorso) && !rimuovi(percorso, dettaglio))
         return rifiuto(ErroreSalvataggio(stato.italiano(), percorso, dettaglio));

@@ -257,7 +257,7 @@ void Menu::onMenuNuovo() {
     const auto file = scegliFileDaScrivere();
     if (!file)
         return;
-    if (const Esito controllo = ControllaModello(stato_, percorsoModello_); !controllo.fatto()) {
+    if (const EsitoComando controllo = ControllaModello(stato_, percorsoModello_); !controllo.fatto()) {
         avvisa(controllo.messaggio);
         return;
     }
@@ -270,7 +270,7 @@ void Menu::onMenuApri() {
     if (!scelto || scelto->isEmpty())
         return;
     const std::string percorso = scelto->toStdString();
-    if (const Esito controllo = ControllaProgettoDaAprire(stato_, percorso); !controllo.fatto()) {
+    if (const EsitoComando controllo = ControllaProgettoDaAprire(stato_, percorso); !controllo.fatto()) {
         avvisa(controllo.messaggio);
         return;
     }
@@ -291,15 +291,15 @@ void Menu::onMenuChiudi() {
     mostraSenzaProgetto();
 }
 
-void Menu::dopoComando(const Esito& esito, ComandoFile comando, const std::string& sceltoDalDialogo) {
+void Menu::dopoComando(const EsitoComando& esito, ComandoFile comando, const std::string& sceltoDalDialogo) {
     switch (esito.stato) {
-    case Esito::Stato::Niente:
-    case Esito::Stato::Rifiutato:
+    case EsitoComando::Stato::Niente:
+    case EsitoComando::Stato::Rifiutato:
         break;
-    case Esito::Stato::Fatto:
+    case EsitoComando::Stato::Fatto:
         mostraProgetto(comando, sceltoDalDialogo);
         break;
-    case Esito::Stato::Fallito:
+    case EsitoComando::Stato::Fallito:
         // A project whose results failed is still open; otherwise nothing is.
         if (stato_.progettoAperto())
             mostraProgetto(comando, sceltoDalDialogo);

@@ -87,7 +87,7 @@ private:
     void avvisa(const std::string& testo);
     void mostraProgetto(ComandoFile comando, const std::string& sceltoDalDialogo);
     void mostraSenzaProgetto();
-    void dopoComando(const Esito& esito, ComandoFile comando, const std::string& sceltoDalDialogo);
+    void dopoComando(const EsitoComando& esito, ComandoFile comando, const std::string& sceltoDalDialogo);
     void dopoModoConfermato();
 
     // The file a new project or a copy goes to: the name as typed and the path with its
