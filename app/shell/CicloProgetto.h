@@ -32,17 +32,17 @@ EsitoComando ControllaProgettoDaAprire(const ProgramState& stato, const std::str
 // "Nuovo progetto": a copy of the template at `percorso` (an existing file there
 // is replaced), opened at stage 0 and loaded.
 EsitoComando CreaProgetto(ProgramState& stato, const std::string& percorsoModello, const std::string& percorso,
-                   const ServiziProgetto& servizi, Notifier& notifier);
+                          const ServiziProgetto& servizi, Notifier& notifier);
 
 // "Apri progetto": opens `percorso`, loads it, recomputes every result; stage 5.
 EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
-                   Notifier& notifier);
+                          Notifier& notifier);
 
 // "Salva progetto": copies the open project to `percorso` and goes on with the
 // copy; the stage stays. Nothing happens with no project open, an empty name or
 // a name that reaches the open file.
-EsitoComando SalvaProgettoCome(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
-                        Notifier& notifier);
+EsitoComando SalvaProgettoCome(ProgramState& stato, const std::string& percorso,
+                               const ServiziProgetto& servizi, Notifier& notifier);
 
 // "Chiudi progetto", and the state every failed switch falls back to: no
 // connection, empty path, stage 99, project menus off, project state forgotten.

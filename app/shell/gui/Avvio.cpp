@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/common/Testi.h"
 #include "app/shell/ModoUtente.h"
 #include "app/common/ProgramState.h"
 #include "app/shell/TestiShell.h"
@@ -40,8 +41,8 @@ void Avvio::dopoLingua() {
     menu_->showMaximized();
     // Without a readable template the program still runs; the mode is asked on activation.
     if (!errore.empty())
-        dialogs_.message(menu_.get(), QString::fromStdString(ErroreLetturaModo(stato_.italiano(), errore)),
-                         QString::fromStdString(TitoloAttenzione(stato_.italiano())), Dialogs::Icon::Warning,
+        dialogs_.message(menu_.get(), QString::fromStdString(Testo(TestoShell::ErroreLetturaModo, stato_.italiano(), {errore})),
+                         QString::fromStdString(Testo(TestoComune::Attenzione, stato_.italiano())), Dialogs::Icon::Warning,
                          Dialogs::Buttons::Ok);
     if (modoMancante)
         menu_->onMenuUser();

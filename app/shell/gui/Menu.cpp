@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <filesystem>
 
+#include "app/common/Testi.h"
 #include "app/shell/NomiFile.h"
 #include "app/common/ProgramState.h"
 #include "app/common/VociMenu.h"
@@ -106,7 +107,7 @@ Menu::Menu(ProgramState& stato, Dialogs& dialogs, ServiziProgetto servizi, std::
     voce(VoceMenu::MenuChiudi)->setEnabled(false);
     stato_.PercorsoProgetto = stato_.italiano() ? " nessuno" : " none";
     impostaDidascalie();
-    setWindowTitle(testo(TitoloAllAvvio(stato_.italiano())));
+    setWindowTitle(testo(Testo(TestoShell::TitoloAllAvvio, stato_.italiano())));
     stato_.SeparatoreDecimale = platform::numbers::decimalSeparator();
     DisabilitaMenu();
 }
@@ -220,7 +221,7 @@ bool Menu::chiedi(const std::string& domanda, const QString& titolo) {
 }
 
 void Menu::avvisa(const std::string& testoAvviso) {
-    dialogs_.message(this, testo(testoAvviso), testo(TitoloAttenzione(stato_.italiano())), Dialogs::Icon::Warning,
+    dialogs_.message(this, testo(testoAvviso), testo(Testo(TestoComune::Attenzione, stato_.italiano())), Dialogs::Icon::Warning,
                      Dialogs::Buttons::Ok);
 }
 
@@ -248,7 +249,7 @@ std::optional<Menu::FileDaScrivere> Menu::scegliFileDaScrivere() {
         return std::nullopt;
     FileDaScrivere file{scelto->toStdString(), RegolaNomeMdb(scelto->toStdString())};
     if (esiste(file.percorso) &&
-        !chiedi(DomandaSovrascrivere(stato_.italiano()), testo(TitoloAttenzione(stato_.italiano()))))
+        !chiedi(Testo(TestoShell::DomandaSovrascrivere, stato_.italiano()), testo(Testo(TestoComune::Attenzione, stato_.italiano()))))
         return std::nullopt;
     return file;
 }
@@ -262,7 +263,7 @@ void Menu::onMenuNuovo() {
         return;
     }
     ScaricaTutto();
-    dopoComando(CreaProgetto(stato_, percorsoModello_, file->percorso, servizi_, *this), ComandoFile::Nuovo, file->nome);
+    dopoComando(CreaProgetto(stato_, percorsoModello_, file->percorso, servizi_, *this), TestoShell::TitoloProgetto, file->nome);
 }
 
 void Menu::onMenuApri() {
@@ -275,14 +276,14 @@ void Menu::onMenuApri() {
         return;
     }
     ScaricaTutto();
-    dopoComando(ApriProgetto(stato_, percorso, servizi_, *this), ComandoFile::Apri, percorso);
+    dopoComando(ApriProgetto(stato_, percorso, servizi_, *this), TestoShell::TitoloProgettoAperto, percorso);
 }
 
 void Menu::onMenuSalva() {
     const auto file = scegliFileDaScrivere();
     if (!file)
         return;
-    dopoComando(SalvaProgettoCome(stato_, file->percorso, servizi_, *this), ComandoFile::Salva, file->nome);
+    dopoComando(SalvaProgettoCome(stato_, file->percorso, servizi_, *this), TestoShell::TitoloProgetto, file->nome);
 }
 
 void Menu::onMenuChiudi() {
@@ -291,18 +292,18 @@ void Menu::onMenuChiudi() {
     mostraSenzaProgetto();
 }
 
-void Menu::dopoComando(const EsitoComando& esito, ComandoFile comando, const std::string& sceltoDalDialogo) {
+void Menu::dopoComando(const EsitoComando& esito, TestoShell titolo, const std::string& sceltoDalDialogo) {
     switch (esito.stato) {
     case EsitoComando::Stato::Niente:
     case EsitoComando::Stato::Rifiutato:
         break;
     case EsitoComando::Stato::Fatto:
-        mostraProgetto(comando, sceltoDalDialogo);
+        mostraProgetto(titolo, sceltoDalDialogo);
         break;
     case EsitoComando::Stato::Fallito:
         // A project whose results failed is still open; otherwise nothing is.
         if (stato_.progettoAperto())
-            mostraProgetto(comando, sceltoDalDialogo);
+            mostraProgetto(titolo, sceltoDalDialogo);
         else
             mostraSenzaProgetto();
         break;
@@ -311,24 +312,24 @@ void Menu::dopoComando(const EsitoComando& esito, ComandoFile comando, const std
         avvisa(esito.messaggio);
 }
 
-void Menu::mostraProgetto(ComandoFile comando, const std::string& sceltoDalDialogo) {
-    const std::string titolo = TitoloFile(sceltoDalDialogo);
-    setWindowTitle(testo(TitoloProgetto(stato_.italiano(), comando, titolo)));
-    diagramma_->setCasellaProgetto(testo(titolo).toUpper());
+void Menu::mostraProgetto(TestoShell titolo, const std::string& sceltoDalDialogo) {
+    const std::string file = TitoloFile(sceltoDalDialogo);
+    setWindowTitle(testo(Testo(titolo, stato_.italiano(), {file})));
+    diagramma_->setCasellaProgetto(testo(file).toUpper());
 }
 
 void Menu::mostraSenzaProgetto() {
-    setWindowTitle(testo(TitoloSenzaProgetto(stato_.italiano())));
-    diagramma_->setCasellaProgetto(testo(CasellaSenzaProgetto(stato_.italiano())));
+    setWindowTitle(testo(Testo(TestoShell::TitoloSenzaProgetto, stato_.italiano())));
+    diagramma_->setCasellaProgetto(testo(Testo(TestoShell::CasellaSenzaProgetto, stato_.italiano())));
 }
 
 void Menu::onMenuEsci() {
-    if (chiedi(DomandaUscita(stato_.italiano()), QStringLiteral("Corvanel")))
+    if (chiedi(Testo(TestoShell::DomandaUscita, stato_.italiano()), QStringLiteral("Corvanel")))
         emit uscitaImmediata();
 }
 
 void Menu::closeEvent(QCloseEvent* event) {
-    if (!chiedi(DomandaUscita(stato_.italiano()), QStringLiteral("Corvanel"))) {
+    if (!chiedi(Testo(TestoShell::DomandaUscita, stato_.italiano()), QStringLiteral("Corvanel"))) {
         event->ignore();
         return;
     }

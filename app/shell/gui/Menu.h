@@ -85,9 +85,9 @@ private:
     void chiudi(const std::initializer_list<const char*>& nomi);
     bool chiedi(const std::string& domanda, const QString& titolo);
     void avvisa(const std::string& testo);
-    void mostraProgetto(ComandoFile comando, const std::string& sceltoDalDialogo);
+    void mostraProgetto(TestoShell titolo, const std::string& sceltoDalDialogo);
     void mostraSenzaProgetto();
-    void dopoComando(const EsitoComando& esito, ComandoFile comando, const std::string& sceltoDalDialogo);
+    void dopoComando(const EsitoComando& esito, TestoShell titolo, const std::string& sceltoDalDialogo);
     void dopoModoConfermato();
 
     // The file a new project or a copy goes to: the name as typed and the path with its

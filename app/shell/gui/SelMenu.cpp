@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/common/Testi.h"
 #include "app/shell/ModoUtente.h"
 #include "app/common/ProgramState.h"
 #include "app/shell/TestiShell.h"
@@ -113,8 +114,8 @@ void SelMenu::conferma() {
     try {
         ScriviModoUtente(percorsoModello_, stato_.ModoProgramma);
     } catch (const std::exception& e) {
-        dialogs_.message(this, QString::fromStdString(ErroreScritturaModo(stato_.italiano(), e.what())),
-                         QString::fromStdString(TitoloAttenzione(stato_.italiano())), Dialogs::Icon::Warning,
+        dialogs_.message(this, QString::fromStdString(Testo(TestoShell::ErroreScritturaModo, stato_.italiano(), {e.what()})),
+                         QString::fromStdString(Testo(TestoComune::Attenzione, stato_.italiano())), Dialogs::Icon::Warning,
                          Dialogs::Buttons::Ok);
     }
     emit confermato();
