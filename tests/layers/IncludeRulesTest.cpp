@@ -61,6 +61,9 @@ const Rule kRules[] = {
     {"the engine knows nothing of the program", "engine/", {}, "app/", {}},
     {"the engine's interface stands alone", "engine/interface/", {}, "engine/", {"engine/interface/"}},
     {"the frame knows no analysis", "engine/frame/", {}, "engine/", {"engine/frame/", "engine/interface/"}},
+    {"common lies below every subsystem", "app/common/", {}, "app/", {"app/common/"}},
+    {"the shell wires the subsystems; none of them reaches up to it", "app/", {"app/shell/", "app/main.cpp"},
+     "app/shell/", {}},
     {"the platform knows no program", "platform/", {}, "app/", {}},
     {"the platform knows no engine", "platform/", {}, "engine/", {}},
 };
