@@ -14,6 +14,7 @@ constexpr RigaTesto<TestoShell> kTesti[] = {
     {TestoShell::TitoloSenzaProgetto, "Corvanel Ver 3.1 - Progetto corrente : nessuno",
      "Corvanel Ver 3.1 - current project : none"},
     {TestoShell::CasellaSenzaProgetto, "PROGETTO", "PROJECT"},
+    {TestoShell::NessunProgetto, " nessuno", " none"},
     {TestoShell::DomandaSovrascrivere, "File esistente, sovrascrivere?", "File exists, overwrite?"},
     {TestoShell::DomandaUscita, "Confermi l'uscita dal programma ?", "Are you sure you want to exit ?"},
     {TestoShell::RifiutoCasoComplesso,

@@ -10,6 +10,7 @@ enum class TestoShell {
     TitoloProgettoAperto,     // after opening a project: %1 the file title
     TitoloSenzaProgetto,      // with no project, after closing one or a failed command
     CasellaSenzaProgetto,     // the project box with no project
+    NessunProgetto,           // the project path at program start
     DomandaSovrascrivere,
     DomandaUscita,
     RifiutoCasoComplesso,

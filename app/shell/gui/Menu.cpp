@@ -1,26 +1,26 @@
 #include "app/shell/gui/Menu.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <filesystem>
 
+#include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
 #include "app/shell/NomiFile.h"
-#include "app/common/ProgramState.h"
-#include "app/common/VociMenu.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "app/shell/gui/DisponiFinestre.h"
-#include "app/shell/gui/Info.h"
-#include "app/shell/gui/SelMenu.h"
 #include "platform/numbers/Separator.h"
 #include "platform/ui/Dialogs.h"
 
 using platform::ui::Dialogs;
 
 namespace {
+
+using V = VoceMenu;
 
 // One entry of the menu bar: its title has no parent. A null caption keeps the design one.
 struct RigaMenu {
@@ -32,64 +32,67 @@ struct RigaMenu {
 };
 
 const RigaMenu kVoci[] = {
-    {VoceMenu::MenuFile, std::nullopt, "File", nullptr, nullptr},
-    {VoceMenu::MenuNuovo, VoceMenu::MenuFile, "Nuovo progetto", "Nuovo progetto", "New project"},
-    {VoceMenu::MenuApri, VoceMenu::MenuFile, "Apri progetto", "Apri progetto", "Open project"},
-    {VoceMenu::MenuSalva, VoceMenu::MenuFile, "Salva con nome", "Salva progetto", "Save project"},
-    {VoceMenu::MenuChiudi, VoceMenu::MenuFile, "Chiudi progetto", nullptr, "Close project"},
-    {VoceMenu::MenuEsci, VoceMenu::MenuFile, "Uscita", "Uscita", "Exit"},
-    {VoceMenu::MenuDati, std::nullopt, "Acquisizione dati", "Acquisizione dati", "Data acquisition"},
-    {VoceMenu::MenuDiretta, VoceMenu::MenuDati, "Definizione area di campionamento", "Definizione area di campionamento",
+    {V::MenuFile, std::nullopt, "File", nullptr, nullptr},
+    {V::MenuNuovo, V::MenuFile, "Nuovo progetto", "Nuovo progetto", "New project"},
+    {V::MenuApri, V::MenuFile, "Apri progetto", "Apri progetto", "Open project"},
+    {V::MenuSalva, V::MenuFile, "Salva con nome", "Salva progetto", "Save project"},
+    {V::MenuChiudi, V::MenuFile, "Chiudi progetto", nullptr, "Close project"},
+    {V::MenuEsci, V::MenuFile, "Uscita", "Uscita", "Exit"},
+    {V::MenuDati, std::nullopt, "Acquisizione dati", "Acquisizione dati", "Data acquisition"},
+    {V::MenuDiretta, V::MenuDati, "Definizione area di campionamento", "Definizione area di campionamento",
      "Area definition"},
-    {VoceMenu::MenuContPunti, VoceMenu::MenuDati, "Contaminazioni nei punti", "Contaminazione nei punti",
+    {V::MenuContPunti, V::MenuDati, "Contaminazioni nei punti", "Contaminazione nei punti",
      "Samplig points contamination"},
-    {VoceMenu::MenuLivello1, std::nullopt, "Livello 1", "Livello 1", "Level 1"},
-    {VoceMenu::MenuLivello1Int, VoceMenu::MenuLivello1, "Comparazione Concentrazioni Soglia  di Contaminazione",
+    {V::MenuLivello1, std::nullopt, "Livello 1", "Livello 1", "Level 1"},
+    {V::MenuLivello1Int, V::MenuLivello1, "Comparazione Concentrazioni Soglia  di Contaminazione",
      "Comparazione Concentrazioni Soglia  di Contaminazione", "Statutory Limits exceedences"},
-    {VoceMenu::MenuLivello2, std::nullopt, "Parametri", "Parametri", "Parameters"},
-    {VoceMenu::MenuRiassunto, VoceMenu::MenuLivello2, "Caratteristiche del sito e Percorsi di esposizione",
+    {V::MenuLivello2, std::nullopt, "Parametri", "Parametri", "Parameters"},
+    {V::MenuRiassunto, V::MenuLivello2, "Caratteristiche del sito e Percorsi di esposizione",
      "Caratteristiche del sito e Percorsi di esposizione", "Land use and exposure pathways selection"},
-    {VoceMenu::MenuParametri, VoceMenu::MenuLivello2, "Parametri", "Database dei parametri", "Parameters database"},
-    {VoceMenu::MenuCrit, std::nullopt, "Criteri di analisi dei dati", "Criteri di analisi dei dati", "Data analisys criteria"},
-    {VoceMenu::MenuStat, VoceMenu::MenuCrit, "Metodi Statistici", "Metodi statistici", "Statistical procedures"},
-    {VoceMenu::MenuRisultati, std::nullopt, "Risultati", "Risultati", "Results"},
-    {VoceMenu::MenuRischiCanc, VoceMenu::MenuRisultati, "Rischi per sostanze cancerogene", "Rischi per sostanze cancerogene",
+    {V::MenuParametri, V::MenuLivello2, "Parametri", "Database dei parametri", "Parameters database"},
+    {V::MenuCrit, std::nullopt, "Criteri di analisi dei dati", "Criteri di analisi dei dati", "Data analisys criteria"},
+    {V::MenuStat, V::MenuCrit, "Metodi Statistici", "Metodi statistici", "Statistical procedures"},
+    {V::MenuRisultati, std::nullopt, "Risultati", "Risultati", "Results"},
+    {V::MenuRischiCanc, V::MenuRisultati, "Rischi per sostanze cancerogene", "Rischi per sostanze cancerogene",
      "Carcinogenic risk estimates"},
-    {VoceMenu::MenuRischiNonCanc, VoceMenu::MenuRisultati, "HI per sostanze non cancerogene", "HI per sostanze non cancerogene",
+    {V::MenuRischiNonCanc, V::MenuRisultati, "HI per sostanze non cancerogene", "HI per sostanze non cancerogene",
      "Non-Carcinogenic HI estimates"},
-    {VoceMenu::MenuHi, VoceMenu::MenuRisultati, "HI per la falda", "HI per la falda", "HI to water resource"},
-    {VoceMenu::MenuCra, VoceMenu::MenuRisultati, "Concentrazioni residue ammissibili", "Concentrazioni residue ammissibili", "RBCL"},
-    {VoceMenu::MenuRischiIdrocarburi, VoceMenu::MenuRisultati, "Rischi Idrocarburi", nullptr, "Hydrocarbons risk estimates"},
-    {VoceMenu::MenuCraIdrocarburi, VoceMenu::MenuRisultati, "Concentrazioni residue ammissibili idrocarburi", nullptr,
+    {V::MenuHi, V::MenuRisultati, "HI per la falda", "HI per la falda", "HI to water resource"},
+    {V::MenuCra, V::MenuRisultati, "Concentrazioni residue ammissibili", "Concentrazioni residue ammissibili", "RBCL"},
+    {V::MenuRischiIdrocarburi, V::MenuRisultati, "Rischi Idrocarburi", nullptr, "Hydrocarbons risk estimates"},
+    {V::MenuCraIdrocarburi, V::MenuRisultati, "Concentrazioni residue ammissibili idrocarburi", nullptr,
      "RBCL Hydrocarbons"},
-    {VoceMenu::MenuPeso, VoceMenu::MenuRisultati, "Peso dei percorsi", "Peso dei percorsi", "Charts"},
-    {VoceMenu::MenuVisualizza, std::nullopt, "Visualizza", "Visualizza", "View"},
-    {VoceMenu::MenuSovrapponi, VoceMenu::MenuVisualizza, "Sovrapponi finestre", "Sovrapponi finestre", "Cascade windows"},
-    {VoceMenu::MenuAffianca1, VoceMenu::MenuVisualizza, "Affianca in orizzontale", "Affianca in orizzontale", "Tile horizzontal"},
-    {VoceMenu::MenuAffianca2, VoceMenu::MenuVisualizza, "Affianca in verticale", "Affianca in verticale", "Tile vertical"},
-    {VoceMenu::MenuRiduci, VoceMenu::MenuVisualizza, "Riduci a icona", nullptr, nullptr},
-    {VoceMenu::MenuOpzioni, std::nullopt, "Opzioni", "Opzioni", "Options"},
-    {VoceMenu::MenuUser, VoceMenu::MenuOpzioni, "Impostazioni utente", "Impostazioni Utente", "User preferences"},
-    {VoceMenu::MenuInfo, VoceMenu::MenuOpzioni, "Informazioni", "Informazioni", "Informations"},
+    {V::MenuPeso, V::MenuRisultati, "Peso dei percorsi", "Peso dei percorsi", "Charts"},
+    {V::MenuVisualizza, std::nullopt, "Visualizza", "Visualizza", "View"},
+    {V::MenuSovrapponi, V::MenuVisualizza, "Sovrapponi finestre", "Sovrapponi finestre", "Cascade windows"},
+    {V::MenuAffianca1, V::MenuVisualizza, "Affianca in orizzontale", "Affianca in orizzontale", "Tile horizzontal"},
+    {V::MenuAffianca2, V::MenuVisualizza, "Affianca in verticale", "Affianca in verticale", "Tile vertical"},
+    {V::MenuRiduci, V::MenuVisualizza, "Riduci a icona", nullptr, nullptr},
+    {V::MenuOpzioni, std::nullopt, "Opzioni", "Opzioni", "Options"},
+    {V::MenuUser, V::MenuOpzioni, "Impostazioni utente", "Impostazioni Utente", "User preferences"},
+    {V::MenuInfo, V::MenuOpzioni, "Informazioni", "Informazioni", "Informations"},
 };
 
 QString testo(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Menu::Menu(ProgramState& stato, Dialogs& dialogs, ServiziProgetto servizi, std::string percorsoModello,
-           QWidget* parent)
+Menu::Menu(Programma programma, Catalogo catalogo, QWidget* parent)
     : QMainWindow(parent),
-      stato_(stato),
-      dialogs_(dialogs),
-      servizi_(std::move(servizi)),
-      percorsoModello_(std::move(percorsoModello)) {
+      stato_(programma.stato),
+      dialogs_(programma.dialogs),
+      servizi_(std::move(programma.servizi)),
+      percorsoModello_(std::move(programma.percorsoModello)),
+      contesto_{stato_, dialogs_, *this, *this, programma.modello, programma.componenti, percorsoModello_},
+      catalogo_(std::move(catalogo)),
+      chiudiForm_(ListaChiusura(catalogo_, &RigaCatalogo::inChiudiForm)),
+      scaricaTutto_(ListaChiusura(catalogo_, &RigaCatalogo::inScaricaTutto)) {
     setObjectName(QStringLiteral("Menu"));
     setWindowTitle(QStringLiteral("Corvanel Ver 3.1"));
     resize(1024, 768);
 
     pagine_ = new QStackedWidget(this);
-    diagramma_ = new DiagrammaFlusso(pagine_);
+    diagramma_ = new DiagrammaFlusso(stato_.italiano(), pagine_);
     area_ = new QMdiArea(pagine_);
     area_->setBackground(palette().brush(QPalette::Dark));
     pagine_->addWidget(area_);
@@ -98,18 +101,26 @@ Menu::Menu(ProgramState& stato, Dialogs& dialogs, ServiziProgetto servizi, std::
     setCentralWidget(pagine_);
     connect(diagramma_, &DiagrammaFlusso::nuovoProgetto, this, &Menu::onMenuNuovo);
     connect(diagramma_, &DiagrammaFlusso::apriProgetto, this, &Menu::onMenuApri);
+    connect(this, &Menu::uscitaImmediata, this, [] { QCoreApplication::exit(0); });
 
     creaMenu();
+    collegaCatalogo();
 
     // The load: stage, file menus, captions and title by language, separator.
     stato_.FaseDiagramma = ProgramState::kFaseNessunProgetto;
     voce(VoceMenu::MenuSalva)->setEnabled(false);
     voce(VoceMenu::MenuChiudi)->setEnabled(false);
-    stato_.PercorsoProgetto = stato_.italiano() ? " nessuno" : " none";
+    stato_.PercorsoProgetto = Testo(TestoShell::NessunProgetto, stato_.italiano());
     impostaDidascalie();
     setWindowTitle(testo(Testo(TestoShell::TitoloAllAvvio, stato_.italiano())));
     stato_.SeparatoreDecimale = platform::numbers::decimalSeparator();
-    DisabilitaMenu();
+    DisabilitaMenu(*this);
+}
+
+// Children still open go with the window; on their way out they must not reach it.
+Menu::~Menu() {
+    for (QMdiSubWindow* figlia : area_->subWindowList())
+        disconnect(figlia, nullptr, this, nullptr);
 }
 
 void Menu::creaMenu() {
@@ -136,12 +147,48 @@ void Menu::creaMenu() {
     connect(voce(VoceMenu::MenuSalva), &QAction::triggered, this, &Menu::onMenuSalva);
     connect(voce(VoceMenu::MenuChiudi), &QAction::triggered, this, &Menu::onMenuChiudi);
     connect(voce(VoceMenu::MenuEsci), &QAction::triggered, this, &Menu::onMenuEsci);
-    connect(voce(VoceMenu::MenuInfo), &QAction::triggered, this, &Menu::onMenuInfo);
-    connect(voce(VoceMenu::MenuUser), &QAction::triggered, this, &Menu::onMenuUser);
     connect(voce(VoceMenu::MenuSovrapponi), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
     connect(voce(VoceMenu::MenuAffianca1), &QAction::triggered, this, [this] { AffiancaInOrizzontale(*area_); });
     connect(voce(VoceMenu::MenuAffianca2), &QAction::triggered, this, [this] { AffiancaInVerticale(*area_); });
     connect(voce(VoceMenu::MenuRiduci), &QAction::triggered, this, [this] { DisponiIcone(*area_); });
+}
+
+// Each entry that opens a window opens it from its catalogue row; a working window
+// first closes the others, as every navigation command does.
+void Menu::collegaCatalogo() {
+    for (const auto& [nome, azione] : voci_) {
+        const RigaCatalogo* riga = rigaDi(nome);
+        if (!riga)
+            continue;
+        azione->setEnabled(riga->fabbrica != nullptr);
+        connect(azione, &QAction::triggered, this, [this, riga] {
+            if (riga->posto == RigaCatalogo::Posto::Figlia)
+                ChiudiForm();
+            apri(riga->finestra);
+        });
+    }
+}
+
+const RigaCatalogo* Menu::rigaDi(Finestra nome) const {
+    for (const RigaCatalogo& riga : catalogo_)
+        if (riga.finestra == nome)
+            return &riga;
+    return nullptr;
+}
+
+// The row an entry opens in the language of the run.
+const RigaCatalogo* Menu::rigaDi(VoceMenu nome) const {
+    const RigaCatalogo::Lingua lingua =
+        stato_.italiano() ? RigaCatalogo::Lingua::Italiano : RigaCatalogo::Lingua::Inglese;
+    for (const RigaCatalogo& riga : catalogo_)
+        if (riga.voce == nome && (riga.lingua == RigaCatalogo::Lingua::Entrambe || riga.lingua == lingua))
+            return &riga;
+    return nullptr;
+}
+
+bool Menu::costruita(VoceMenu nome) const {
+    const RigaCatalogo* riga = rigaDi(nome);
+    return !riga || riga->fabbrica;
 }
 
 void Menu::impostaDidascalie() {
@@ -151,8 +198,6 @@ void Menu::impostaDidascalie() {
         if (didascalia)
             voce(v.voce)->setText(QString::fromUtf8(didascalia));
     }
-    if (!italiano)
-        diagramma_->impostaInglese();
 }
 
 void Menu::messaggio(const std::string& testoMessaggio, const std::string& titolo, Tipo tipo) {
@@ -162,35 +207,41 @@ void Menu::messaggio(const std::string& testoMessaggio, const std::string& titol
     dialogs_.message(this, testo(testoMessaggio), testo(titolo), icona, Dialogs::Buttons::Ok);
 }
 
-void Menu::abilitaMenu(VoceMenu nome, bool abilitata) { voce(nome)->setEnabled(abilitata); }
+void Menu::abilitaMenu(VoceMenu nome, bool abilitata) { voce(nome)->setEnabled(abilitata && costruita(nome)); }
 
-void Menu::AbilitaMenu() { ::AbilitaMenu(*this); }
+void Menu::esegui(VoceMenu nome) { voce(nome)->trigger(); }
 
-void Menu::AbilitaMenu1() { ::AbilitaMenu1(*this); }
+void Menu::ChiudiForm() { chiudi(chiudiForm_); }
 
-void Menu::DisabilitaMenu() { ::DisabilitaMenu(*this); }
+void Menu::ScaricaTutto() { chiudi(scaricaTutto_); }
 
-void Menu::ChiudiForm() {
-    chiudi({"DatiIniziali", "ContNeiPunti", "Livello1", "Percorsi", "Sito", "Riepilogo", "Statistiche", "RischiCanc",
-            "RischiNonCanc", "HIFalda", "CRA", "RischiIdrocarburi", "CRAIdrocarburi", "Grafici", "Info", "InfoUK",
-            "SelMenu"});
-}
-
-void Menu::ScaricaTutto() {
-    chiudi({"Contaminanti", "ContNeiPunti", "CRA", "DatiIniziali", "Grafici", "HIFalda", "Info", "InfoUK",
-            "Livello1", "Percorsi", "Riepilogo", "RischiCanc", "RischiNonCanc", "Sito", "Statistiche"});
-}
-
-void Menu::chiudi(const std::initializer_list<const char*>& nomi) {
-    for (const char* nome : nomi)
-        if (QWidget* w = finestra(QString::fromLatin1(nome)))
+void Menu::chiudi(const std::vector<Finestra>& nomi) {
+    for (Finestra nome : nomi)
+        if (QWidget* w = finestra(nome))
             w->close();
 }
 
-QMdiSubWindow* Menu::apriFiglia(const QString& nome, QWidget* finestraFiglia) {
+QWidget* Menu::apri(Finestra nome) {
+    if (!finestra(nome)) {
+        const RigaCatalogo* riga = rigaDi(nome);
+        if (!riga || !riga->fabbrica)
+            return nullptr;
+        if (riga->posto == RigaCatalogo::Posto::Figlia)
+            apriFiglia(nome, riga->fabbrica(contesto_, nullptr));
+        else
+            registraFinestra(nome, riga->fabbrica(contesto_, this));
+    }
+    QWidget* aperta = finestra(nome);
+    aperta->show();
+    aperta->raise();
+    aperta->activateWindow();
+    return aperta;
+}
+
+QMdiSubWindow* Menu::apriFiglia(Finestra nome, QWidget* finestraFiglia) {
     QMdiSubWindow* sotto = area_->addSubWindow(finestraFiglia);
     sotto->setAttribute(Qt::WA_DeleteOnClose);
-    sotto->setObjectName(nome);
+    sotto->setObjectName(QString::fromLatin1(NomeFinestra(nome)));
     registraFinestra(nome, sotto);
     ++figlieAperte_;
     mostraDiagramma(false);
@@ -202,9 +253,12 @@ QMdiSubWindow* Menu::apriFiglia(const QString& nome, QWidget* finestraFiglia) {
     return sotto;
 }
 
-void Menu::registraFinestra(const QString& nome, QWidget* w) { finestre_.insert(nome, w); }
+void Menu::registraFinestra(Finestra nome, QWidget* w) { finestre_[nome] = w; }
 
-QWidget* Menu::finestra(const QString& nome) const { return finestre_.value(nome).data(); }
+QWidget* Menu::finestra(Finestra nome) const {
+    const auto trovata = finestre_.find(nome);
+    return trovata == finestre_.end() ? nullptr : trovata->second.data();
+}
 
 void Menu::mostraDiagramma(bool visibile) {
     diagrammaAcceso_ = visibile;
@@ -221,8 +275,8 @@ bool Menu::chiedi(const std::string& domanda, const QString& titolo) {
 }
 
 void Menu::avvisa(const std::string& testoAvviso) {
-    dialogs_.message(this, testo(testoAvviso), testo(Testo(TestoComune::Attenzione, stato_.italiano())), Dialogs::Icon::Warning,
-                     Dialogs::Buttons::Ok);
+    dialogs_.message(this, testo(testoAvviso), testo(Testo(TestoComune::Attenzione, stato_.italiano())),
+                     Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
 }
 
 namespace {
@@ -249,7 +303,8 @@ std::optional<Menu::FileDaScrivere> Menu::scegliFileDaScrivere() {
         return std::nullopt;
     FileDaScrivere file{scelto->toStdString(), RegolaNomeMdb(scelto->toStdString())};
     if (esiste(file.percorso) &&
-        !chiedi(Testo(TestoShell::DomandaSovrascrivere, stato_.italiano()), testo(Testo(TestoComune::Attenzione, stato_.italiano()))))
+        !chiedi(Testo(TestoShell::DomandaSovrascrivere, stato_.italiano()),
+                testo(Testo(TestoComune::Attenzione, stato_.italiano()))))
         return std::nullopt;
     return file;
 }
@@ -263,7 +318,8 @@ void Menu::onMenuNuovo() {
         return;
     }
     ScaricaTutto();
-    dopoComando(CreaProgetto(stato_, percorsoModello_, file->percorso, servizi_, *this), TestoShell::TitoloProgetto, file->nome);
+    dopoComando(CreaProgetto(stato_, percorsoModello_, file->percorso, servizi_, *this), TestoShell::TitoloProgetto,
+                file->nome);
 }
 
 void Menu::onMenuApri() {
@@ -339,7 +395,7 @@ void Menu::closeEvent(QCloseEvent* event) {
         return;
     }
     // The separate windows go too, so the run ends with its main window.
-    for (const QPointer<QWidget>& w : std::as_const(finestre_))
+    for (const auto& [nome, w] : finestre_)
         if (w)
             w->close();
     event->accept();
@@ -348,40 +404,5 @@ void Menu::closeEvent(QCloseEvent* event) {
 void Menu::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && stato_.ModoProgramma.empty())
-        onMenuUser();
-}
-
-void Menu::onMenuInfo() {
-    const QString nome = stato_.italiano() ? QStringLiteral("Info") : QStringLiteral("InfoUK");
-    QWidget* box = finestra(nome);
-    if (!box) {
-        box = new Info(stato_.italiano(), this);
-        registraFinestra(nome, box);
-    }
-    box->show();
-    box->raise();
-}
-
-void Menu::onMenuUser() {
-    auto* dialogo = qobject_cast<SelMenu*>(finestra(QStringLiteral("SelMenu")));
-    if (!dialogo) {
-        dialogo = new SelMenu(stato_, dialogs_, percorsoModello_, this);
-        registraFinestra(QStringLiteral("SelMenu"), dialogo);
-        connect(dialogo, &SelMenu::confermato, this, &Menu::dopoModoConfermato);
-    }
-    dialogo->show();
-    dialogo->raise();
-    dialogo->activateWindow();
-}
-
-void Menu::dopoModoConfermato() {
-    mostraDiagramma(true);
-    if (!stato_.casoSemplice())
-        return;
-    stato_.FaseDiagramma = ProgramState::kFaseNessunProgetto;
-    // With no project open there is nothing for the project menus to act on.
-    if (stato_.progettoAperto())
-        AbilitaMenu1();
-    else
-        DisabilitaMenu();
+        esegui(VoceMenu::MenuUser);
 }
