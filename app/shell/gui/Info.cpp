@@ -6,6 +6,9 @@
 #include "app/common/Testi.h"
 #include "app/shell/gui/Immagini.h"
 #include "platform/ui/ClickLabel.h"
+#include "platform/ui/Twips.h"
+
+using platform::ui::Twip;
 
 namespace {
 

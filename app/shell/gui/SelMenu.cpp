@@ -13,9 +13,11 @@
 #include "app/shell/TestiShell.h"
 #include "app/shell/gui/Immagini.h"
 #include "platform/ui/ClickLabel.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/Dialogs.h"
 
 using platform::ui::ClickLabel;
+using platform::ui::Twip;
 using platform::ui::Dialogs;
 
 namespace {

@@ -10,8 +10,10 @@
 #include "app/shell/gui/Immagini.h"
 #include "platform/numbers/Separator.h"
 #include "platform/ui/ClickLabel.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::ClickLabel;
+using platform::ui::Twip;
 
 namespace {
 
