@@ -1,10 +1,10 @@
 #include <QApplication>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/shell/ServiziDelProgramma.h"
 #include "app/shell/gui/Avvio.h"
-#include "app/shell/gui/Menu.h"
 #include "app/store/ModelloProgetto.h"
+#include "platform/component/ComponentRuntime.h"
 #include "platform/ui/Dialogs.h"
 
 int main(int argc, char* argv[]) {
@@ -13,13 +13,10 @@ int main(int argc, char* argv[]) {
     ProgramState stato;
     ModelloProgetto modello;
     platform::ui::QtDialogs dialogs;
+    platform::component::ComponentRuntime componenti;
 
-    const ServiziProgetto servizi = ServiziDelProgramma(modello);
     const std::string percorsoModello = (QCoreApplication::applicationDirPath() + "/Corvanel31.mdb").toStdString();
-    Avvio avvio(stato, dialogs, servizi, percorsoModello);
-    QObject::connect(&avvio, &Avvio::menuAperto, &application, [](Menu* menu) {
-        QObject::connect(menu, &Menu::uscitaImmediata, [] { QCoreApplication::exit(0); });
-    });
+    Avvio avvio({stato, dialogs, modello, componenti, ServiziDelProgramma(modello), percorsoModello});
     avvio.mostra();
     return application.exec();
 }

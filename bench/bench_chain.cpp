@@ -9,8 +9,8 @@
 #include "app/risk/CalcolaRischi.h"
 #include "app/screening/CalcolaStatistiche.h"
 #include "app/screening/VerificaSuperamenti.h"
-#include "app/shell/Notifier.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/Notifier.h"
+#include "app/common/ProgramState.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/ParametriDefault.h"
 #include "platform/component/ComponentRuntime.h"
@@ -27,7 +27,7 @@ using namespace benchsupport;
 class ContaAvvisi : public Notifier {
 public:
     void messaggio(const std::string&, const std::string&, Tipo) override { ++messaggi; }
-    void abilitaMenu(const std::string&, bool) override {}
+    void abilitaMenu(VoceMenu, bool) override {}
     int messaggi = 0;
 };
 

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/frame/EngineUi.h"
 #include "engine/frame/Kestrova.h"
 #include "platform/component/ComPtr.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/QuietUi.h"
 
 namespace {
 
@@ -24,14 +24,6 @@ constexpr int kZones = 20;
 constexpr int kPoints = 200;
 constexpr int kContaminants = 50;
 constexpr std::int32_t kScenarios[] = {2, 3, 6, 7, 8, 9, 10, 11};
-
-class QuietUi final : public engine::EngineUi {
-public:
-    void beep() override {}
-    void resetPointer() override {}
-    void showCriticalMessage(const std::string&, const std::string&) override {}
-    bool showErrorDialog(const engine::ErrorDialogRequest&) override { return false; }
-};
 
 // A project copied from the built template beside this program, its concentrations marked
 // as the level-1 check leaves them.
@@ -98,7 +90,7 @@ public:
 private:
     platform::component::ServerLock lock_;
     platform::component::ComPtr<engine::Kestrova> kestrova_ = platform::component::ComPtr<engine::Kestrova>::adopt(
-        new engine::Kestrova(lock_, std::make_unique<QuietUi>()));
+        new engine::Kestrova(lock_, std::make_unique<testsupport::QuietUi>()));
 };
 
 void BM_ReadConcentrations(benchmark::State& state) {

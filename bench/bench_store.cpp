@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/store/LeggiProgetto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

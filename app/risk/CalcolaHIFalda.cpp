@@ -63,7 +63,7 @@ private:
 };
 
 void CalcoloHIFalda::esegui() {
-    notifier_.abilitaMenu("MenuHi", false);
+    notifier_.abilitaMenu(VoceMenu::MenuHi, false);
     stato_.RisultatoDisponibileHIFalda = 0;
     db::Transaction tx(db_);
     try {
@@ -219,7 +219,7 @@ void CalcoloHIFalda::salva(const ZonaHI& z, const Sostanza& s, const RigaElabora
     if (stato_.RisultatoDisponibileHIFalda == 1)
         return;
     stato_.RisultatoDisponibileHIFalda = 1;
-    notifier_.abilitaMenu("MenuHi", true);
+    notifier_.abilitaMenu(VoceMenu::MenuHi, true);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/risk/MessaggiRischi.h"
-#include "app/shell/Notifier.h"
+#include "app/common/Notifier.h"
 
 // The groundwater hazard index's own wording of a missing zone row (it differs from the risk
 // computation's).

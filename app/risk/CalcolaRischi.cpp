@@ -52,16 +52,16 @@ bool HaValoriNonCalcolabili(TipoTabella tipo, const EsitiRiga& esiti) {
 
 struct Risultato {
     int& flag;
-    const char* menu;
+    VoceMenu menu;
 };
 
 Risultato RisultatoDi(ProgramState& stato, TipoTabella tipo) {
     switch (tipo) {
-    case TipoTabella::Cancerogeni: return {stato.RisultatoDisponibileRischiCanc, "MenuRischiCanc"};
-    case TipoTabella::NonCancerogeni: return {stato.RisultatoDisponibileRischiNonCanc, "MenuRischiNonCanc"};
+    case TipoTabella::Cancerogeni: return {stato.RisultatoDisponibileRischiCanc, VoceMenu::MenuRischiCanc};
+    case TipoTabella::NonCancerogeni: return {stato.RisultatoDisponibileRischiNonCanc, VoceMenu::MenuRischiNonCanc};
     case TipoTabella::Idrocarburi: break;
     }
-    return {stato.RisultatoDisponibileRischiIdrocarburi, "MenuRischiIdrocarburi"};
+    return {stato.RisultatoDisponibileRischiIdrocarburi, VoceMenu::MenuRischiIdrocarburi};
 }
 
 class CalcoloRischi {
@@ -114,8 +114,8 @@ void CalcoloRischi::esegui() {
 }
 
 void CalcoloRischi::azzeraRisultati() {
-    for (const char* menu : {"MenuRischiCanc", "MenuRischiNonCanc", "MenuCraIdrocarburi", "MenuCra",
-                             "MenuRischiIdrocarburi"})
+    for (VoceMenu menu : {VoceMenu::MenuRischiCanc, VoceMenu::MenuRischiNonCanc, VoceMenu::MenuCraIdrocarburi,
+                          VoceMenu::MenuCra, VoceMenu::MenuRischiIdrocarburi})
         notifier_.abilitaMenu(menu, false);
     stato_.RisultatoDisponibileCRA = 0;
     stato_.RisultatoDisponibileCRAIdrocarburi = 0;

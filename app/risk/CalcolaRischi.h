@@ -1,6 +1,6 @@
 #pragma once
-#include "app/shell/Notifier.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/Notifier.h"
+#include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 
 // The level-2 risk computation. Empties CRA, CRAIdrocarburi and the nine Rischi tables and

@@ -72,7 +72,7 @@ void SegnaRisultato(AmbienteConcentrazioniResidue& a, std::string_view tabella) 
     if (flag == 1)
         return;
     flag = 1;
-    a.notifier.abilitaMenu(idrocarburi ? "MenuCraIdrocarburi" : "MenuCra", true);
+    a.notifier.abilitaMenu(idrocarburi ? VoceMenu::MenuCraIdrocarburi : VoceMenu::MenuCra, true);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/Notifier.h"
+#include "app/common/Notifier.h"
 
 // The per-zone parameter rows the computation cannot go on without.
 enum class RigaZonaMancante { ParametriEsposizioneUmana, ParametriSito, Zone };

@@ -9,7 +9,7 @@
 #include "app/screening/EseguiScenario.h"
 #include "app/screening/IngressoScenario.h"
 #include "app/screening/MessaggiScreening.h"
-#include "app/shell/VociMenu.h"
+#include "app/common/VociMenu.h"
 #include "platform/db/Database.h"
 
 namespace {

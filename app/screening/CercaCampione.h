@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 
 // The searches for the sample that stands for a statistic of one contaminant in one medium,

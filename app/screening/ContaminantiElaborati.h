@@ -1,6 +1,6 @@
 #pragma once
 #include "app/screening/MessaggiScreening.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 
 // Rebuilds ContaminantiElaborati from the rows of the four statistics tables that the level-1

@@ -1,6 +1,6 @@
 #include "app/screening/EseguiScenario.h"
 
-#include "engine/frame/KestrovaInterface.h"
+#include "engine/interface/KestrovaInterface.h"
 #include "platform/component/Variant.h"
 
 bool EseguiScenario(ProgramState& stato, platform::component::ComponentRuntime& componenti,

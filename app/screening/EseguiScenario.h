@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "platform/component/ComponentRuntime.h"
 
 // The one place where the program binds to the statistics engine. A new Kestrova object,

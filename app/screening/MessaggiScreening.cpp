@@ -1,6 +1,6 @@
 #include "app/screening/MessaggiScreening.h"
 
-#include "app/shell/TestiShell.h"
+#include "app/common/Testi.h"
 
 namespace {
 
@@ -28,14 +28,14 @@ void AvvisaFuoriCatalogo(Notifier& n, bool italiano, const std::vector<std::stri
     n.messaggio((italiano ? "Contaminanti assenti dal catalogo, esclusi dalla verifica dei superamenti: "
                           : "Contaminants missing from the catalogue, left out of the level 1 check: ") +
                     Elenco(voci),
-                TitoloAttenzione(italiano), Notifier::Tipo::Attenzione);
+                Testo(TestoComune::Attenzione, italiano), Notifier::Tipo::Attenzione);
 }
 
 void AvvisaVerificaFallita(Notifier& n, bool italiano, const std::string& dettaglio) {
     n.messaggio((italiano ? "Verifica dei superamenti non eseguita, il progetto non è stato modificato: "
                           : "Level 1 check not carried out, the project was not changed: ") +
                     dettaglio,
-                TitoloAttenzione(italiano), Notifier::Tipo::Errore);
+                Testo(TestoComune::Attenzione, italiano), Notifier::Tipo::Errore);
 }
 
 void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStatistiche& m) {
@@ -48,5 +48,5 @@ void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStati
     if (!m.ricostruzione.empty())
         testo += (italiano ? "\nContaminantiElaborati non ricostruita: " : "\nContaminantiElaborati not rebuilt: ") +
                  m.ricostruzione;
-    n.messaggio(testo, TitoloAttenzione(italiano), Notifier::Tipo::Attenzione);
+    n.messaggio(testo, Testo(TestoComune::Attenzione, italiano), Notifier::Tipo::Attenzione);
 }

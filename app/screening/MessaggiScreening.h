@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/Notifier.h"
+#include "app/common/Notifier.h"
 
 // The messages of the level-1 check and of the statistics step.
 

@@ -10,7 +10,7 @@
 #include "app/screening/MessaggiScreening.h"
 #include "app/screening/ParametriSorgente.h"
 #include "app/screening/RigheSalvate.h"
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/TuttoONiente.h"
 #include "platform/db/Recordset.h"

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/shell/Notifier.h"
+#include "app/common/Notifier.h"
+#include "app/common/ProgramState.h"
+#include "app/common/VociMenu.h"
 #include "app/shell/NomiFile.h"
-#include "app/shell/ProgramState.h"
 #include "app/shell/TestiShell.h"
-#include "app/shell/VociMenu.h"
 #include "platform/db/Database.h"
 
 namespace db = platform::db;
@@ -16,13 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Esito rifiuto(std::string messaggio) { return {Esito::Stato::Rifiutato, std::move(messaggio)}; }
+EsitoComando rifiuto(std::string messaggio) { return {EsitoComando::Stato::Rifiutato, std::move(messaggio)}; }
 
 // The switch failed after the old connection was let go: fall back to the closed state.
-Esito fallitoSenzaProgetto(ProgramState& stato, Notifier& notifier, const std::string& percorso,
-                           const std::string& dettaglio) {
+EsitoComando fallitoSenzaProgetto(ProgramState& stato, Notifier& notifier, const std::string& percorso,
+                                  const std::string& dettaglio) {
     ChiudiProgetto(stato, notifier);
-    return {Esito::Stato::Fallito, ErroreProgettoChiuso(stato.italiano(), percorso, dettaglio)};
+    return {EsitoComando::Stato::Fallito,
+            Testo(TestoShell::ErroreProgettoChiuso, stato.italiano(), {percorso, dettaglio})};
 }
 
 void esegui(const ServiziProgetto::Operazione& operazione, ProgramState& stato, Notifier& notifier) {
@@ -61,18 +62,18 @@ bool apriComeProgetto(ProgramState& stato, const std::string& percorso, const Se
 
 }  // namespace
 
-Esito ControllaModello(const ProgramState& stato, const std::string& percorsoModello) {
+EsitoComando ControllaModello(const ProgramState& stato, const std::string& percorsoModello) {
     try {
         db::Database::open(percorsoModello, db::Database::OpenMode::ExistingProject);
         return {};
     } catch (const std::exception& e) {
-        return rifiuto(ErroreModello(stato.italiano(), e.what()));
+        return rifiuto(Testo(TestoShell::ErroreModello, stato.italiano(), {e.what()}));
     }
 }
 
-Esito ControllaProgettoDaAprire(const ProgramState& stato, const std::string& percorso) {
+EsitoComando ControllaProgettoDaAprire(const ProgramState& stato, const std::string& percorso) {
     if (!esiste(percorso))
-        return rifiuto(ErroreFileMancante(stato.italiano(), percorso));
+        return rifiuto(Testo(TestoShell::ErroreFileMancante, stato.italiano(), {percorso}));
     long long punti = 0;
     long long zone = 0;
     try {
@@ -80,22 +81,22 @@ Esito ControllaProgettoDaAprire(const ProgramState& stato, const std::string& pe
         punti = file.scalar("SELECT COUNT(*) FROM Punti").toInt();
         zone = file.scalar("SELECT COUNT(*) FROM Zone").toInt();
     } catch (const std::exception&) {
-        return rifiuto(ErroreNonProgetto(stato.italiano(), percorso));
+        return rifiuto(Testo(TestoShell::ErroreNonProgetto, stato.italiano(), {percorso}));
     }
     if (stato.casoSemplice() && (punti > 3 || zone > 1))
-        return rifiuto(RifiutoCasoComplesso(stato.italiano()));
+        return rifiuto(Testo(TestoShell::RifiutoCasoComplesso, stato.italiano()));
     return {};
 }
 
-Esito CreaProgetto(ProgramState& stato, const std::string& percorsoModello, const std::string& percorso,
-                   const ServiziProgetto& servizi, Notifier& notifier) {
+EsitoComando CreaProgetto(ProgramState& stato, const std::string& percorsoModello, const std::string& percorso,
+                          const ServiziProgetto& servizi, Notifier& notifier) {
     if (StessoFile(percorso, percorsoModello))
-        return rifiuto(ErroreNomeModello(stato.italiano()));
+        return rifiuto(Testo(TestoShell::ErroreNomeModello, stato.italiano()));
     db::Database modello;
     try {
         modello = db::Database::open(percorsoModello, db::Database::OpenMode::ExistingProject);
     } catch (const std::exception& e) {
-        return rifiuto(ErroreModello(stato.italiano(), e.what()));
+        return rifiuto(Testo(TestoShell::ErroreModello, stato.italiano(), {e.what()}));
     }
 
     // The target may be the open project itself: let it go before replacing it.
@@ -118,13 +119,13 @@ Esito CreaProgetto(ProgramState& stato, const std::string& percorsoModello, cons
     return {};
 }
 
-Esito ApriProgetto(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
-                   Notifier& notifier) {
+EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
+                          Notifier& notifier) {
     db::Database nuovo;
     try {
         nuovo = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
     } catch (const std::exception&) {
-        return rifiuto(ErroreNonProgetto(stato.italiano(), percorso));
+        return rifiuto(Testo(TestoShell::ErroreNonProgetto, stato.italiano(), {percorso}));
     }
     stato.DatabaseProgetto = std::move(nuovo);
     stato.PercorsoProgetto = percorso;
@@ -141,19 +142,19 @@ Esito ApriProgetto(ProgramState& stato, const std::string& percorso, const Servi
         esegui(servizi.CalcolaHIFalda, stato, notifier);
     } catch (const std::exception& e) {
         // The project is loaded and usable; only its results are missing.
-        return {Esito::Stato::Fallito, ErroreCalcolo(stato.italiano(), e.what())};
+        return {EsitoComando::Stato::Fallito, Testo(TestoShell::ErroreCalcolo, stato.italiano(), {e.what()})};
     }
     stato.FaseDiagramma = ProgramState::kFaseCompleto;
     return {};
 }
 
-Esito SalvaProgettoCome(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
-                        Notifier& notifier) {
+EsitoComando SalvaProgettoCome(ProgramState& stato, const std::string& percorso,
+                               const ServiziProgetto& servizi, Notifier& notifier) {
     if (!stato.progettoAperto() || percorso.empty() || StessoFile(percorso, stato.PercorsoProgetto))
-        return {Esito::Stato::Niente, {}};
+        return {EsitoComando::Stato::Niente, {}};
     std::string dettaglio;
     if (esiste(percorso) && !rimuovi(percorso, dettaglio))
-        return rifiuto(ErroreSalvataggio(stato.italiano(), percorso, dettaglio));
+        return rifiuto(Testo(TestoShell::ErroreSalvataggio, stato.italiano(), {percorso, dettaglio}));
     // The copy is read through the open connection, so the open project stays
     // whole and open until the copy is known to be good.
     try {
@@ -161,7 +162,7 @@ Esito SalvaProgettoCome(ProgramState& stato, const std::string& percorso, const 
         db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
     } catch (const std::exception& e) {
         rimuovi(percorso, dettaglio);
-        return rifiuto(ErroreSalvataggio(stato.italiano(), percorso, e.what()));
+        return rifiuto(Testo(TestoShell::ErroreSalvataggio, stato.italiano(), {percorso, e.what()}));
     }
     if (!apriComeProgetto(stato, percorso, servizi, notifier, dettaglio))
         return fallitoSenzaProgetto(stato, notifier, percorso, dettaglio);
@@ -174,7 +175,7 @@ void ChiudiProgetto(ProgramState& stato, Notifier& notifier) {
     stato.DatabaseProgetto.close();
     stato.dimenticaProgetto();
     DisabilitaMenu(notifier);
-    notifier.abilitaMenu("MenuSalva", false);
-    notifier.abilitaMenu("MenuChiudi", false);
+    notifier.abilitaMenu(VoceMenu::MenuSalva, false);
+    notifier.abilitaMenu(VoceMenu::MenuChiudi, false);
     stato.FaseDiagramma = ProgramState::kFaseNessunProgetto;
 }

@@ -11,7 +11,7 @@ struct ProgramState;
 // Whatever happens, a project is either open on a live connection or the
 // program is in the closed state; never a project without a connection.
 
-struct Esito {
+struct EsitoComando {
     enum class Stato {
         Fatto,        // the command did its work
         Niente,       // nothing to do (empty name, the open file itself)
@@ -26,23 +26,23 @@ struct Esito {
 
 // Checks made before the windows of the current project are closed; on a
 // refusal nothing has changed.
-Esito ControllaModello(const ProgramState& stato, const std::string& percorsoModello);
-Esito ControllaProgettoDaAprire(const ProgramState& stato, const std::string& percorso);
+EsitoComando ControllaModello(const ProgramState& stato, const std::string& percorsoModello);
+EsitoComando ControllaProgettoDaAprire(const ProgramState& stato, const std::string& percorso);
 
 // "Nuovo progetto": a copy of the template at `percorso` (an existing file there
 // is replaced), opened at stage 0 and loaded.
-Esito CreaProgetto(ProgramState& stato, const std::string& percorsoModello, const std::string& percorso,
-                   const ServiziProgetto& servizi, Notifier& notifier);
+EsitoComando CreaProgetto(ProgramState& stato, const std::string& percorsoModello, const std::string& percorso,
+                          const ServiziProgetto& servizi, Notifier& notifier);
 
 // "Apri progetto": opens `percorso`, loads it, recomputes every result; stage 5.
-Esito ApriProgetto(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
-                   Notifier& notifier);
+EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
+                          Notifier& notifier);
 
 // "Salva progetto": copies the open project to `percorso` and goes on with the
 // copy; the stage stays. Nothing happens with no project open, an empty name or
 // a name that reaches the open file.
-Esito SalvaProgettoCome(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
-                        Notifier& notifier);
+EsitoComando SalvaProgettoCome(ProgramState& stato, const std::string& percorso,
+                               const ServiziProgetto& servizi, Notifier& notifier);
 
 // "Chiudi progetto", and the state every failed switch falls back to: no
 // connection, empty path, stage 99, project menus off, project state forgotten.

@@ -1,30 +1,29 @@
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
-// Title bar and message texts of the shell, by language ("IT" or any other code).
+// Title bar and message texts of the shell; "%1", "%2" stand for the values given.
+enum class TestoShell {
+    TitoloAllAvvio,           // at program start, with " nessuno" / " none"
+    TitoloProgetto,           // after a new project or a copy: %1 the file title
+    TitoloProgettoAperto,     // after opening a project: %1 the file title
+    TitoloSenzaProgetto,      // with no project, after closing one or a failed command
+    CasellaSenzaProgetto,     // the project box with no project
+    NessunProgetto,           // the project path at program start
+    DomandaSovrascrivere,
+    DomandaUscita,
+    RifiutoCasoComplesso,
+    ErroreFileMancante,       // %1 the path
+    ErroreNonProgetto,        // %1 the path
+    ErroreModello,            // %1 what went wrong
+    ErroreNomeModello,
+    ErroreProgettoChiuso,     // %1 the path, %2 what went wrong
+    ErroreSalvataggio,        // %1 the path, %2 what went wrong
+    ErroreCalcolo,            // %1 what went wrong
+    ErroreLetturaModo,        // %1 what went wrong
+    ErroreScritturaModo,      // %1 what went wrong
+    Fine,
+};
 
-enum class ComandoFile { Nuovo, Apri, Salva };
-
-// At program start: "… : " followed by " nessuno" / " none".
-std::string TitoloAllAvvio(bool italiano);
-// After a file command, followed by the file title as the dialog returned it.
-std::string TitoloProgetto(bool italiano, ComandoFile comando, const std::string& titoloFile);
-// With no project, after "Chiudi progetto" or a command that failed.
-std::string TitoloSenzaProgetto(bool italiano);
-// The project box with no project.
-std::string CasellaSenzaProgetto(bool italiano);
-
-std::string TitoloAttenzione(bool italiano);
-std::string DomandaSovrascrivere(bool italiano);
-std::string DomandaUscita(bool italiano);
-std::string RifiutoCasoComplesso(bool italiano);
-
-std::string ErroreFileMancante(bool italiano, const std::string& percorso);
-std::string ErroreNonProgetto(bool italiano, const std::string& percorso);
-std::string ErroreModello(bool italiano, const std::string& dettaglio);
-std::string ErroreNomeModello(bool italiano);
-std::string ErroreProgettoChiuso(bool italiano, const std::string& percorso, const std::string& dettaglio);
-std::string ErroreSalvataggio(bool italiano, const std::string& percorso, const std::string& dettaglio);
-std::string ErroreCalcolo(bool italiano, const std::string& dettaglio);
-std::string ErroreLetturaModo(bool italiano, const std::string& dettaglio);
-std::string ErroreScritturaModo(bool italiano, const std::string& dettaglio);
+std::string Testo(TestoShell chiave, bool italiano, std::initializer_list<std::string_view> valori = {});

@@ -1,6 +1,6 @@
 #include "app/store/AreaERisposte.h"
 
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 #include "app/store/PercorsiZona.h"
 #include "app/store/ScritturaRighe.h"
 #include "app/store/TuttoONiente.h"

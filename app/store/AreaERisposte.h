@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 
 // Stores the site record (the one row of Area, added when missing) and keeps

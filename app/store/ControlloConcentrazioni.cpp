@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 #include "platform/numbers/EmptyAsZero.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/store/OperazioniContaminantiPunto.h"
 
 // The five concentrations as stored.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 #include "platform/numbers/Parse.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "app/shell/Notifier.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/Notifier.h"
+#include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 
 // Loaders of the in-memory model from the open project (stato.DatabaseProgetto).

@@ -1,4 +1,4 @@
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/LetturaCampi.h"
 #include "platform/db/Recordset.h"

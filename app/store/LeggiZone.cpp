@@ -1,6 +1,6 @@
 #include <array>
 
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/LetturaCampi.h"
 #include "app/store/PercorsiZona.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 #include "platform/db/Database.h"
 
 namespace lettura {

@@ -1,7 +1,7 @@
 #include "app/store/OperazioniContaminantiPunto.h"
 
 #include "app/store/ControlloConcentrazioni.h"
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/ScritturaRighe.h"
 #include "app/store/SommeGruppo.h"

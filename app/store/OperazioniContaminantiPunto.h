@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 
 // The five concentrations of one contaminant at one point, as typed or read from a file:

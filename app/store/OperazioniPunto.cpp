@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/store/ControlloPunto.h"
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/ScritturaRighe.h"
 #include "app/store/TuttoONiente.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/ParametriDefault.h"
 #include "app/store/PercorsiZona.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 
 // What the zone panel of the area editor sends.

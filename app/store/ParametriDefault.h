@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 
 // Give a zone its parameter rows from the single rows of the default tables: the
 // zone's first row is reset, or one is added. An empty code does nothing.

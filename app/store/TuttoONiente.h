@@ -2,8 +2,8 @@
 #include <exception>
 #include <string>
 
-#include "app/shell/ProgramState.h"
-#include "app/store/Esito.h"
+#include "app/common/ProgramState.h"
+#include "app/common/Esito.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/db/Database.h"
 

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/shell/Notifier.h"
+#include "app/common/Notifier.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -23,7 +23,7 @@ inline constexpr int kContaminantiPerPunto = 50;
 class NessunAvviso : public Notifier {
 public:
     void messaggio(const std::string&, const std::string&, Tipo) override {}
-    void abilitaMenu(const std::string&, bool) override {}
+    void abilitaMenu(VoceMenu, bool) override {}
 };
 
 // The folder of this program, where the build puts the template and the engine library.

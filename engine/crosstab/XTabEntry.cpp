@@ -1,6 +1,6 @@
 // The crosstab's entry as the adapter calls it: one CXTab serves the one call.
 #include "engine/crosstab/CXTab.h"
-#include "engine/frame/AnalysisEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // The default start and width of the frequency intervals, from the smallest and largest
 // valid value of the data fields in the source.
 #include "engine/describe/FrequencyDefaults.h"
-#include "engine/frame/AnalysisEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 #include "engine/frame/DataDatabases.h"
 #include "engine/frame/DataProgress.h"
 #include "engine/frame/DataValues.h"

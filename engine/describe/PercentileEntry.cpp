@@ -3,7 +3,7 @@
 #include "engine/describe/OutputAppender.h"
 #include "engine/describe/Percentiles.h"
 #include "engine/describe/SourceGroups.h"
-#include "engine/frame/AnalysisEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 #include "engine/frame/DataDatabases.h"
 #include "engine/frame/DataProgress.h"
 #include "engine/frame/Kestrova.h"

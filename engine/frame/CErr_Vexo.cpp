@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/frame/EngineUi.h"
-#include "engine/frame/KestrovaInterface.h"
+#include "engine/interface/KestrovaInterface.h"
 #include "platform/component/ComError.h"
 #include "platform/component/Variant.h"
 #include "platform/db/Recordset.h"

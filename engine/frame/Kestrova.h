@@ -8,7 +8,7 @@
 #include "engine/frame/CErr_Vexo.h"
 #include "engine/frame/CPlenoraScenario.h"
 #include "engine/frame/EngineUi.h"
-#include "engine/frame/KestrovaInterface.h"
+#include "engine/interface/KestrovaInterface.h"
 #include "engine/frame/RunState.h"
 #include "platform/component/ConnectionPoint.h"
 #include "platform/component/RefCounted.h"

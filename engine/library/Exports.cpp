@@ -3,7 +3,7 @@
 // leaves them: callers see status codes only.
 #include <cstdint>
 
-#include "engine/frame/KestrovaInterface.h"
+#include "engine/interface/KestrovaInterface.h"
 #include "engine/library/KestrovaFactory.h"
 #include "platform/component/ComError.h"
 #include "platform/component/ComPtr.h"

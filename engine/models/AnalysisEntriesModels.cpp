@@ -1,6 +1,6 @@
 // The comparison, variance and regression analyses in the engine's analysis table: each
 // entry of AnalysisEntries.h hands its arguments to the analysis as they stand.
-#include "engine/frame/AnalysisEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 #include "engine/models/ModelEntries.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 // The entries of the non-parametric tests as the dispatcher and the adapters call them:
 // each makes its analysis object for the one call.
-#include "engine/frame/AnalysisEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 #include "engine/nonparametric/ChiSquare.h"
 #include "engine/nonparametric/Friedman.h"
 #include "engine/nonparametric/PairedFields.h"

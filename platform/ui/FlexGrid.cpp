@@ -1,7 +1,11 @@
 #include "platform/ui/FlexGrid.h"
 
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QFont>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/numbers/Parse.h"
@@ -9,25 +13,6 @@
 namespace platform::ui {
 
 namespace {
-
-constexpr int kCellAlignmentRole = Qt::UserRole + 1;
-constexpr int kRowDataRole = Qt::UserRole + 2;
-
-// Fixed cells are grey unless a window gave them a colour of their own.
-class FlexGridDelegate : public QStyledItemDelegate {
-public:
-    explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (!index.data(Qt::BackgroundRole).isValid() && grid_->isFixed(index.row(), index.column()))
-            option->backgroundBrush = FlexGrid::kFixedBackColor;
-    }
-
-private:
-    FlexGrid* grid_;
-};
 
 bool looksNumeric(const QString& text) {
     return platform::numbers::parseNumber(text.toStdString(), '.').has_value();
@@ -45,237 +30,224 @@ Qt::Alignment toQt(int code, const QString& text) {
 
 }  // namespace
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setItemDelegate(new FlexGridDelegate(this));
-    setRows(2);
-    setCols(2);
+// The grid's cells as Qt's view reads them, computed for the cells on screen only.
+// The view is the model's one reader: a changed cell repaints the viewport rather
+// than signalling each cell, while rows and columns that come and go are signalled,
+// since the view keeps a size for each.
+class GridTableModel : public QAbstractTableModel {
+public:
+    GridTableModel(const GridData& data, const QFont& font, QObject* parent)
+        : QAbstractTableModel(parent), data_(data), bold_(font) {
+        bold_.setBold(true);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : data_.rows(); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : data_.cols(); }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const int r = index.row();
+        const int c = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+            return data_.textMatrix(r, c);
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(toQt(data_.cellAlignment(r, c), data_.textMatrix(r, c)));
+        case Qt::BackgroundRole:
+            // Plain movable cells take the view's own background, so selection shows.
+            if (data_.hasOwnBackColor(r, c) || data_.isFixed(r, c))
+                return QBrush(data_.cellBackColor(r, c));
+            return {};
+        case Qt::ForegroundRole:
+            return data_.hasOwnForeColor(r, c) ? QVariant(QBrush(data_.cellForeColor(r, c))) : QVariant();
+        case Qt::FontRole:
+            return data_.cellFontBold(r, c) ? QVariant(bold_) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (data_.isFixed(index.row(), index.column()))
+            return Qt::ItemIsEnabled;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    using QAbstractTableModel::beginInsertColumns;
+    using QAbstractTableModel::beginInsertRows;
+    using QAbstractTableModel::beginRemoveColumns;
+    using QAbstractTableModel::beginRemoveRows;
+    using QAbstractTableModel::endInsertColumns;
+    using QAbstractTableModel::endInsertRows;
+    using QAbstractTableModel::endRemoveColumns;
+    using QAbstractTableModel::endRemoveRows;
+
+private:
+    const GridData& data_;
+    QFont bold_;
+};
+
+FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
+    table_ = new QTableView(this);
+    model_ = new GridTableModel(data_, table_->font(), this);
+    table_->setModel(model_);
+    table_->horizontalHeader()->hide();
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setDefaultSectionSize(Twip(GridView::kDefaultColTwips));
+    table_->verticalHeader()->setDefaultSectionSize(Twip(GridView::kDefaultRowTwips));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_);
+    setFocusProxy(table_);
+}
+
+// The view and the model read the cells, so they go before them.
+FlexGrid::~FlexGrid() {
+    delete table_;
+    delete model_;
 }
 
 void FlexGrid::setRows(int rows) {
     rows = std::max(rows, 0);
-    const int old = rowCount();
-    setRowCount(rows);
-    for (int r = old; r < rows; ++r)
-        setVerticalHeaderItem(r, new QTableWidgetItem);
-    fillCells(old, columnCount());
+    const int old = data_.rows();
+    if (rows > old) {
+        model_->beginInsertRows({}, old, rows - 1);
+        data_.setRows(rows);
+        model_->endInsertRows();
+    } else if (rows < old) {
+        model_->beginRemoveRows({}, rows, old - 1);
+        data_.setRows(rows);
+        model_->endRemoveRows();
+    }
 }
 
 void FlexGrid::setCols(int cols) {
     cols = std::max(cols, 0);
-    const int old = columnCount();
-    setColumnCount(cols);
-    colTwips_.resize(cols, -1);
-    colAlignment_.resize(cols, kAlignGeneral);
-    fixedAlignment_.resize(cols, kAlignGeneral);
-    fillCells(rowCount(), old);
+    const int old = data_.cols();
+    if (cols > old) {
+        model_->beginInsertColumns({}, old, cols - 1);
+        data_.setCols(cols);
+        model_->endInsertColumns();
+    } else if (cols < old) {
+        model_->beginRemoveColumns({}, cols, old - 1);
+        data_.setCols(cols);
+        model_->endRemoveColumns();
+    }
 }
 
 void FlexGrid::setFixedRows(int rows) {
-    fixedRows_ = std::max(rows, 0);
-    restyle();
+    data_.setFixedRows(rows);
+    cellsChanged();
 }
 
 void FlexGrid::setFixedCols(int cols) {
-    fixedCols_ = std::max(cols, 0);
-    restyle();
-}
-
-bool FlexGrid::inRange(int row, int col) const {
-    return row >= 0 && col >= 0 && row < rowCount() && col < columnCount();
-}
-
-QTableWidgetItem* FlexGrid::cell(int row, int col) const { return inRange(row, col) ? item(row, col) : nullptr; }
-
-// Every cell has its item, so texts, colours and fonts always have a home:
-// rows from fromRow get all their cells, the rows above only columns from fromCol.
-void FlexGrid::fillCells(int fromRow, int fromCol) {
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = (r >= fromRow ? 0 : fromCol); c < columnCount(); ++c) {
-            setItem(r, c, new QTableWidgetItem);
-            styleCell(r, c);
-        }
-}
-
-void FlexGrid::restyle() {
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            styleCell(r, c);
-    viewport()->update();
-}
-
-void FlexGrid::styleCell(int row, int col) {
-    QTableWidgetItem* it = item(row, col);
-    if (!it)
-        return;
-    it->setFlags(isFixed(row, col) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    applyAlignment(row, col);
-}
-
-void FlexGrid::applyAlignment(int row, int col) {
-    if (QTableWidgetItem* it = item(row, col))
-        it->setTextAlignment(toQt(cellAlignment(row, col), it->text()));
-}
-
-QString FlexGrid::textMatrix(int row, int col) const {
-    const QTableWidgetItem* it = cell(row, col);
-    return it ? it->text() : QString();
+    data_.setFixedCols(cols);
+    cellsChanged();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    QTableWidgetItem* it = cell(row, col);
-    if (!it)
-        return;
-    it->setText(text);
-    if (cellAlignment(row, col) == kAlignGeneral)
-        applyAlignment(row, col);
-}
-
-int FlexGrid::colWidth(int col) const {
-    if (col < 0 || col >= columnCount())
-        return 0;
-    return colTwips_[col] >= 0 ? colTwips_[col] : columnWidth(col) * kTwipsPerPixel;
+    data_.setTextMatrix(row, col, text);
+    cellsChanged();
 }
 
 void FlexGrid::setColWidth(int col, int twips) {
-    if (col < 0 || col >= columnCount())
-        return;
-    colTwips_[col] = std::max(twips, 0);
-    const bool hidden = colTwips_[col] < kTwipsPerPixel;
-    setColumnHidden(col, hidden);
+    data_.setColWidth(col, twips);
+    if (col >= 0 && col < data_.cols())
+        showColumn(col);
+}
+
+void FlexGrid::setRowHeight(int row, int twips) {
+    data_.setRowHeight(row, twips);
+    if (row >= 0 && row < data_.rows())
+        showRow(row);
+}
+
+void FlexGrid::showColumn(int col) {
+    const bool hidden = data_.colHidden(col);
+    table_->setColumnHidden(col, hidden);
     if (!hidden)
-        setColumnWidth(col, colTwips_[col] / kTwipsPerPixel);
+        table_->setColumnWidth(col, Twip(data_.colWidth(col)));
 }
 
-int FlexGrid::rowHeightTwips(int row) const {
-    return row >= 0 && row < rowCount() ? rowHeight(row) * kTwipsPerPixel : 0;
-}
-
-void FlexGrid::setRowHeightTwips(int row, int twips) {
-    if (row < 0 || row >= rowCount())
-        return;
-    const int pixels = twips / kTwipsPerPixel;
-    setRowHidden(row, pixels < 1);
-    if (pixels >= 1)
-        setRowHeight(row, pixels);
+void FlexGrid::showRow(int row) {
+    const bool hidden = data_.rowHidden(row);
+    table_->setRowHidden(row, hidden);
+    if (!hidden)
+        table_->setRowHeight(row, Twip(data_.rowHeight(row)));
 }
 
 void FlexGrid::setColAlignment(int col, int code) {
-    if (col < 0 || col >= columnCount())
-        return;
-    colAlignment_[col] = code;
-    for (int r = 0; r < rowCount(); ++r)
-        applyAlignment(r, col);
+    data_.setColAlignment(col, code);
+    cellsChanged();
 }
 
 void FlexGrid::setFixedAlignment(int col, int code) {
-    if (col < 0 || col >= columnCount())
-        return;
-    fixedAlignment_[col] = code;
-    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
-        applyAlignment(r, col);
+    data_.setFixedAlignment(col, code);
+    cellsChanged();
 }
 
 void FlexGrid::setCellAlignment(int row, int col, int code) {
-    if (QTableWidgetItem* it = cell(row, col)) {
-        it->setData(kCellAlignmentRole, code);
-        applyAlignment(row, col);
-    }
-}
-
-int FlexGrid::cellAlignment(int row, int col) const {
-    const QTableWidgetItem* it = cell(row, col);
-    if (!it)
-        return kAlignGeneral;
-    const QVariant own = it->data(kCellAlignmentRole);
-    if (own.isValid())
-        return own.toInt();
-    return row < fixedRows_ ? fixedAlignment_[col] : colAlignment_[col];
-}
-
-QColor FlexGrid::cellBackColor(int row, int col) const {
-    const QTableWidgetItem* it = cell(row, col);
-    if (it && it->data(Qt::BackgroundRole).isValid())
-        return it->background().color();
-    return isFixed(row, col) ? kFixedBackColor : kBackColor;
+    data_.setCellAlignment(row, col, code);
+    cellsChanged();
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {
-    if (QTableWidgetItem* it = cell(row, col))
-        it->setBackground(color);
-}
-
-QColor FlexGrid::cellForeColor(int row, int col) const {
-    const QTableWidgetItem* it = cell(row, col);
-    if (it && it->data(Qt::ForegroundRole).isValid())
-        return it->foreground().color();
-    return kForeColor;
+    data_.setCellBackColor(row, col, color);
+    cellsChanged();
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
-    if (QTableWidgetItem* it = cell(row, col))
-        it->setForeground(color);
-}
-
-bool FlexGrid::cellFontBold(int row, int col) const {
-    const QTableWidgetItem* it = cell(row, col);
-    return it && it->font().bold();
+    data_.setCellForeColor(row, col, color);
+    cellsChanged();
 }
 
 void FlexGrid::setCellFontBold(int row, int col, bool bold) {
-    if (QTableWidgetItem* it = cell(row, col)) {
-        QFont f = it->font();
-        f.setBold(bold);
-        it->setFont(f);
-    }
-}
-
-long FlexGrid::rowData(int row) const {
-    if (row < 0 || row >= rowCount())
-        return 0;
-    const QTableWidgetItem* header = verticalHeaderItem(row);
-    return header ? header->data(kRowDataRole).toLongLong() : 0;
-}
-
-void FlexGrid::setRowData(int row, long value) {
-    if (row < 0 || row >= rowCount())
-        return;
-    if (!verticalHeaderItem(row))
-        setVerticalHeaderItem(row, new QTableWidgetItem);
-    verticalHeaderItem(row)->setData(kRowDataRole, static_cast<qlonglong>(value));
+    data_.setCellFontBold(row, col, bold);
+    cellsChanged();
 }
 
 void FlexGrid::addItem(const QString& tabSeparated, int index) {
-    const int at = (index < 0 || index > rowCount()) ? rowCount() : index;
-    insertRow(at);
-    setVerticalHeaderItem(at, new QTableWidgetItem);
-    for (int c = 0; c < columnCount(); ++c) {
-        setItem(at, c, new QTableWidgetItem);
-        styleCell(at, c);
-    }
-    const QStringList parts = tabSeparated.split(QLatin1Char('\t'));
-    for (int c = 0; c < std::min<int>(parts.size(), columnCount()); ++c)
-        setTextMatrix(at, c, parts[c]);
-    // Rows inserted above the fixed ones change which cells are fixed.
-    if (at < fixedRows_)
-        restyle();
+    const int at = (index < 0 || index > data_.rows()) ? data_.rows() : index;
+    model_->beginInsertRows({}, at, at);
+    data_.addItem(tabSeparated, at);
+    model_->endInsertRows();
 }
 
 void FlexGrid::removeItem(int row) {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= data_.rows())
         return;
-    removeRow(row);
-    if (row < fixedRows_)
-        restyle();
+    model_->beginRemoveRows({}, row, row);
+    data_.removeItem(row);
+    model_->endRemoveRows();
 }
 
 void FlexGrid::clearTexts() {
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            setTextMatrix(r, c, QString());
+    data_.clearTexts();
+    cellsChanged();
+}
+
+int FlexGrid::row() const { return table_->currentIndex().row(); }
+
+int FlexGrid::col() const { return table_->currentIndex().column(); }
+
+void FlexGrid::setRow(int row) { setCurrent(row, std::max(0, col())); }
+
+void FlexGrid::setCol(int col) { setCurrent(std::max(0, this->row()), col); }
+
+void FlexGrid::setCurrent(int row, int col) { table_->setCurrentIndex(model_->index(row, col)); }
+
+void FlexGrid::cellsChanged() {
+    if (repaintPending_)
+        return;
+    repaintPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            repaintPending_ = false;
+            table_->viewport()->update();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace platform::ui

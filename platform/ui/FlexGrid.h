@@ -1,59 +1,65 @@
 #pragma once
-#include <QTableWidget>
-#include <vector>
+#include <QWidget>
 
-#include "platform/ui/GridView.h"
+#include "platform/ui/GridData.h"
+
+class QTableView;
 
 namespace platform::ui {
 
-// The grid control of the windows: a QTableWidget that keeps the grid's own
-// model. Fixed rows and columns are real grey cells (Qt's headers are hidden),
-// so row 0 is the head row and column 0 the head column wherever a window says
-// so. Sizes are in twips; a column narrower than a pixel is hidden but keeps its
-// texts. Cells are read-only for the user.
-class FlexGrid : public QTableWidget, public GridView {
+class GridTableModel;
+
+// The grid control of the windows. Its cells live in a GridData, shown through a
+// small table model in a QTableView the grid owns. Fixed rows and columns are real
+// grey cells (Qt's headers are hidden), so row 0 is the head row and column 0 the
+// head column wherever a window says so. Sizes are in twips; a column or row
+// narrower than a pixel is hidden but keeps its texts. Cells are read-only for the
+// user; printing, export and tests read them through view().
+class FlexGrid : public QWidget {
     Q_OBJECT
 public:
-    static inline const QColor kFixedBackColor{192, 192, 192};
-    static inline const QColor kBackColor{Qt::white};
-    static inline const QColor kForeColor{Qt::black};
-
     explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
 
-    int rows() const override { return rowCount(); }
-    int cols() const override { return columnCount(); }
+    const GridView& view() const { return data_; }
+    // The widget that shows the cells, for what only a display has: clicks, geometry.
+    QTableView* tableView() const { return table_; }
+
+    int rows() const { return data_.rows(); }
+    int cols() const { return data_.cols(); }
     void setRows(int rows);
     void setCols(int cols);
-    int fixedRows() const override { return fixedRows_; }
-    int fixedCols() const override { return fixedCols_; }
+    int fixedRows() const { return data_.fixedRows(); }
+    int fixedCols() const { return data_.fixedCols(); }
     void setFixedRows(int rows);
     void setFixedCols(int cols);
-    bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+    bool isFixed(int row, int col) const { return data_.isFixed(row, col); }
 
-    QString textMatrix(int row, int col) const override;
+    QString textMatrix(int row, int col) const { return data_.textMatrix(row, col); }
     void setTextMatrix(int row, int col, const QString& text);
 
-    int colWidth(int col) const override;
+    int colWidth(int col) const { return data_.colWidth(col); }
     void setColWidth(int col, int twips);
-    int rowHeightTwips(int row) const override;
-    void setRowHeightTwips(int row, int twips);
+    bool colHidden(int col) const { return data_.colHidden(col); }
+    int rowHeight(int row) const { return data_.rowHeight(row); }
+    void setRowHeight(int row, int twips);
 
     // Column alignment applies to the movable cells, fixed alignment to the fixed
     // rows; a cell's own alignment wins over both.
     void setColAlignment(int col, int code);
     void setFixedAlignment(int col, int code);
     void setCellAlignment(int row, int col, int code);
-    int cellAlignment(int row, int col) const override;
+    int cellAlignment(int row, int col) const { return data_.cellAlignment(row, col); }
 
-    QColor cellBackColor(int row, int col) const override;
+    QColor cellBackColor(int row, int col) const { return data_.cellBackColor(row, col); }
     void setCellBackColor(int row, int col, const QColor& color);
-    QColor cellForeColor(int row, int col) const override;
+    QColor cellForeColor(int row, int col) const { return data_.cellForeColor(row, col); }
     void setCellForeColor(int row, int col, const QColor& color);
-    bool cellFontBold(int row, int col) const override;
+    bool cellFontBold(int row, int col) const { return data_.cellFontBold(row, col); }
     void setCellFontBold(int row, int col, bool bold);
 
-    long rowData(int row) const override;
-    void setRowData(int row, long value);
+    long rowData(int row) const { return data_.rowData(row); }
+    void setRowData(int row, long value) { data_.setRowData(row, value); }
 
     // Appends a row (or inserts it before `index`) with tab-separated texts from
     // column 0 on; parts beyond the last column are dropped.
@@ -62,26 +68,23 @@ public:
     // Empties every text; structure, sizes and colours stay.
     void clearTexts();
 
-    // The current cell.
-    using QTableWidget::row;
-    int row() const { return currentRow(); }
-    int col() const { return currentColumn(); }
-    void setRow(int row) { setCurrentCell(row, qMax(0, currentColumn())); }
-    void setCol(int col) { setCurrentCell(qMax(0, currentRow()), col); }
+    // The current cell; -1 while there is none.
+    int row() const;
+    int col() const;
+    void setRow(int row);
+    void setCol(int col);
 
 private:
-    bool inRange(int row, int col) const;
-    QTableWidgetItem* cell(int row, int col) const;
-    void fillCells(int fromRow, int fromCol);
-    void restyle();
-    void applyAlignment(int row, int col);
-    void styleCell(int row, int col);
+    void showColumn(int col);
+    void showRow(int row);
+    void setCurrent(int row, int col);
+    // Cells changed: the view repaints once, when the window next paints.
+    void cellsChanged();
 
-    int fixedRows_ = 1;
-    int fixedCols_ = 1;
-    std::vector<int> colTwips_;                 // -1: Qt's default width
-    std::vector<int> colAlignment_;
-    std::vector<int> fixedAlignment_;
+    GridData data_;
+    GridTableModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    bool repaintPending_ = false;
 };
 
 }  // namespace platform::ui

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/Notifier.h"
+#include "app/common/Notifier.h"
 
 namespace testsupport {
 
-// Keeps every message and the last state of every menu entry, for assertions.
+// Keeps every message and the last state of every menu entry, by its control name, for assertions.
 class RecordingNotifier : public Notifier {
 public:
     struct Messaggio {
@@ -19,7 +19,7 @@ public:
     void messaggio(const std::string& testo, const std::string& titolo, Tipo tipo) override {
         messaggi.push_back({testo, titolo, tipo});
     }
-    void abilitaMenu(const std::string& voce, bool abilitata) override { menu[voce] = abilitata; }
+    void abilitaMenu(VoceMenu voce, bool abilitata) override { menu[NomeVoce(voce)] = abilitata; }
 
     std::vector<Messaggio> messaggi;
     std::map<std::string, bool> menu;

@@ -2,18 +2,17 @@
 
 #include <optional>
 
+#include "app/common/ProgramState.h"
+#include "app/common/Testi.h"
 #include "app/shell/ModoUtente.h"
-#include "app/shell/ProgramState.h"
 #include "app/shell/TestiShell.h"
 #include "app/shell/gui/Menu.h"
-#include "app/shell/gui/Startup.h"
 #include "platform/ui/Dialogs.h"
 
 using platform::ui::Dialogs;
 
-Avvio::Avvio(ProgramState& stato, Dialogs& dialogs, ServiziProgetto servizi, std::string percorsoModello)
-    : stato_(stato), dialogs_(dialogs), servizi_(std::move(servizi)), percorsoModello_(std::move(percorsoModello)) {
-    startup_ = new Startup(stato_);
+Avvio::Avvio(Programma programma) : programma_(std::move(programma)) {
+    startup_ = new Startup(programma_.stato);
     startup_->setAttribute(Qt::WA_DeleteOnClose);
     connect(startup_, &Startup::linguaScelta, this, &Avvio::dopoLingua);
 }
@@ -23,26 +22,28 @@ Avvio::~Avvio() { delete startup_.data(); }
 void Avvio::mostra() { startup_->show(); }
 
 void Avvio::dopoLingua() {
+    ProgramState& stato = programma_.stato;
     bool modoMancante = false;
     std::string errore;
     try {
-        const std::optional<std::string> modo = LeggiModoUtente(percorsoModello_);
+        const std::optional<std::string> modo = LeggiModoUtente(programma_.percorsoModello);
         if (modo)
-            stato_.ModoProgramma = *modo;
+            stato.ModoProgramma = *modo;
         modoMancante = !modo.has_value();
     } catch (const std::exception& e) {
         errore = e.what();
     }
 
-    menu_ = std::make_unique<Menu>(stato_, dialogs_, servizi_, percorsoModello_);
+    menu_ = std::make_unique<Menu>(programma_);
     menu_->mostraDiagramma(true);
-    emit menuAperto(menu_.get());
     menu_->showMaximized();
     // Without a readable template the program still runs; the mode is asked on activation.
-    if (!errore.empty())
-        dialogs_.message(menu_.get(), QString::fromStdString(ErroreLetturaModo(stato_.italiano(), errore)),
-                         QString::fromStdString(TitoloAttenzione(stato_.italiano())), Dialogs::Icon::Warning,
-                         Dialogs::Buttons::Ok);
+    if (!errore.empty()) {
+        const std::string messaggio = Testo(TestoShell::ErroreLetturaModo, stato.italiano(), {errore});
+        programma_.dialogs.message(menu_.get(), QString::fromStdString(messaggio),
+                                   QString::fromStdString(Testo(TestoComune::Attenzione, stato.italiano())),
+                                   Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+    }
     if (modoMancante)
-        menu_->onMenuUser();
+        menu_->esegui(VoceMenu::MenuUser);
 }

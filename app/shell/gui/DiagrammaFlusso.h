@@ -7,13 +7,12 @@ class QPushButton;
 
 // The flow-diagram panel of the main window: the steps of the work from the
 // project to the results, the project box and the buttons that create and open
-// a project. Captions are the Italian ones until the English ones are set.
+// a project, captioned in the language of the run.
 class DiagrammaFlusso : public QWidget {
     Q_OBJECT
 public:
-    explicit DiagrammaFlusso(QWidget* parent = nullptr);
+    explicit DiagrammaFlusso(bool italiano, QWidget* parent = nullptr);
 
-    void impostaInglese();
     // The project box (`Label18`).
     void setCasellaProgetto(const QString& testo);
     QString casellaProgetto() const;
@@ -25,7 +24,7 @@ signals:
     void apriProgetto();
 
 private:
-    QLabel* etichetta(const QString& nome, const QString& testo, bool titoloFase);
+    QLabel* etichetta(const char* controllo, bool italiano, bool titoloFase);
     QHash<QString, QLabel*> etichette_;
     QPushButton* nuovo_;
     QPushButton* apri_;

@@ -8,6 +8,3 @@ QPixmap BandieraItaliana(QSize dimensione);
 QPixmap BandieraInglese(QSize dimensione);
 QPixmap ImmagineCasoSemplice(QSize dimensione);
 QPixmap ImmagineCasoComplesso(QSize dimensione);
-
-// Twips to pixels, 15 to one.
-constexpr int Twip(int twips) { return twips / 15; }

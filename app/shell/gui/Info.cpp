@@ -3,10 +3,24 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "app/common/Testi.h"
 #include "app/shell/gui/Immagini.h"
 #include "platform/ui/ClickLabel.h"
+#include "platform/ui/Twips.h"
+
+using platform::ui::Twip;
 
 namespace {
+
+enum class Didascalia { Finestra, Label12, Label1, Label2, Fine };
+constexpr RigaTesto<Didascalia> kDidascalie[] = {
+    {Didascalia::Finestra, "Informazioni", "Informations"},
+    {Didascalia::Label12, "ver. 3.1 - Ott. 2006", "ver. 3.1 - Oct. 2006"},
+    {Didascalia::Label1, "Versione 3.1 - Ottobre 2006", "Version 3.1 - Oct. 2006"},
+    {Didascalia::Label2, "Parametri tossicologici aggiornati a Febbraio 2006",
+     "Toxicologic parameters updated on Feb 2006"},
+};
+static_assert(TabellaCompleta(kDidascalie));
 
 QLabel* testo(QWidget* genitore, const QString& nome, const QString& contenuto, int alto) {
     auto* label = new QLabel(contenuto, genitore);
@@ -25,7 +39,10 @@ Info::Info(bool italiano, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(italiano ? QStringLiteral("Info") : QStringLiteral("InfoUK"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twip(6975), Twip(5715));
-    setWindowTitle(italiano ? QStringLiteral("Informazioni") : QStringLiteral("Informations"));
+    auto didascalia = [italiano](Didascalia chiave) {
+        return QString::fromUtf8(TestoIn(kDidascalie, chiave, italiano));
+    };
+    setWindowTitle(didascalia(Didascalia::Finestra));
 
     auto* figura = new platform::ui::ClickLabel(QString(), this);
     figura->setObjectName(QStringLiteral("Picture3"));
@@ -33,15 +50,10 @@ Info::Info(bool italiano, QWidget* parent) : QWidget(parent, Qt::Window) {
     figura->setPixmap(ImmagineTitolo(figura->size()));
     connect(figura, &platform::ui::ClickLabel::clicked, this, &QWidget::close);
 
-    QLabel* versione = testo(this, QStringLiteral("Label12"),
-                             italiano ? QStringLiteral("ver. 3.1 - Ott. 2006") : QStringLiteral("ver. 3.1 - Oct. 2006"), 240);
+    QLabel* versione = testo(this, QStringLiteral("Label12"), didascalia(Didascalia::Label12), 240);
     versione->raise();
-    testo(this, QStringLiteral("Label1"),
-          italiano ? QStringLiteral("Versione 3.1 - Ottobre 2006") : QStringLiteral("Version 3.1 - Oct. 2006"), 3600);
-    testo(this, QStringLiteral("Label2"),
-          italiano ? QStringLiteral("Parametri tossicologici aggiornati a Febbraio 2006")
-                   : QStringLiteral("Toxicologic parameters updated on Feb 2006"),
-          4080);
+    testo(this, QStringLiteral("Label1"), didascalia(Didascalia::Label1), 3600);
+    testo(this, QStringLiteral("Label2"), didascalia(Didascalia::Label2), 4080);
 }
 
 void Info::mousePressEvent(QMouseEvent* event) {

@@ -1,19 +1,18 @@
 #include "app/shell/gui/Menu.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <filesystem>
 
+#include "app/common/ProgramState.h"
+#include "app/common/Testi.h"
 #include "app/shell/NomiFile.h"
-#include "app/shell/ProgramState.h"
-#include "app/shell/VociMenu.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "app/shell/gui/DisponiFinestre.h"
-#include "app/shell/gui/Info.h"
-#include "app/shell/gui/SelMenu.h"
 #include "platform/numbers/Separator.h"
 #include "platform/ui/Dialogs.h"
 
@@ -21,74 +20,79 @@ using platform::ui::Dialogs;
 
 namespace {
 
+using V = VoceMenu;
+
 // One entry of the menu bar: its title has no parent. A null caption keeps the design one.
-struct VoceMenu {
-    const char* nome;
-    const char* sotto;
+struct RigaMenu {
+    VoceMenu voce;
+    std::optional<VoceMenu> sotto;
     const char* progetto;
     const char* italiano;
     const char* inglese;
 };
 
-const VoceMenu kVoci[] = {
-    {"MenuFile", nullptr, "File", nullptr, nullptr},
-    {"MenuNuovo", "MenuFile", "Nuovo progetto", "Nuovo progetto", "New project"},
-    {"MenuApri", "MenuFile", "Apri progetto", "Apri progetto", "Open project"},
-    {"MenuSalva", "MenuFile", "Salva con nome", "Salva progetto", "Save project"},
-    {"MenuChiudi", "MenuFile", "Chiudi progetto", nullptr, "Close project"},
-    {"MenuEsci", "MenuFile", "Uscita", "Uscita", "Exit"},
-    {"MenuDati", nullptr, "Acquisizione dati", "Acquisizione dati", "Data acquisition"},
-    {"MenuDiretta", "MenuDati", "Definizione area di campionamento", "Definizione area di campionamento",
+const RigaMenu kVoci[] = {
+    {V::MenuFile, std::nullopt, "File", nullptr, nullptr},
+    {V::MenuNuovo, V::MenuFile, "Nuovo progetto", "Nuovo progetto", "New project"},
+    {V::MenuApri, V::MenuFile, "Apri progetto", "Apri progetto", "Open project"},
+    {V::MenuSalva, V::MenuFile, "Salva con nome", "Salva progetto", "Save project"},
+    {V::MenuChiudi, V::MenuFile, "Chiudi progetto", nullptr, "Close project"},
+    {V::MenuEsci, V::MenuFile, "Uscita", "Uscita", "Exit"},
+    {V::MenuDati, std::nullopt, "Acquisizione dati", "Acquisizione dati", "Data acquisition"},
+    {V::MenuDiretta, V::MenuDati, "Definizione area di campionamento", "Definizione area di campionamento",
      "Area definition"},
-    {"MenuContPunti", "MenuDati", "Contaminazioni nei punti", "Contaminazione nei punti",
+    {V::MenuContPunti, V::MenuDati, "Contaminazioni nei punti", "Contaminazione nei punti",
      "Samplig points contamination"},
-    {"MenuLivello1", nullptr, "Livello 1", "Livello 1", "Level 1"},
-    {"MenuLivello1Int", "MenuLivello1", "Comparazione Concentrazioni Soglia  di Contaminazione",
+    {V::MenuLivello1, std::nullopt, "Livello 1", "Livello 1", "Level 1"},
+    {V::MenuLivello1Int, V::MenuLivello1, "Comparazione Concentrazioni Soglia  di Contaminazione",
      "Comparazione Concentrazioni Soglia  di Contaminazione", "Statutory Limits exceedences"},
-    {"MenuLivello2", nullptr, "Parametri", "Parametri", "Parameters"},
-    {"MenuRiassunto", "MenuLivello2", "Caratteristiche del sito e Percorsi di esposizione",
+    {V::MenuLivello2, std::nullopt, "Parametri", "Parametri", "Parameters"},
+    {V::MenuRiassunto, V::MenuLivello2, "Caratteristiche del sito e Percorsi di esposizione",
      "Caratteristiche del sito e Percorsi di esposizione", "Land use and exposure pathways selection"},
-    {"MenuParametri", "MenuLivello2", "Parametri", "Database dei parametri", "Parameters database"},
-    {"MenuCrit", nullptr, "Criteri di analisi dei dati", "Criteri di analisi dei dati", "Data analisys criteria"},
-    {"MenuStat", "MenuCrit", "Metodi Statistici", "Metodi statistici", "Statistical procedures"},
-    {"MenuRisultati", nullptr, "Risultati", "Risultati", "Results"},
-    {"MenuRischiCanc", "MenuRisultati", "Rischi per sostanze cancerogene", "Rischi per sostanze cancerogene",
+    {V::MenuParametri, V::MenuLivello2, "Parametri", "Database dei parametri", "Parameters database"},
+    {V::MenuCrit, std::nullopt, "Criteri di analisi dei dati", "Criteri di analisi dei dati", "Data analisys criteria"},
+    {V::MenuStat, V::MenuCrit, "Metodi Statistici", "Metodi statistici", "Statistical procedures"},
+    {V::MenuRisultati, std::nullopt, "Risultati", "Risultati", "Results"},
+    {V::MenuRischiCanc, V::MenuRisultati, "Rischi per sostanze cancerogene", "Rischi per sostanze cancerogene",
      "Carcinogenic risk estimates"},
-    {"MenuRischiNonCanc", "MenuRisultati", "HI per sostanze non cancerogene", "HI per sostanze non cancerogene",
+    {V::MenuRischiNonCanc, V::MenuRisultati, "HI per sostanze non cancerogene", "HI per sostanze non cancerogene",
      "Non-Carcinogenic HI estimates"},
-    {"MenuHi", "MenuRisultati", "HI per la falda", "HI per la falda", "HI to water resource"},
-    {"MenuCra", "MenuRisultati", "Concentrazioni residue ammissibili", "Concentrazioni residue ammissibili", "RBCL"},
-    {"MenuRischiIdrocarburi", "MenuRisultati", "Rischi Idrocarburi", nullptr, "Hydrocarbons risk estimates"},
-    {"MenuCraIdrocarburi", "MenuRisultati", "Concentrazioni residue ammissibili idrocarburi", nullptr,
+    {V::MenuHi, V::MenuRisultati, "HI per la falda", "HI per la falda", "HI to water resource"},
+    {V::MenuCra, V::MenuRisultati, "Concentrazioni residue ammissibili", "Concentrazioni residue ammissibili", "RBCL"},
+    {V::MenuRischiIdrocarburi, V::MenuRisultati, "Rischi Idrocarburi", nullptr, "Hydrocarbons risk estimates"},
+    {V::MenuCraIdrocarburi, V::MenuRisultati, "Concentrazioni residue ammissibili idrocarburi", nullptr,
      "RBCL Hydrocarbons"},
-    {"MenuPeso", "MenuRisultati", "Peso dei percorsi", "Peso dei percorsi", "Charts"},
-    {"MenuVisualizza", nullptr, "Visualizza", "Visualizza", "View"},
-    {"MenuSovrapponi", "MenuVisualizza", "Sovrapponi finestre", "Sovrapponi finestre", "Cascade windows"},
-    {"MenuAffianca1", "MenuVisualizza", "Affianca in orizzontale", "Affianca in orizzontale", "Tile horizzontal"},
-    {"MenuAffianca2", "MenuVisualizza", "Affianca in verticale", "Affianca in verticale", "Tile vertical"},
-    {"MenuRiduci", "MenuVisualizza", "Riduci a icona", nullptr, nullptr},
-    {"MenuOpzioni", nullptr, "Opzioni", "Opzioni", "Options"},
-    {"MenuUser", "MenuOpzioni", "Impostazioni utente", "Impostazioni Utente", "User preferences"},
-    {"MenuInfo", "MenuOpzioni", "Informazioni", "Informazioni", "Informations"},
+    {V::MenuPeso, V::MenuRisultati, "Peso dei percorsi", "Peso dei percorsi", "Charts"},
+    {V::MenuVisualizza, std::nullopt, "Visualizza", "Visualizza", "View"},
+    {V::MenuSovrapponi, V::MenuVisualizza, "Sovrapponi finestre", "Sovrapponi finestre", "Cascade windows"},
+    {V::MenuAffianca1, V::MenuVisualizza, "Affianca in orizzontale", "Affianca in orizzontale", "Tile horizzontal"},
+    {V::MenuAffianca2, V::MenuVisualizza, "Affianca in verticale", "Affianca in verticale", "Tile vertical"},
+    {V::MenuRiduci, V::MenuVisualizza, "Riduci a icona", nullptr, nullptr},
+    {V::MenuOpzioni, std::nullopt, "Opzioni", "Opzioni", "Options"},
+    {V::MenuUser, V::MenuOpzioni, "Impostazioni utente", "Impostazioni Utente", "User preferences"},
+    {V::MenuInfo, V::MenuOpzioni, "Informazioni", "Informazioni", "Informations"},
 };
 
 QString testo(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Menu::Menu(ProgramState& stato, Dialogs& dialogs, ServiziProgetto servizi, std::string percorsoModello,
-           QWidget* parent)
+Menu::Menu(Programma programma, Catalogo catalogo, QWidget* parent)
     : QMainWindow(parent),
-      stato_(stato),
-      dialogs_(dialogs),
-      servizi_(std::move(servizi)),
-      percorsoModello_(std::move(percorsoModello)) {
+      stato_(programma.stato),
+      dialogs_(programma.dialogs),
+      servizi_(std::move(programma.servizi)),
+      percorsoModello_(std::move(programma.percorsoModello)),
+      contesto_{stato_, dialogs_, *this, *this, programma.modello, programma.componenti, percorsoModello_},
+      catalogo_(std::move(catalogo)),
+      chiudiForm_(ListaChiusura(catalogo_, &RigaCatalogo::inChiudiForm)),
+      scaricaTutto_(ListaChiusura(catalogo_, &RigaCatalogo::inScaricaTutto)) {
     setObjectName(QStringLiteral("Menu"));
     setWindowTitle(QStringLiteral("Corvanel Ver 3.1"));
     resize(1024, 768);
 
     pagine_ = new QStackedWidget(this);
-    diagramma_ = new DiagrammaFlusso(pagine_);
+    diagramma_ = new DiagrammaFlusso(stato_.italiano(), pagine_);
     area_ = new QMdiArea(pagine_);
     area_->setBackground(palette().brush(QPalette::Dark));
     pagine_->addWidget(area_);
@@ -97,23 +101,31 @@ Menu::Menu(ProgramState& stato, Dialogs& dialogs, ServiziProgetto servizi, std::
     setCentralWidget(pagine_);
     connect(diagramma_, &DiagrammaFlusso::nuovoProgetto, this, &Menu::onMenuNuovo);
     connect(diagramma_, &DiagrammaFlusso::apriProgetto, this, &Menu::onMenuApri);
+    connect(this, &Menu::uscitaImmediata, this, [] { QCoreApplication::exit(0); });
 
     creaMenu();
+    collegaCatalogo();
 
     // The load: stage, file menus, captions and title by language, separator.
     stato_.FaseDiagramma = ProgramState::kFaseNessunProgetto;
-    voce(QStringLiteral("MenuSalva"))->setEnabled(false);
-    voce(QStringLiteral("MenuChiudi"))->setEnabled(false);
-    stato_.PercorsoProgetto = stato_.italiano() ? " nessuno" : " none";
+    voce(VoceMenu::MenuSalva)->setEnabled(false);
+    voce(VoceMenu::MenuChiudi)->setEnabled(false);
+    stato_.PercorsoProgetto = Testo(TestoShell::NessunProgetto, stato_.italiano());
     impostaDidascalie();
-    setWindowTitle(testo(TitoloAllAvvio(stato_.italiano())));
+    setWindowTitle(testo(Testo(TestoShell::TitoloAllAvvio, stato_.italiano())));
     stato_.SeparatoreDecimale = platform::numbers::decimalSeparator();
-    DisabilitaMenu();
+    DisabilitaMenu(*this);
+}
+
+// Children still open go with the window; on their way out they must not reach it.
+Menu::~Menu() {
+    for (QMdiSubWindow* figlia : area_->subWindowList())
+        disconnect(figlia, nullptr, this, nullptr);
 }
 
 void Menu::creaMenu() {
-    for (const VoceMenu& v : kVoci) {
-        const QString nome = QString::fromLatin1(v.nome);
+    for (const RigaMenu& v : kVoci) {
+        const QString nome = QString::fromLatin1(NomeVoce(v.voce));
         const QString didascalia = QString::fromUtf8(v.progetto);
         QAction* azione = nullptr;
         if (!v.sotto) {
@@ -121,37 +133,71 @@ void Menu::creaMenu() {
             menu->setObjectName(nome);
             azione = menu->menuAction();
         } else {
-            QMenu* menu = voci_.value(QString::fromLatin1(v.sotto))->menu();
+            QMenu* menu = voce(*v.sotto)->menu();
             azione = menu->addAction(didascalia);
         }
         azione->setObjectName(nome);
-        voci_.insert(nome, azione);
+        voci_.emplace(v.voce, azione);
     }
-    voce(QStringLiteral("MenuVisualizza"))->setVisible(false);
-    voce(QStringLiteral("MenuRiduci"))->setVisible(false);
+    voce(VoceMenu::MenuVisualizza)->setVisible(false);
+    voce(VoceMenu::MenuRiduci)->setVisible(false);
 
-    connect(voce(QStringLiteral("MenuNuovo")), &QAction::triggered, this, &Menu::onMenuNuovo);
-    connect(voce(QStringLiteral("MenuApri")), &QAction::triggered, this, &Menu::onMenuApri);
-    connect(voce(QStringLiteral("MenuSalva")), &QAction::triggered, this, &Menu::onMenuSalva);
-    connect(voce(QStringLiteral("MenuChiudi")), &QAction::triggered, this, &Menu::onMenuChiudi);
-    connect(voce(QStringLiteral("MenuEsci")), &QAction::triggered, this, &Menu::onMenuEsci);
-    connect(voce(QStringLiteral("MenuInfo")), &QAction::triggered, this, &Menu::onMenuInfo);
-    connect(voce(QStringLiteral("MenuUser")), &QAction::triggered, this, &Menu::onMenuUser);
-    connect(voce(QStringLiteral("MenuSovrapponi")), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
-    connect(voce(QStringLiteral("MenuAffianca1")), &QAction::triggered, this, [this] { AffiancaInOrizzontale(*area_); });
-    connect(voce(QStringLiteral("MenuAffianca2")), &QAction::triggered, this, [this] { AffiancaInVerticale(*area_); });
-    connect(voce(QStringLiteral("MenuRiduci")), &QAction::triggered, this, [this] { DisponiIcone(*area_); });
+    connect(voce(VoceMenu::MenuNuovo), &QAction::triggered, this, &Menu::onMenuNuovo);
+    connect(voce(VoceMenu::MenuApri), &QAction::triggered, this, &Menu::onMenuApri);
+    connect(voce(VoceMenu::MenuSalva), &QAction::triggered, this, &Menu::onMenuSalva);
+    connect(voce(VoceMenu::MenuChiudi), &QAction::triggered, this, &Menu::onMenuChiudi);
+    connect(voce(VoceMenu::MenuEsci), &QAction::triggered, this, &Menu::onMenuEsci);
+    connect(voce(VoceMenu::MenuSovrapponi), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
+    connect(voce(VoceMenu::MenuAffianca1), &QAction::triggered, this, [this] { AffiancaInOrizzontale(*area_); });
+    connect(voce(VoceMenu::MenuAffianca2), &QAction::triggered, this, [this] { AffiancaInVerticale(*area_); });
+    connect(voce(VoceMenu::MenuRiduci), &QAction::triggered, this, [this] { DisponiIcone(*area_); });
+}
+
+// Each entry that opens a window opens it from its catalogue row; a working window
+// first closes the others, as every navigation command does.
+void Menu::collegaCatalogo() {
+    for (const auto& [nome, azione] : voci_) {
+        const RigaCatalogo* riga = rigaDi(nome);
+        if (!riga)
+            continue;
+        azione->setEnabled(riga->fabbrica != nullptr);
+        connect(azione, &QAction::triggered, this, [this, riga] {
+            if (riga->posto == RigaCatalogo::Posto::Figlia)
+                ChiudiForm();
+            apri(riga->finestra);
+        });
+    }
+}
+
+const RigaCatalogo* Menu::rigaDi(Finestra nome) const {
+    for (const RigaCatalogo& riga : catalogo_)
+        if (riga.finestra == nome)
+            return &riga;
+    return nullptr;
+}
+
+// The row an entry opens in the language of the run.
+const RigaCatalogo* Menu::rigaDi(VoceMenu nome) const {
+    const RigaCatalogo::Lingua lingua =
+        stato_.italiano() ? RigaCatalogo::Lingua::Italiano : RigaCatalogo::Lingua::Inglese;
+    for (const RigaCatalogo& riga : catalogo_)
+        if (riga.voce == nome && (riga.lingua == RigaCatalogo::Lingua::Entrambe || riga.lingua == lingua))
+            return &riga;
+    return nullptr;
+}
+
+bool Menu::costruita(VoceMenu nome) const {
+    const RigaCatalogo* riga = rigaDi(nome);
+    return !riga || riga->fabbrica;
 }
 
 void Menu::impostaDidascalie() {
     const bool italiano = stato_.italiano();
-    for (const VoceMenu& v : kVoci) {
+    for (const RigaMenu& v : kVoci) {
         const char* didascalia = italiano ? v.italiano : v.inglese;
         if (didascalia)
-            voce(QString::fromLatin1(v.nome))->setText(QString::fromUtf8(didascalia));
+            voce(v.voce)->setText(QString::fromUtf8(didascalia));
     }
-    if (!italiano)
-        diagramma_->impostaInglese();
 }
 
 void Menu::messaggio(const std::string& testoMessaggio, const std::string& titolo, Tipo tipo) {
@@ -161,40 +207,41 @@ void Menu::messaggio(const std::string& testoMessaggio, const std::string& titol
     dialogs_.message(this, testo(testoMessaggio), testo(titolo), icona, Dialogs::Buttons::Ok);
 }
 
-void Menu::abilitaMenu(const std::string& nome, bool abilitata) {
-    if (QAction* azione = voce(testo(nome)))
-        azione->setEnabled(abilitata);
-    else
-        qWarning("Menu: no menu entry named %s", nome.c_str());
-}
+void Menu::abilitaMenu(VoceMenu nome, bool abilitata) { voce(nome)->setEnabled(abilitata && costruita(nome)); }
 
-void Menu::AbilitaMenu() { ::AbilitaMenu(*this); }
+void Menu::esegui(VoceMenu nome) { voce(nome)->trigger(); }
 
-void Menu::AbilitaMenu1() { ::AbilitaMenu1(*this); }
+void Menu::ChiudiForm() { chiudi(chiudiForm_); }
 
-void Menu::DisabilitaMenu() { ::DisabilitaMenu(*this); }
+void Menu::ScaricaTutto() { chiudi(scaricaTutto_); }
 
-void Menu::ChiudiForm() {
-    chiudi({"DatiIniziali", "ContNeiPunti", "Livello1", "Percorsi", "Sito", "Riepilogo", "Statistiche", "RischiCanc",
-            "RischiNonCanc", "HIFalda", "CRA", "RischiIdrocarburi", "CRAIdrocarburi", "Grafici", "Info", "InfoUK",
-            "SelMenu"});
-}
-
-void Menu::ScaricaTutto() {
-    chiudi({"Contaminanti", "ContNeiPunti", "CRA", "DatiIniziali", "Grafici", "HIFalda", "Info", "InfoUK",
-            "Livello1", "Percorsi", "Riepilogo", "RischiCanc", "RischiNonCanc", "Sito", "Statistiche"});
-}
-
-void Menu::chiudi(const std::initializer_list<const char*>& nomi) {
-    for (const char* nome : nomi)
-        if (QWidget* w = finestra(QString::fromLatin1(nome)))
+void Menu::chiudi(const std::vector<Finestra>& nomi) {
+    for (Finestra nome : nomi)
+        if (QWidget* w = finestra(nome))
             w->close();
 }
 
-QMdiSubWindow* Menu::apriFiglia(const QString& nome, QWidget* finestraFiglia) {
+QWidget* Menu::apri(Finestra nome) {
+    if (!finestra(nome)) {
+        const RigaCatalogo* riga = rigaDi(nome);
+        if (!riga || !riga->fabbrica)
+            return nullptr;
+        if (riga->posto == RigaCatalogo::Posto::Figlia)
+            apriFiglia(nome, riga->fabbrica(contesto_, nullptr));
+        else
+            registraFinestra(nome, riga->fabbrica(contesto_, this));
+    }
+    QWidget* aperta = finestra(nome);
+    aperta->show();
+    aperta->raise();
+    aperta->activateWindow();
+    return aperta;
+}
+
+QMdiSubWindow* Menu::apriFiglia(Finestra nome, QWidget* finestraFiglia) {
     QMdiSubWindow* sotto = area_->addSubWindow(finestraFiglia);
     sotto->setAttribute(Qt::WA_DeleteOnClose);
-    sotto->setObjectName(nome);
+    sotto->setObjectName(QString::fromLatin1(NomeFinestra(nome)));
     registraFinestra(nome, sotto);
     ++figlieAperte_;
     mostraDiagramma(false);
@@ -206,9 +253,12 @@ QMdiSubWindow* Menu::apriFiglia(const QString& nome, QWidget* finestraFiglia) {
     return sotto;
 }
 
-void Menu::registraFinestra(const QString& nome, QWidget* w) { finestre_.insert(nome, w); }
+void Menu::registraFinestra(Finestra nome, QWidget* w) { finestre_[nome] = w; }
 
-QWidget* Menu::finestra(const QString& nome) const { return finestre_.value(nome).data(); }
+QWidget* Menu::finestra(Finestra nome) const {
+    const auto trovata = finestre_.find(nome);
+    return trovata == finestre_.end() ? nullptr : trovata->second.data();
+}
 
 void Menu::mostraDiagramma(bool visibile) {
     diagrammaAcceso_ = visibile;
@@ -225,8 +275,8 @@ bool Menu::chiedi(const std::string& domanda, const QString& titolo) {
 }
 
 void Menu::avvisa(const std::string& testoAvviso) {
-    dialogs_.message(this, testo(testoAvviso), testo(TitoloAttenzione(stato_.italiano())), Dialogs::Icon::Warning,
-                     Dialogs::Buttons::Ok);
+    dialogs_.message(this, testo(testoAvviso), testo(Testo(TestoComune::Attenzione, stato_.italiano())),
+                     Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
 }
 
 namespace {
@@ -253,7 +303,8 @@ std::optional<Menu::FileDaScrivere> Menu::scegliFileDaScrivere() {
         return std::nullopt;
     FileDaScrivere file{scelto->toStdString(), RegolaNomeMdb(scelto->toStdString())};
     if (esiste(file.percorso) &&
-        !chiedi(DomandaSovrascrivere(stato_.italiano()), testo(TitoloAttenzione(stato_.italiano()))))
+        !chiedi(Testo(TestoShell::DomandaSovrascrivere, stato_.italiano()),
+                testo(Testo(TestoComune::Attenzione, stato_.italiano()))))
         return std::nullopt;
     return file;
 }
@@ -262,12 +313,13 @@ void Menu::onMenuNuovo() {
     const auto file = scegliFileDaScrivere();
     if (!file)
         return;
-    if (const Esito controllo = ControllaModello(stato_, percorsoModello_); !controllo.fatto()) {
+    if (const EsitoComando controllo = ControllaModello(stato_, percorsoModello_); !controllo.fatto()) {
         avvisa(controllo.messaggio);
         return;
     }
     ScaricaTutto();
-    dopoComando(CreaProgetto(stato_, percorsoModello_, file->percorso, servizi_, *this), ComandoFile::Nuovo, file->nome);
+    dopoComando(CreaProgetto(stato_, percorsoModello_, file->percorso, servizi_, *this), TestoShell::TitoloProgetto,
+                file->nome);
 }
 
 void Menu::onMenuApri() {
@@ -275,19 +327,19 @@ void Menu::onMenuApri() {
     if (!scelto || scelto->isEmpty())
         return;
     const std::string percorso = scelto->toStdString();
-    if (const Esito controllo = ControllaProgettoDaAprire(stato_, percorso); !controllo.fatto()) {
+    if (const EsitoComando controllo = ControllaProgettoDaAprire(stato_, percorso); !controllo.fatto()) {
         avvisa(controllo.messaggio);
         return;
     }
     ScaricaTutto();
-    dopoComando(ApriProgetto(stato_, percorso, servizi_, *this), ComandoFile::Apri, percorso);
+    dopoComando(ApriProgetto(stato_, percorso, servizi_, *this), TestoShell::TitoloProgettoAperto, percorso);
 }
 
 void Menu::onMenuSalva() {
     const auto file = scegliFileDaScrivere();
     if (!file)
         return;
-    dopoComando(SalvaProgettoCome(stato_, file->percorso, servizi_, *this), ComandoFile::Salva, file->nome);
+    dopoComando(SalvaProgettoCome(stato_, file->percorso, servizi_, *this), TestoShell::TitoloProgetto, file->nome);
 }
 
 void Menu::onMenuChiudi() {
@@ -296,18 +348,18 @@ void Menu::onMenuChiudi() {
     mostraSenzaProgetto();
 }
 
-void Menu::dopoComando(const Esito& esito, ComandoFile comando, const std::string& sceltoDalDialogo) {
+void Menu::dopoComando(const EsitoComando& esito, TestoShell titolo, const std::string& sceltoDalDialogo) {
     switch (esito.stato) {
-    case Esito::Stato::Niente:
-    case Esito::Stato::Rifiutato:
+    case EsitoComando::Stato::Niente:
+    case EsitoComando::Stato::Rifiutato:
         break;
-    case Esito::Stato::Fatto:
-        mostraProgetto(comando, sceltoDalDialogo);
+    case EsitoComando::Stato::Fatto:
+        mostraProgetto(titolo, sceltoDalDialogo);
         break;
-    case Esito::Stato::Fallito:
+    case EsitoComando::Stato::Fallito:
         // A project whose results failed is still open; otherwise nothing is.
         if (stato_.progettoAperto())
-            mostraProgetto(comando, sceltoDalDialogo);
+            mostraProgetto(titolo, sceltoDalDialogo);
         else
             mostraSenzaProgetto();
         break;
@@ -316,24 +368,24 @@ void Menu::dopoComando(const Esito& esito, ComandoFile comando, const std::strin
         avvisa(esito.messaggio);
 }
 
-void Menu::mostraProgetto(ComandoFile comando, const std::string& sceltoDalDialogo) {
-    const std::string titolo = TitoloFile(sceltoDalDialogo);
-    setWindowTitle(testo(TitoloProgetto(stato_.italiano(), comando, titolo)));
-    diagramma_->setCasellaProgetto(testo(titolo).toUpper());
+void Menu::mostraProgetto(TestoShell titolo, const std::string& sceltoDalDialogo) {
+    const std::string file = TitoloFile(sceltoDalDialogo);
+    setWindowTitle(testo(Testo(titolo, stato_.italiano(), {file})));
+    diagramma_->setCasellaProgetto(testo(file).toUpper());
 }
 
 void Menu::mostraSenzaProgetto() {
-    setWindowTitle(testo(TitoloSenzaProgetto(stato_.italiano())));
-    diagramma_->setCasellaProgetto(testo(CasellaSenzaProgetto(stato_.italiano())));
+    setWindowTitle(testo(Testo(TestoShell::TitoloSenzaProgetto, stato_.italiano())));
+    diagramma_->setCasellaProgetto(testo(Testo(TestoShell::CasellaSenzaProgetto, stato_.italiano())));
 }
 
 void Menu::onMenuEsci() {
-    if (chiedi(DomandaUscita(stato_.italiano()), QStringLiteral("Corvanel")))
+    if (chiedi(Testo(TestoShell::DomandaUscita, stato_.italiano()), QStringLiteral("Corvanel")))
         emit uscitaImmediata();
 }
 
 void Menu::closeEvent(QCloseEvent* event) {
-    if (!chiedi(DomandaUscita(stato_.italiano()), QStringLiteral("Corvanel"))) {
+    if (!chiedi(Testo(TestoShell::DomandaUscita, stato_.italiano()), QStringLiteral("Corvanel"))) {
         event->ignore();
         return;
     }
@@ -343,7 +395,7 @@ void Menu::closeEvent(QCloseEvent* event) {
         return;
     }
     // The separate windows go too, so the run ends with its main window.
-    for (const QPointer<QWidget>& w : std::as_const(finestre_))
+    for (const auto& [nome, w] : finestre_)
         if (w)
             w->close();
     event->accept();
@@ -352,40 +404,5 @@ void Menu::closeEvent(QCloseEvent* event) {
 void Menu::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && stato_.ModoProgramma.empty())
-        onMenuUser();
-}
-
-void Menu::onMenuInfo() {
-    const QString nome = stato_.italiano() ? QStringLiteral("Info") : QStringLiteral("InfoUK");
-    QWidget* box = finestra(nome);
-    if (!box) {
-        box = new Info(stato_.italiano(), this);
-        registraFinestra(nome, box);
-    }
-    box->show();
-    box->raise();
-}
-
-void Menu::onMenuUser() {
-    auto* dialogo = qobject_cast<SelMenu*>(finestra(QStringLiteral("SelMenu")));
-    if (!dialogo) {
-        dialogo = new SelMenu(stato_, dialogs_, percorsoModello_, this);
-        registraFinestra(QStringLiteral("SelMenu"), dialogo);
-        connect(dialogo, &SelMenu::confermato, this, &Menu::dopoModoConfermato);
-    }
-    dialogo->show();
-    dialogo->raise();
-    dialogo->activateWindow();
-}
-
-void Menu::dopoModoConfermato() {
-    mostraDiagramma(true);
-    if (!stato_.casoSemplice())
-        return;
-    stato_.FaseDiagramma = ProgramState::kFaseNessunProgetto;
-    // With no project open there is nothing for the project menus to act on.
-    if (stato_.progettoAperto())
-        AbilitaMenu1();
-    else
-        DisabilitaMenu();
+        esegui(VoceMenu::MenuUser);
 }

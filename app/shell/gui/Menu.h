@@ -1,60 +1,62 @@
 #pragma once
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/common/Finestre.h"
+#include "app/common/Notifier.h"
+#include "app/common/VociMenu.h"
+#include "app/common/gui/ContestoFinestra.h"
+#include "app/common/gui/FinestraPrincipale.h"
 #include "app/shell/CicloProgetto.h"
-#include "app/shell/Notifier.h"
-#include "app/shell/ServiziProgetto.h"
 #include "app/shell/TestiShell.h"
+#include "app/shell/gui/CatalogoFinestre.h"
+#include "app/shell/gui/Programma.h"
 
 class DiagrammaFlusso;
+class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QStackedWidget;
-struct ProgramState;
-
-namespace platform::ui {
-class Dialogs;
-}
 
 // The main window: menus, the flow-diagram panel, the workspace of the child
-// windows, the project commands. Windows opened from here reach the program
-// state, the dialogs and this window (as their Notifier) through its getters.
-class Menu : public QMainWindow, public Notifier {
+// windows, the project commands. The windows come from the catalogue and receive a
+// ContestoFinestra; this window is their Notifier and FinestraPrincipale.
+class Menu : public QMainWindow, public Notifier, public FinestraPrincipale {
     Q_OBJECT
 public:
-    Menu(ProgramState& stato, platform::ui::Dialogs& dialogs, ServiziProgetto servizi, std::string percorsoModello,
-         QWidget* parent = nullptr);
+    explicit Menu(Programma programma, Catalogo catalogo = CatalogoFinestre(), QWidget* parent = nullptr);
+    ~Menu() override;
 
-    ProgramState& stato() { return stato_; }
-    platform::ui::Dialogs& dialogs() { return dialogs_; }
-
-    // Notifier: message boxes through Dialogs, menu entries by name.
+    // Notifier: message boxes through Dialogs; menu switches. An entry whose window
+    // is not built stays disabled whatever it is told.
     void messaggio(const std::string& testo, const std::string& titolo, Tipo tipo) override;
-    void abilitaMenu(const std::string& voce, bool abilitata) override;
+    void abilitaMenu(VoceMenu voce, bool abilitata) override;
 
-    // A menu entry or menu title by its name ("MenuSalva", "MenuDati"…); null when unknown.
-    QAction* voce(const QString& nome) const { return voci_.value(nome); }
+    // FinestraPrincipale: the diagram panel (`Picture1`).
+    void mostraDiagramma(bool visibile) override;
 
-    void AbilitaMenu();
-    void AbilitaMenu1();
-    void DisabilitaMenu();
-    // Close the named windows in their order, each doing its closing work.
+    QAction* voce(VoceMenu nome) const { return voci_.at(nome); }
+    // Runs an entry's command as a click on it would: nothing when it is disabled.
+    void esegui(VoceMenu nome);
+
+    // Close the windows of their lists, in order, each doing its closing work.
     void ChiudiForm();
     void ScaricaTutto();
 
+    // A catalogued window, made and shown or brought forward when it is open, as
+    // finestra() gives it; null when it is not built.
+    QWidget* apri(Finestra nome);
     // A working window as a maximised child, registered under its form name; the
     // diagram hides while any child is open.
-    QMdiSubWindow* apriFiglia(const QString& nome, QWidget* finestra);
+    QMdiSubWindow* apriFiglia(Finestra nome, QWidget* finestra);
     // A separate top-level window the closing lists know by name.
-    void registraFinestra(const QString& nome, QWidget* finestra);
-    QWidget* finestra(const QString& nome) const;
+    void registraFinestra(Finestra nome, QWidget* finestra);
+    QWidget* finestra(Finestra nome) const;
 
-    // The diagram panel (`Picture1`).
-    void mostraDiagramma(bool visibile);
     bool diagrammaVisibile() const;
     DiagrammaFlusso* diagramma() const { return diagramma_; }
     QMdiArea* area() const { return area_; }
@@ -67,11 +69,9 @@ public slots:
     void onMenuSalva();
     void onMenuChiudi();
     void onMenuEsci();
-    void onMenuInfo();
-    void onMenuUser();
 
 signals:
-    // "Uscita" confirmed: the program ends at once, without the windows' closing work.
+    // "Uscita" confirmed: the run ends at once, without the windows' closing work.
     void uscitaImmediata();
 
 protected:
@@ -80,14 +80,17 @@ protected:
 
 private:
     void creaMenu();
+    void collegaCatalogo();
     void impostaDidascalie();
-    void chiudi(const std::initializer_list<const char*>& nomi);
+    const RigaCatalogo* rigaDi(Finestra nome) const;
+    const RigaCatalogo* rigaDi(VoceMenu voce) const;
+    bool costruita(VoceMenu voce) const;
+    void chiudi(const std::vector<Finestra>& nomi);
     bool chiedi(const std::string& domanda, const QString& titolo);
     void avvisa(const std::string& testo);
-    void mostraProgetto(ComandoFile comando, const std::string& sceltoDalDialogo);
+    void mostraProgetto(TestoShell titolo, const std::string& sceltoDalDialogo);
     void mostraSenzaProgetto();
-    void dopoComando(const Esito& esito, ComandoFile comando, const std::string& sceltoDalDialogo);
-    void dopoModoConfermato();
+    void dopoComando(const EsitoComando& esito, TestoShell titolo, const std::string& sceltoDalDialogo);
 
     // The file a new project or a copy goes to: the name as typed and the path with its
     // extension. Nothing when the dialog is cancelled or the user keeps an existing file.
@@ -101,9 +104,13 @@ private:
     platform::ui::Dialogs& dialogs_;
     ServiziProgetto servizi_;
     std::string percorsoModello_;
+    ContestoFinestra contesto_;
+    Catalogo catalogo_;
+    std::vector<Finestra> chiudiForm_;
+    std::vector<Finestra> scaricaTutto_;
 
-    QHash<QString, QAction*> voci_;
-    QHash<QString, QPointer<QWidget>> finestre_;
+    std::map<VoceMenu, QAction*> voci_;
+    std::map<Finestra, QPointer<QWidget>> finestre_;
     QStackedWidget* pagine_ = nullptr;
     DiagrammaFlusso* diagramma_ = nullptr;
     QMdiArea* area_ = nullptr;

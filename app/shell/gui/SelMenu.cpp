@@ -5,21 +5,40 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/common/ProgramState.h"
+#include "app/common/Testi.h"
+#include "app/common/VociMenu.h"
+#include "app/common/gui/FinestraPrincipale.h"
 #include "app/shell/ModoUtente.h"
-#include "app/shell/ProgramState.h"
 #include "app/shell/TestiShell.h"
 #include "app/shell/gui/Immagini.h"
 #include "platform/ui/ClickLabel.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/Dialogs.h"
 
 using platform::ui::ClickLabel;
+using platform::ui::Twip;
 using platform::ui::Dialogs;
 
 namespace {
 
+// Captions by control, as the form names them.
+enum class Didascalia { Finestra, Label1, Label2, Label3, Label5, Label4, Fine };
+constexpr RigaTesto<Didascalia> kDidascalie[] = {
+    {Didascalia::Finestra, "Impostazioni Utente", "User Preferences"},
+    {Didascalia::Label1, "Selezione della modalità di utilizzo del programma", "Select program mode"},
+    {Didascalia::Label2, "Caso Semplice", "Simple Case"},
+    {Didascalia::Label3, "Caso Complesso", "Complex Case"},
+    {Didascalia::Label5, "Si rimanda al manuale per i dettagli sulla diversa tipologia d'uso",
+     "Please read the manual for program mode details\""},
+    {Didascalia::Label4, "(La modifica avrà effetto all'apertura di un nuovo progetto)",
+     "(Change will take effect opening next project)"},
+};
+static_assert(TabellaCompleta(kDidascalie));
+
 // A clickable panel: picture over caption; clicks on either reach the panel.
-ClickLabel* pannello(QWidget* genitore, const QString& nome, const QString& didascalia, const QPixmap& immagine,
-                     int sinistra) {
+ClickLabel* pannello(QWidget* genitore, const QString& nome, const QString& nomeDidascalia, const QString& didascalia,
+                     const QPixmap& immagine, int sinistra) {
     auto* riquadro = new ClickLabel(QString(), genitore);
     riquadro->setObjectName(nome);
     riquadro->setGeometry(Twip(sinistra), Twip(960), Twip(2535), Twip(2355));
@@ -30,6 +49,7 @@ ClickLabel* pannello(QWidget* genitore, const QString& nome, const QString& dida
     figura->setPixmap(immagine);
     figura->setAlignment(Qt::AlignCenter);
     auto* testo = new QLabel(didascalia, riquadro);
+    testo->setObjectName(nomeDidascalia);
     testo->setAlignment(Qt::AlignCenter);
     testo->setStyleSheet(QStringLiteral("font-weight: bold;"));
     colonna->addWidget(figura, 1);
@@ -39,28 +59,23 @@ ClickLabel* pannello(QWidget* genitore, const QString& nome, const QString& dida
 
 }  // namespace
 
-SelMenu::SelMenu(ProgramState& stato, Dialogs& dialogs, std::string percorsoModello, QWidget* parent)
-    : QWidget(parent, Qt::Window), stato_(stato), dialogs_(dialogs), percorsoModello_(std::move(percorsoModello)) {
+SelMenu::SelMenu(const ContestoFinestra& contesto, QWidget* parent)
+    : QWidget(parent, Qt::Window), contesto_(contesto) {
     setObjectName(QStringLiteral("SelMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twip(5700), Twip(3960));
-    const bool it = stato_.italiano();
-    setWindowTitle(it ? QStringLiteral("Impostazioni Utente") : QStringLiteral("User Preferences"));
+    const bool it = contesto_.stato.italiano();
+    auto testo = [it](Didascalia chiave) { return QString::fromUtf8(TestoIn(kDidascalie, chiave, it)); };
+    setWindowTitle(testo(Didascalia::Finestra));
 
-    auto* titolo = new QLabel(it ? QStringLiteral("Selezione della modalità di utilizzo del programma")
-                                 : QStringLiteral("Select program mode"),
-                              this);
+    auto* titolo = new QLabel(testo(Didascalia::Label1), this);
     titolo->setObjectName(QStringLiteral("Label1"));
     titolo->setStyleSheet(QStringLiteral("font-weight: bold;"));
     titolo->setGeometry(Twip(240), Twip(60), Twip(5295), Twip(300));
-    auto* suggerimento = new QLabel(it ? QStringLiteral("Si rimanda al manuale per i dettagli sulla diversa tipologia d'uso")
-                                       : QStringLiteral("Please read the manual for program mode details\""),
-                                    this);
+    auto* suggerimento = new QLabel(testo(Didascalia::Label5), this);
     suggerimento->setObjectName(QStringLiteral("Label5"));
     suggerimento->setGeometry(Twip(240), Twip(360), Twip(5295), Twip(240));
-    auto* nota = new QLabel(it ? QStringLiteral("(La modifica avrà effetto all'apertura di un nuovo progetto)")
-                               : QStringLiteral("(Change will take effect opening next project)"),
-                            this);
+    auto* nota = new QLabel(testo(Didascalia::Label4), this);
     nota->setObjectName(QStringLiteral("Label4"));
     nota->setGeometry(Twip(240), Twip(600), Twip(5295), Twip(240));
     // The two notes are written small, so each fits its line of the fixed window.
@@ -77,11 +92,10 @@ SelMenu::SelMenu(ProgramState& stato, Dialogs& dialogs, std::string percorsoMode
     cornice_->resize(Twip(2655), Twip(2490));
 
     const QSize figura(Twip(2535) - 24, Twip(2355) - 60);
-    ClickLabel* semplice = pannello(this, QStringLiteral("Picture1"), it ? QStringLiteral("Caso Semplice") : QStringLiteral("Simple Case"),
-                                    ImmagineCasoSemplice(figura), 240);
-    ClickLabel* complesso = pannello(this, QStringLiteral("Picture2"),
-                                     it ? QStringLiteral("Caso Complesso") : QStringLiteral("Complex Case"),
-                                     ImmagineCasoComplesso(figura), 3000);
+    ClickLabel* semplice = pannello(this, QStringLiteral("Picture1"), QStringLiteral("Label2"),
+                                    testo(Didascalia::Label2), ImmagineCasoSemplice(figura), 240);
+    ClickLabel* complesso = pannello(this, QStringLiteral("Picture2"), QStringLiteral("Label3"),
+                                     testo(Didascalia::Label3), ImmagineCasoComplesso(figura), 3000);
     connect(semplice, &ClickLabel::clicked, this, &SelMenu::scegliSemplice);
     connect(complesso, &ClickLabel::clicked, this, &SelMenu::scegliComplesso);
 
@@ -94,29 +108,40 @@ SelMenu::SelMenu(ProgramState& stato, Dialogs& dialogs, std::string percorsoMode
 }
 
 void SelMenu::VedoBordo() {
-    if (stato_.ModoProgramma.empty())
-        stato_.ModoProgramma = "S";
-    cornice_->move(Twip(stato_.casoSemplice() ? 195 : 2940), Twip(900));
+    ProgramState& stato = contesto_.stato;
+    if (stato.ModoProgramma.empty())
+        stato.ModoProgramma = "S";
+    cornice_->move(Twip(stato.casoSemplice() ? 195 : 2940), Twip(900));
 }
 
 void SelMenu::scegliSemplice() {
-    stato_.ModoProgramma = "S";
+    contesto_.stato.ModoProgramma = "S";
     VedoBordo();
 }
 
 void SelMenu::scegliComplesso() {
-    stato_.ModoProgramma = "E";
+    contesto_.stato.ModoProgramma = "E";
     VedoBordo();
 }
 
 void SelMenu::conferma() {
+    ProgramState& stato = contesto_.stato;
     try {
-        ScriviModoUtente(percorsoModello_, stato_.ModoProgramma);
+        ScriviModoUtente(contesto_.percorsoModello, stato.ModoProgramma);
     } catch (const std::exception& e) {
-        dialogs_.message(this, QString::fromStdString(ErroreScritturaModo(stato_.italiano(), e.what())),
-                         QString::fromStdString(TitoloAttenzione(stato_.italiano())), Dialogs::Icon::Warning,
-                         Dialogs::Buttons::Ok);
+        const std::string messaggio = Testo(TestoShell::ErroreScritturaModo, stato.italiano(), {e.what()});
+        contesto_.dialogs.message(this, QString::fromStdString(messaggio),
+                                  QString::fromStdString(Testo(TestoComune::Attenzione, stato.italiano())),
+                                  Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
     }
-    emit confermato();
+    contesto_.principale.mostraDiagramma(true);
+    if (stato.casoSemplice()) {
+        stato.FaseDiagramma = ProgramState::kFaseNessunProgetto;
+        // With no project open there is nothing for the project menus to act on.
+        if (stato.progettoAperto())
+            AbilitaMenu1(contesto_.notifier);
+        else
+            DisabilitaMenu(contesto_.notifier);
+    }
     close();
 }

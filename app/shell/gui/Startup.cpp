@@ -5,14 +5,23 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
+#include "app/common/Testi.h"
 #include "app/shell/gui/Immagini.h"
 #include "platform/numbers/Separator.h"
 #include "platform/ui/ClickLabel.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::ClickLabel;
+using platform::ui::Twip;
 
 namespace {
+
+enum class Didascalia { FrameLingua, Fine };
+constexpr RigaTesto<Didascalia> kDidascalie[] = {
+    {Didascalia::FrameLingua, "SELEZIONE LINGUA", "LANGUAGE SELECT"},
+};
+static_assert(TabellaCompleta(kDidascalie));
 
 QLabel* centrata(const QString& testo, QWidget* genitore) {
     auto* label = new QLabel(testo, genitore);
@@ -72,7 +81,7 @@ void Startup::scegliLingua(const QString& codice) {
     if (scelta_)
         return;
     const bool italiano = codice == QLatin1String("IT");
-    frameLingua_->setTitle(italiano ? QStringLiteral("SELEZIONE LINGUA") : QStringLiteral("LANGUAGE SELECT"));
+    frameLingua_->setTitle(QString::fromUtf8(TestoIn(kDidascalie, Didascalia::FrameLingua, italiano)));
     stato_.Lingua = codice.toStdString();
     scelta_ = true;
     emit linguaScelta();

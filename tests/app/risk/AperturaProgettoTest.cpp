@@ -25,7 +25,7 @@ TEST(AperturaProgetto, OpeningWithTheProgramsServicesComputesEveryResult) {
     stato.Lingua = "IT";
     ModelloProgetto modello;
     testsupport::RecordingNotifier notifier;
-    const Esito esito = ApriProgetto(stato, fixture.copia.path(), ServiziDelProgramma(modello), notifier);
+    const EsitoComando esito = ApriProgetto(stato, fixture.copia.path(), ServiziDelProgramma(modello), notifier);
 
     ASSERT_TRUE(esito.fatto()) << esito.messaggio;
     EXPECT_EQ(stato.FaseDiagramma, ProgramState::kFaseCompleto);

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Value.h"

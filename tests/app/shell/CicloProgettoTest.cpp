@@ -8,7 +8,7 @@
 
 #include "ProgettoCon.h"
 #include "support/TempFolder.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "support/RecordingNotifier.h"
 
 using testsupport::TempFolder;
@@ -109,10 +109,10 @@ TEST_F(CicloProgetto, SimpleCaseRefusesProjectsBeyondOneZoneAndThreePoints) {
     stato.ModoProgramma = "S";
     for (const Caso& c : {Caso{1, 3, true}, Caso{1, 4, false}, Caso{2, 0, false}, Caso{0, 0, true}}) {
         const std::string file = progettoCon(cartella, "p.mdb", c.zone, c.punti);
-        const Esito esito = ControllaProgettoDaAprire(stato, file);
+        const EsitoComando esito = ControllaProgettoDaAprire(stato, file);
         EXPECT_EQ(esito.fatto(), c.apre) << c.zone << " zones, " << c.punti << " points";
         if (!c.apre) {
-            EXPECT_EQ(esito.stato, Esito::Stato::Rifiutato);
+            EXPECT_EQ(esito.stato, EsitoComando::Stato::Rifiutato);
             EXPECT_EQ(esito.messaggio, "Database creato in modalità Caso Complesso, passare alla modalità "
                                        "Complesso per aprire questo progetto");
         }
@@ -134,10 +134,10 @@ TEST_F(CicloProgetto, AFileThatIsNoProjectIsRefusedAndTheOpenProjectStays) {
     const std::string vuoto = cartella.file("vuoto.mdb");
     platform::db::Database::open(vuoto, platform::db::Database::OpenMode::CreateNew).close();
     for (const std::string& file : {testo, vuoto, cartella.file("manca.mdb")}) {
-        const Esito esito = ControllaProgettoDaAprire(stato, file);
-        EXPECT_EQ(esito.stato, Esito::Stato::Rifiutato) << file;
+        const EsitoComando esito = ControllaProgettoDaAprire(stato, file);
+        EXPECT_EQ(esito.stato, EsitoComando::Stato::Rifiutato) << file;
         EXPECT_NE(esito.messaggio.find(file), std::string::npos) << esito.messaggio;
-        EXPECT_EQ(ApriProgetto(stato, file, registro.servizi(), notifier).stato, Esito::Stato::Rifiutato);
+        EXPECT_EQ(ApriProgetto(stato, file, registro.servizi(), notifier).stato, EsitoComando::Stato::Rifiutato);
         EXPECT_TRUE(stato.progettoAperto());
         EXPECT_EQ(stato.PercorsoProgetto, aperto);
     }
@@ -146,8 +146,8 @@ TEST_F(CicloProgetto, AFileThatIsNoProjectIsRefusedAndTheOpenProjectStays) {
 TEST_F(CicloProgetto, AFailedLoadLeavesTheClosedState) {
     const std::string file = progettoCon(cartella, "p.mdb", 1, 1);
     registro.leggiFallisce = true;
-    const Esito esito = ApriProgetto(stato, file, registro.servizi(), notifier);
-    EXPECT_EQ(esito.stato, Esito::Stato::Fallito);
+    const EsitoComando esito = ApriProgetto(stato, file, registro.servizi(), notifier);
+    EXPECT_EQ(esito.stato, EsitoComando::Stato::Fallito);
     EXPECT_NE(esito.messaggio.find("lettura fallita"), std::string::npos);
     EXPECT_NE(esito.messaggio.find("Nessun progetto è aperto"), std::string::npos);
     attendiChiuso();
@@ -158,9 +158,9 @@ TEST_F(CicloProgetto, AMissingTemplateRefusesBeforeTheOpenProjectIsLeft) {
     const std::string aperto = cartella.file("aperto.mdb");
     ASSERT_TRUE(CreaProgetto(stato, modello, aperto, registro.servizi(), notifier).fatto());
     const std::string manca = cartella.file("nessun-modello.mdb");
-    EXPECT_EQ(ControllaModello(stato, manca).stato, Esito::Stato::Rifiutato);
+    EXPECT_EQ(ControllaModello(stato, manca).stato, EsitoComando::Stato::Rifiutato);
     EXPECT_EQ(CreaProgetto(stato, manca, cartella.file("nuovo.mdb"), registro.servizi(), notifier).stato,
-              Esito::Stato::Rifiutato);
+              EsitoComando::Stato::Rifiutato);
     EXPECT_EQ(stato.PercorsoProgetto, aperto);
     EXPECT_TRUE(stato.progettoAperto());
     EXPECT_FALSE(std::filesystem::exists(cartella.file("nuovo.mdb")));
@@ -173,7 +173,7 @@ TEST_F(CicloProgetto, CreatingOverAnExistingFileReplacesIt) {
 }
 
 TEST_F(CicloProgetto, CreatingOverTheTemplateIsRefused) {
-    EXPECT_EQ(CreaProgetto(stato, modello, modello, registro.servizi(), notifier).stato, Esito::Stato::Rifiutato);
+    EXPECT_EQ(CreaProgetto(stato, modello, modello, registro.servizi(), notifier).stato, EsitoComando::Stato::Rifiutato);
     EXPECT_TRUE(std::filesystem::exists(modello));
 }
 
@@ -182,7 +182,7 @@ TEST_F(CicloProgetto, SavingOntoTheOpenFileDoesNothing) {
     ASSERT_TRUE(ApriProgetto(stato, file, registro.servizi(), notifier).fatto());
     std::filesystem::create_directory(cartella.file("sub"));
     for (const std::string& stesso : {file, cartella.file("sub/../sito.mdb"), cartella.file("./sito.mdb")}) {
-        EXPECT_EQ(SalvaProgettoCome(stato, stesso, registro.servizi(), notifier).stato, Esito::Stato::Niente);
+        EXPECT_EQ(SalvaProgettoCome(stato, stesso, registro.servizi(), notifier).stato, EsitoComando::Stato::Niente);
         EXPECT_EQ(stato.PercorsoProgetto, file);
         EXPECT_TRUE(stato.progettoAperto());
         EXPECT_EQ(righe(file, "Punti"), 2);
@@ -207,6 +207,6 @@ TEST_F(CicloProgetto, SavingAsGoesOnWithTheCopyAtTheSameStage) {
 
 TEST_F(CicloProgetto, SavingWithNoProjectOpenTouchesNothing) {
     const std::string esistente = cartella.textFile("esistente.mdb", "keep me");
-    EXPECT_EQ(SalvaProgettoCome(stato, esistente, registro.servizi(), notifier).stato, Esito::Stato::Niente);
+    EXPECT_EQ(SalvaProgettoCome(stato, esistente, registro.servizi(), notifier).stato, EsitoComando::Stato::Niente);
     EXPECT_TRUE(std::filesystem::exists(esistente));
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgettoDiProva.h"
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "../describe/EngineFixture.h"
 #include "engine/frame/CPlenoraScenario.h"
-#include "engine/frame/Dispatch.h"
+#include "engine/dispatch/Dispatch.h"
 
 namespace {
 

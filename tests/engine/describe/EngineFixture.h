@@ -9,23 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame/EngineUi.h"
 #include "engine/frame/Kestrova.h"
 #include "platform/component/ComPtr.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/QuietUi.h"
 #include "support/TempFolder.h"
 
 namespace describetest {
 
-class QuietUi final : public engine::EngineUi {
-public:
-    void beep() override {}
-    void resetPointer() override {}
-    void showCriticalMessage(const std::string&, const std::string&) override {}
-    bool showErrorDialog(const engine::ErrorDialogRequest&) override { return false; }
-};
-
+using testsupport::QuietUi;
 using testsupport::TempFolder;
 
 struct EngineFixture : ::testing::Test {

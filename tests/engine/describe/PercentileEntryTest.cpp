@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "engine/frame/AnalysisEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 
 namespace {
 

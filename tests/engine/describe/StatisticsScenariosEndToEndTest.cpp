@@ -19,7 +19,7 @@
 #include "platform/db/Recordset.h"
 #include "support/ConfigHome.h"
 #include "support/TemplateProject.h"
-#include "engine/frame/KestrovaInterface.h"
+#include "engine/interface/KestrovaInterface.h"
 #include "platform/component/ComPtr.h"
 #include "platform/component/ComponentRuntime.h"
 

@@ -1,9 +1,9 @@
 // Scenario options as the adapters pass them to their analyses.
 #include <gtest/gtest.h>
 
-#include "engine/frame/AdapterOptions.h"
+#include "engine/dispatch/AdapterOptions.h"
 #include "engine/frame/CPlenoraScenario.h"
-#include "engine/frame/DispatchRoles.h"
+#include "engine/dispatch/DispatchRoles.h"
 #include "engine/frame/EngineError.h"
 
 namespace {

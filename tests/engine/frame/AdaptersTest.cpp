@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "DataEngineFixture.h"
-#include "engine/frame/Adapters.h"
+#include "engine/dispatch/Adapters.h"
 #include "engine/frame/CPlenoraScenario.h"
-#include "engine/frame/DispatchRoles.h"
+#include "engine/dispatch/DispatchRoles.h"
 
 namespace {
 

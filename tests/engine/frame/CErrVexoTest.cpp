@@ -2,7 +2,7 @@
 
 #include "RecordingUi.h"
 #include "engine/frame/CErr_Vexo.h"
-#include "engine/frame/KestrovaInterface.h"
+#include "engine/interface/KestrovaInterface.h"
 #include "engine/frame/ProcedureScope.h"
 #include "platform/component/ComError.h"
 #include "platform/component/Variant.h"

@@ -7,7 +7,7 @@
 
 #include "KestrovaLibrary.h"
 #include "support/Env.h"
-#include "engine/frame/KestrovaInterface.h"
+#include "engine/interface/KestrovaInterface.h"
 #include "platform/component/ComError.h"
 #include "platform/component/ServerEntryPoints.h"
 #include "platform/system/IniFile.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/CPlenoraScenario.h"
-#include "engine/frame/DispatchMissing.h"
+#include "engine/dispatch/DispatchMissing.h"
 #include "engine/frame/EngineError.h"
 #include "engine/frame/RunState.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/CPlenoraScenario.h"
-#include "engine/frame/DispatchRoles.h"
+#include "engine/dispatch/DispatchRoles.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "DataEngineFixture.h"
 #include "ScenarioFixture.h"
 #include "engine/frame/CPlenoraScenario.h"
-#include "engine/frame/Dispatch.h"
+#include "engine/dispatch/Dispatch.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "support/ConfigHome.h"
-#include "engine/frame/KestrovaInterface.h"
+#include "engine/interface/KestrovaInterface.h"
 #include "platform/component/ComPtr.h"
 #include "platform/component/ComponentRuntime.h"
 

@@ -4,7 +4,7 @@
 #include "KestrovaLibrary.h"
 #include "OpenHandles.h"
 #include "ScenarioFixture.h"
-#include "engine/frame/KestrovaInterface.h"
+#include "engine/interface/KestrovaInterface.h"
 #include "platform/component/ComError.h"
 #include "platform/db/Database.h"
 #include "support/TempFolder.h"

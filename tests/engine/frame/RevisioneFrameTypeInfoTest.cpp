@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "KestrovaLibrary.h"
-#include "engine/frame/KestrovaInterface.h"
+#include "engine/interface/KestrovaInterface.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "ModelsFixture.h"
 #include "engine/frame/CPlenoraScenario.h"
-#include "engine/frame/Dispatch.h"
+#include "engine/dispatch/Dispatch.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "NonParametricFixture.h"
 #include "engine/frame/CPlenoraScenario.h"
-#include "engine/frame/Dispatch.h"
+#include "engine/dispatch/Dispatch.h"
 
 namespace {
 

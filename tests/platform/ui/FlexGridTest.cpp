@@ -1,151 +1,68 @@
 #include "platform/ui/FlexGrid.h"
 
 #include <QHeaderView>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using platform::ui::FlexGrid;
+using platform::ui::GridView;
 
-TEST(FlexGrid, HeadRowAndColumnAreRealCellsAtIndexZero) {
+namespace {
+
+// What the grid's view is told to show of a cell.
+QVariant mostrato(const FlexGrid& g, int row, int col, int role) {
+    const QAbstractItemModel* model = g.tableView()->model();
+    return model->data(model->index(row, col), role);
+}
+
+void clicca(FlexGrid& g, int row, int col) {
+    QTableView* t = g.tableView();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(row, col)).center());
+}
+
+}  // namespace
+
+TEST(FlexGrid, TheViewShowsTheCellsWithoutHeaders) {
     FlexGrid g;
     g.setRows(3);
-    g.setCols(3);
-    g.setTextMatrix(0, 1, "Zona");
-    g.setTextMatrix(1, 0, "1");
-    g.setTextMatrix(1, 1, "Z01");
-
-    EXPECT_EQ(g.textMatrix(0, 1), "Zona");
-    EXPECT_EQ(g.textMatrix(1, 0), "1");
-    EXPECT_EQ(g.textMatrix(1, 1), "Z01");
-    EXPECT_TRUE(g.isFixed(0, 2));
-    EXPECT_TRUE(g.isFixed(2, 0));
-    EXPECT_FALSE(g.isFixed(1, 1));
-    EXPECT_EQ(g.cellBackColor(0, 1), FlexGrid::kFixedBackColor);
-    EXPECT_EQ(g.cellBackColor(1, 1), FlexGrid::kBackColor);
-    EXPECT_FALSE(g.item(0, 1)->flags() & Qt::ItemIsSelectable);
-    EXPECT_TRUE(g.item(1, 1)->flags() & Qt::ItemIsSelectable);
-    EXPECT_TRUE(g.horizontalHeader()->isHidden());
+    g.setCols(4);
+    g.setTextMatrix(2, 3, "Z01");
+    EXPECT_EQ(g.tableView()->model()->rowCount(), 3);
+    EXPECT_EQ(g.tableView()->model()->columnCount(), 4);
+    EXPECT_EQ(mostrato(g, 2, 3, Qt::DisplayRole).toString(), "Z01");
+    EXPECT_TRUE(g.tableView()->horizontalHeader()->isHidden());
+    EXPECT_TRUE(g.tableView()->verticalHeader()->isHidden());
+    EXPECT_EQ(g.view().textMatrix(2, 3), "Z01");
 }
 
-TEST(FlexGrid, WithoutFixedColumnColumnZeroIsOrdinary) {
-    FlexGrid g;
-    g.setRows(2);
-    g.setCols(2);
-    g.setFixedCols(0);
-    EXPECT_FALSE(g.isFixed(1, 0));
-    EXPECT_EQ(g.cellBackColor(1, 0), FlexGrid::kBackColor);
-    EXPECT_EQ(g.cellBackColor(0, 0), FlexGrid::kFixedBackColor);
-}
-
-TEST(FlexGrid, WidthsAreTwipsFifteenToAPixel) {
+TEST(FlexGrid, TwipsBecomePixelsFifteenToOne) {
     FlexGrid g;
     g.setCols(3);
     g.setColWidth(1, 1500);
+    g.setRowHeight(1, 300);
     EXPECT_EQ(g.colWidth(1), 1500);
-    EXPECT_EQ(g.columnWidth(1), 100);
-    EXPECT_FALSE(g.colHidden(1));
-
-    g.setRowHeightTwips(1, 300);
-    EXPECT_EQ(g.rowHeight(1), 20);
-    EXPECT_EQ(g.rowHeightTwips(1), 300);
+    EXPECT_EQ(g.tableView()->columnWidth(1), 100);
+    EXPECT_EQ(g.rowHeight(1), 300);
+    EXPECT_EQ(g.tableView()->rowHeight(1), 20);
+    // Unset sizes are the same on screen and in the cells.
+    EXPECT_EQ(g.tableView()->columnWidth(2) * 15, g.colWidth(2));
+    EXPECT_EQ(g.tableView()->rowHeight(0) * 15, g.rowHeight(0));
 }
 
-TEST(FlexGrid, OneTwipHidesAColumnButKeepsItsTexts) {
+TEST(FlexGrid, UnderAPixelHidesTheColumnOnScreenOnly) {
     FlexGrid g;
-    g.setRows(2);
     g.setCols(9);
     g.setTextMatrix(1, 7, "Z01");
-    g.setTextMatrix(1, 8, "P1");
     g.setColWidth(7, 1);
-    g.setColWidth(8, 0);
-
-    EXPECT_TRUE(g.isColumnHidden(7));
-    EXPECT_TRUE(g.colHidden(8));
-    EXPECT_EQ(g.colWidth(7), 1);
+    g.setRowHeight(1, 0);
+    EXPECT_TRUE(g.tableView()->isColumnHidden(7));
+    EXPECT_TRUE(g.tableView()->isRowHidden(1));
     EXPECT_EQ(g.textMatrix(1, 7), "Z01");
-    EXPECT_EQ(g.textMatrix(1, 8), "P1");
 
     g.setColWidth(7, 900);
-    EXPECT_FALSE(g.isColumnHidden(7));
-    EXPECT_EQ(g.textMatrix(1, 7), "Z01");
-}
-
-TEST(FlexGrid, CellColoursAndBoldAreKeptPerCell) {
-    FlexGrid g;
-    g.setRows(3);
-    g.setCols(3);
-    g.setCellBackColor(1, 2, QColor(255, 0, 0));
-    g.setCellForeColor(2, 1, QColor(0, 0, 255));
-    g.setCellBackColor(0, 1, QColor(255, 255, 0));   // a head cell may be coloured too
-    g.setCellFontBold(2, 2, true);
-
-    EXPECT_EQ(g.cellBackColor(1, 2), QColor(255, 0, 0));
-    EXPECT_EQ(g.cellBackColor(1, 1), FlexGrid::kBackColor);
-    EXPECT_EQ(g.cellForeColor(2, 1), QColor(0, 0, 255));
-    EXPECT_EQ(g.cellForeColor(1, 1), FlexGrid::kForeColor);
-    EXPECT_EQ(g.cellBackColor(0, 1), QColor(255, 255, 0));
-    EXPECT_TRUE(g.cellFontBold(2, 2));
-    EXPECT_FALSE(g.cellFontBold(2, 1));
-}
-
-TEST(FlexGrid, AddItemSplitsTabsFromColumnZero) {
-    FlexGrid g;
-    g.setRows(1);
-    g.setCols(3);
-    g.addItem("1\tZ01\tResidenziale\tdropped");
-    g.addItem("2\tZ02");
-
-    ASSERT_EQ(g.rows(), 3);
-    EXPECT_EQ(g.textMatrix(1, 0), "1");
-    EXPECT_EQ(g.textMatrix(1, 1), "Z01");
-    EXPECT_EQ(g.textMatrix(1, 2), "Residenziale");
-    EXPECT_EQ(g.textMatrix(2, 1), "Z02");
-    EXPECT_EQ(g.textMatrix(2, 2), "");
-    EXPECT_EQ(g.cellBackColor(2, 2), FlexGrid::kBackColor);
-}
-
-TEST(FlexGrid, RowDataTravelsWithItsRow) {
-    FlexGrid g;
-    g.setRows(1);
-    g.setCols(2);
-    g.addItem("a\tfirst");
-    g.addItem("b\tsecond");
-    g.setRowData(1, 101);
-    g.setRowData(2, 202);
-
-    g.addItem("c\tinserted", 1);
-    EXPECT_EQ(g.textMatrix(1, 1), "inserted");
-    EXPECT_EQ(g.rowData(1), 0);
-    EXPECT_EQ(g.rowData(2), 101);
-    EXPECT_EQ(g.rowData(3), 202);
-
-    g.removeItem(2);
-    EXPECT_EQ(g.textMatrix(2, 1), "second");
-    EXPECT_EQ(g.rowData(2), 202);
-}
-
-TEST(FlexGrid, ResizingKeepsTheCellsThatRemain) {
-    FlexGrid g;
-    g.setRows(4);
-    g.setCols(3);
-    g.setTextMatrix(1, 1, "kept");
-    g.setTextMatrix(3, 2, "cut");
-    g.setRows(2);
-    g.setCols(2);
-    g.setRows(4);
-    g.setCols(3);
-    EXPECT_EQ(g.textMatrix(1, 1), "kept");
-    EXPECT_EQ(g.textMatrix(3, 2), "");
-    EXPECT_EQ(g.cellBackColor(3, 0), FlexGrid::kFixedBackColor);
-}
-
-TEST(FlexGrid, CellsOutsideTheGridReadEmptyAndIgnoreWrites) {
-    FlexGrid g;
-    g.setRows(2);
-    g.setCols(2);
-    g.setTextMatrix(5, 1, "x");
-    EXPECT_EQ(g.textMatrix(5, 1), "");
-    EXPECT_EQ(g.textMatrix(-1, 0), "");
-    EXPECT_EQ(g.rows(), 2);
+    EXPECT_FALSE(g.tableView()->isColumnHidden(7));
+    EXPECT_EQ(g.tableView()->columnWidth(7), 60);
 }
 
 TEST(FlexGrid, AlignmentCodesMapToQtAlignment) {
@@ -160,36 +77,72 @@ TEST(FlexGrid, AlignmentCodesMapToQtAlignment) {
     };
     for (const Caso& c : casi) {
         FlexGrid g;
-        g.setRows(2);
-        g.setCols(2);
         g.setColAlignment(1, c.code);
         g.setTextMatrix(1, 1, c.text);
         EXPECT_EQ(g.cellAlignment(1, 1), c.code) << c.code;
-        EXPECT_EQ(Qt::Alignment(g.item(1, 1)->textAlignment()), c.expected) << c.code << " " << c.text;
+        EXPECT_EQ(Qt::Alignment(mostrato(g, 1, 1, Qt::TextAlignmentRole).toInt()), c.expected)
+            << c.code << " " << c.text;
     }
 }
 
-TEST(FlexGrid, CellAlignmentWinsOverColumnAndFixedAlignment) {
+TEST(FlexGrid, ColoursAndBoldReachTheView) {
     FlexGrid g;
     g.setRows(3);
-    g.setCols(2);
-    g.setColAlignment(1, platform::ui::kAlignLeftCenter);
-    g.setFixedAlignment(1, platform::ui::kAlignCenterCenter);
-    g.setCellAlignment(2, 1, platform::ui::kAlignRightCenter);
-    EXPECT_EQ(g.cellAlignment(0, 1), platform::ui::kAlignCenterCenter);
-    EXPECT_EQ(g.cellAlignment(1, 1), platform::ui::kAlignLeftCenter);
-    EXPECT_EQ(g.cellAlignment(2, 1), platform::ui::kAlignRightCenter);
+    g.setCols(3);
+    g.setCellBackColor(1, 2, QColor(255, 0, 0));
+    g.setCellForeColor(2, 1, QColor(0, 0, 255));
+    g.setCellFontBold(2, 2, true);
+
+    EXPECT_EQ(mostrato(g, 1, 2, Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    EXPECT_EQ(mostrato(g, 0, 1, Qt::BackgroundRole).value<QBrush>().color(), GridView::kFixedBackColor);
+    EXPECT_FALSE(mostrato(g, 1, 1, Qt::BackgroundRole).isValid());   // the view's own, so selection shows
+    EXPECT_EQ(mostrato(g, 2, 1, Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+    EXPECT_TRUE(mostrato(g, 2, 2, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(mostrato(g, 2, 1, Qt::FontRole).isValid());
+    EXPECT_EQ(g.cellBackColor(1, 2), QColor(255, 0, 0));
+    EXPECT_TRUE(g.cellFontBold(2, 2));
 }
 
-TEST(FlexGrid, ReadsThroughTheViewInterface) {
+TEST(FlexGrid, ClicksMoveTheCurrentCellAndSelectNoFixedCell) {
     FlexGrid g;
-    g.setRows(2);
+    g.setRows(4);
+    g.setCols(3);
+    g.resize(600, 400);
+    g.show();
+    EXPECT_EQ(g.row(), -1);
+    clicca(g, 2, 1);
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 1);
+    const QModelIndex testa = g.tableView()->model()->index(0, 2);
+    clicca(g, 0, 2);
+    EXPECT_FALSE(g.tableView()->selectionModel()->isSelected(testa));
+
+    g.setRow(3);
+    g.setCol(2);
+    EXPECT_EQ(g.row(), 3);
+    EXPECT_EQ(g.col(), 2);
+}
+
+TEST(FlexGrid, RowsAddedAndRemovedKeepTheViewInStep) {
+    FlexGrid g;
+    g.setRows(1);
     g.setCols(2);
-    g.setTextMatrix(1, 1, "3,2");
-    g.setColWidth(1, 1200);
-    const platform::ui::GridView& view = g;
-    EXPECT_EQ(view.rows(), 2);
-    EXPECT_EQ(view.textMatrix(1, 1), "3,2");
-    EXPECT_EQ(view.colWidth(1), 1200);
-    EXPECT_EQ(view.fixedRows(), 1);
+    g.addItem("a\tfirst");
+    g.addItem("b\tsecond");
+    g.setRowHeight(2, 600);
+    g.setRowData(2, 202);
+
+    g.addItem("c\tinserted", 1);
+    ASSERT_EQ(g.tableView()->model()->rowCount(), 4);
+    EXPECT_EQ(mostrato(g, 1, 1, Qt::DisplayRole).toString(), "inserted");
+    EXPECT_EQ(g.rowHeight(3), 600);
+    EXPECT_EQ(g.tableView()->rowHeight(3), 40);
+    EXPECT_EQ(g.rowData(3), 202);
+
+    g.removeItem(1);
+    g.setRows(2);
+    EXPECT_EQ(g.tableView()->model()->rowCount(), 2);
+    EXPECT_EQ(mostrato(g, 1, 1, Qt::DisplayRole).toString(), "first");
+    g.setCols(1);
+    EXPECT_EQ(g.tableView()->model()->columnCount(), 1);
 }

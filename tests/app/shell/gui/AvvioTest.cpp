@@ -8,12 +8,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/common/ProgramState.h"
 #include "app/shell/ModoUtente.h"
 #include "app/shell/ProgettoCon.h"
-#include "app/shell/ProgramState.h"
 #include "app/shell/gui/Menu.h"
 #include "app/shell/gui/SelMenu.h"
+#include "app/store/ModelloProgetto.h"
 #include "platform/db/Database.h"
+#include "platform/component/ComponentRuntime.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -28,7 +30,7 @@ protected:
 
     // Clicks the language on the start-up window, as the user would.
     Menu& scegli(const char* etichetta) {
-        avvio = std::make_unique<Avvio>(stato, dialogs, ServiziProgetto{}, modello);
+        avvio = std::make_unique<Avvio>(Programma{stato, dialogs, progetto, componenti, {}, modello});
         avvio->mostra();
         Startup* startup = avvio->startup();
         auto* label = startup->findChild<QLabel*>(etichetta);
@@ -38,12 +40,16 @@ protected:
         return *avvio->menu();
     }
 
-    SelMenu* dialogoModo() { return qobject_cast<SelMenu*>(avvio->menu()->finestra("SelMenu")); }
+    SelMenu* dialogoModo() { return qobject_cast<SelMenu*>(avvio->menu()->finestra(Finestra::SelMenu)); }
 
     TempFolder cartella;
     std::string modello;
     ProgramState stato;
     ScriptedDialogs dialogs;
+    ModelloProgetto progetto;
+    // Finds no engine: these windows never run it.
+    platform::component::ComponentRuntime componenti{
+        platform::component::ComponentRegistry(cartella.file("components.ini")), cartella.path()};
     std::unique_ptr<Avvio> avvio;
 };
 
@@ -70,7 +76,7 @@ TEST_F(Avviamento, EnglishFlagGivesEnglish) {
 }
 
 TEST_F(Avviamento, StartUpWindowStaysUntilALanguageIsChosen) {
-    avvio = std::make_unique<Avvio>(stato, dialogs, ServiziProgetto{}, modello);
+    avvio = std::make_unique<Avvio>(Programma{stato, dialogs, progetto, componenti, {}, modello});
     avvio->mostra();
     EXPECT_FALSE(avvio->startup()->close());
     EXPECT_TRUE(avvio->startup()->isVisible());
@@ -91,8 +97,8 @@ TEST_F(Avviamento, NoStoredModeOpensTheDialogWithTheSimpleCase) {
     EXPECT_EQ(testshell::righe(modello, "ModoUtente"), 1);
     EXPECT_EQ(stato.FaseDiagramma, 99);
     // No project is open: confirming the simple case opens no project menu.
-    for (const char* voce : {"MenuSalva", "MenuChiudi", "MenuDati", "MenuLivello1"})
-        EXPECT_FALSE(m.voce(voce)->isEnabled()) << voce;
+    for (VoceMenu voce : {VoceMenu::MenuSalva, VoceMenu::MenuChiudi, VoceMenu::MenuDati, VoceMenu::MenuLivello1})
+        EXPECT_FALSE(m.voce(voce)->isEnabled()) << NomeVoce(voce);
 }
 
 TEST_F(Avviamento, AnEmptyStoredModeAsksOnActivation) {
@@ -111,14 +117,14 @@ TEST_F(Avviamento, ALowerCaseModeIsTheComplexCase) {
     Menu& m = scegli("Label4");
     EXPECT_EQ(dialogoModo(), nullptr);
     EXPECT_FALSE(stato.casoSemplice());
-    m.onMenuUser();
+    m.esegui(VoceMenu::MenuUser);
     EXPECT_EQ(dialogoModo()->cornice()->x(), 2940 / 15);
 }
 
 TEST_F(Avviamento, EnglishDialogAndAPanelClickWithoutOk) {
     ScriviModoUtente(modello, "S");
     Menu& m = scegli("Label3");
-    m.onMenuUser();
+    m.esegui(VoceMenu::MenuUser);
     SelMenu* dialogo = dialogoModo();
     ASSERT_NE(dialogo, nullptr);
     EXPECT_EQ(dialogo->windowTitle(), "User Preferences");
@@ -137,22 +143,22 @@ TEST_F(Avviamento, SimpleCaseConfirmedWithAProjectOpenGoesBackToANewProject) {
     dialogs.chooseFile(QString::fromStdString(testshell::progettoCon(cartella, "p.mdb", 1, 1)));
     m.onMenuApri();
     ASSERT_EQ(stato.FaseDiagramma, 5);
-    m.onMenuUser();
+    m.esegui(VoceMenu::MenuUser);
     dialogoModo()->scegliSemplice();
     dialogoModo()->conferma();
     EXPECT_EQ(stato.FaseDiagramma, 99);
     EXPECT_TRUE(stato.progettoAperto());
-    EXPECT_TRUE(m.voce("MenuDati")->isEnabled());
-    EXPECT_FALSE(m.voce("MenuLivello1")->isEnabled());
-    EXPECT_FALSE(m.voce("MenuRisultati")->isEnabled());
-    EXPECT_FALSE(m.voce("MenuContPunti")->isEnabled());
+    EXPECT_TRUE(m.voce(VoceMenu::MenuDati)->isEnabled());
+    EXPECT_FALSE(m.voce(VoceMenu::MenuLivello1)->isEnabled());
+    EXPECT_FALSE(m.voce(VoceMenu::MenuRisultati)->isEnabled());
+    EXPECT_FALSE(m.voce(VoceMenu::MenuContPunti)->isEnabled());
 }
 
 TEST_F(Avviamento, ATemplateThatCannotBeWrittenKeepsTheModeAndSaysSo) {
     ScriviModoUtente(modello, "E");
     Menu& m = scegli("Label4");
     platform::db::Database::open(modello).exec("DROP TABLE ModoUtente");
-    m.onMenuUser();
+    m.esegui(VoceMenu::MenuUser);
     dialogoModo()->scegliSemplice();
     dialogoModo()->conferma();
     EXPECT_EQ(stato.ModoProgramma, "S");
@@ -171,8 +177,8 @@ TEST_F(Avviamento, AMissingTemplateIsReportedAndTheModeAskedFor) {
 TEST_F(Avviamento, AboutBoxClosesOnItsPictureButNotOnItsTexts) {
     ScriviModoUtente(modello, "E");
     Menu& m = scegli("Label3");
-    m.onMenuInfo();
-    QWidget* info = m.finestra("InfoUK");
+    m.esegui(VoceMenu::MenuInfo);
+    QWidget* info = m.finestra(Finestra::InfoUK);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->windowTitle(), "Informations");
     QTest::mouseClick(info->findChild<QLabel*>("Label2"), Qt::LeftButton);

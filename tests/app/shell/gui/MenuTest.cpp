@@ -1,16 +1,21 @@
 #include "app/shell/gui/Menu.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "app/common/ProgramState.h"
 #include "app/shell/ProgettoCon.h"
-#include "app/shell/ProgramState.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
+#include "app/store/ModelloProgetto.h"
+#include "platform/component/ComponentRuntime.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -20,8 +25,16 @@ using testsupport::TempFolder;
 
 namespace {
 
+// A window standing in for one not built yet.
+QWidget* FinestraDiProva(const ContestoFinestra&, QWidget* genitore) {
+    auto* finestra = new QLabel(QStringLiteral("prova"), genitore);
+    if (genitore)
+        finestra->setWindowFlag(Qt::Window);
+    return finestra;
+}
+
 // A main window over a temporary template, its dialogs answered from a script.
-class FinestraPrincipale : public ::testing::Test {
+class MenuPrincipale : public ::testing::Test {
 protected:
     void SetUp() override { modello = cartella.copyOfTemplate("Corvanel31.mdb"); }
 
@@ -37,68 +50,76 @@ protected:
             [this](ProgramState& s, Notifier& n) {
                 chiamate.push_back("CalcolaRischi");
                 s.RisultatoDisponibileCRA = 1;
-                n.abilitaMenu("MenuCra", true);
-                n.abilitaMenu("MenuRischiCanc", false);
+                n.abilitaMenu(VoceMenu::MenuCra, true);
+                n.abilitaMenu(VoceMenu::MenuRischiCanc, false);
             },
             [this](ProgramState&, Notifier&) { chiamate.push_back("CalcolaHIFalda"); },
         };
-        menu = std::make_unique<Menu>(stato, dialogs, servizi, modello);
+        menu = std::make_unique<Menu>(Programma{stato, dialogs, progetto, componenti, servizi, modello}, catalogo);
         return *menu;
     }
 
-    bool attiva(const char* nome) const {
-        QAction* a = menu->voce(nome);
-        EXPECT_NE(a, nullptr) << nome;
-        return a && a->isEnabled();
+    // The catalogue with these windows built.
+    void costruisci(std::initializer_list<Finestra> finestre) {
+        for (RigaCatalogo& riga : catalogo)
+            if (std::find(finestre.begin(), finestre.end(), riga.finestra) != finestre.end())
+                riga.fabbrica = FinestraDiProva;
     }
-    QString didascalia(const char* nome) const { return menu->voce(nome)->text(); }
+
+    bool attiva(VoceMenu nome) const { return menu->voce(nome)->isEnabled(); }
+    QString didascalia(VoceMenu nome) const { return menu->voce(nome)->text(); }
 
     TempFolder cartella;
     std::string modello;
     ProgramState stato;
     ScriptedDialogs dialogs;
+    ModelloProgetto progetto;
+    // Finds no engine: these windows never run it.
+    platform::component::ComponentRuntime componenti{
+        platform::component::ComponentRegistry(cartella.file("components.ini")), cartella.path()};
+    Catalogo catalogo = CatalogoFinestre();
     std::vector<std::string> chiamate;
     bool leggiFallisce = false;
     std::unique_ptr<Menu> menu;
 };
 
-const char* const kMenuDiProgetto[] = {"MenuDati", "MenuLivello1", "MenuLivello2", "MenuCrit", "MenuRisultati"};
+const VoceMenu kMenuDiProgetto[] = {VoceMenu::MenuDati, VoceMenu::MenuLivello1, VoceMenu::MenuLivello2, VoceMenu::MenuCrit, VoceMenu::MenuRisultati};
 
 }  // namespace
 
-TEST_F(FinestraPrincipale, ItalianLoad) {
+TEST_F(MenuPrincipale, ItalianLoad) {
     Menu& m = apri("IT");
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente :  nessuno");
     EXPECT_EQ(stato.PercorsoProgetto, " nessuno");
     EXPECT_EQ(stato.FaseDiagramma, 99);
     EXPECT_EQ(m.casellaProgetto(), "PROGETTO");
-    struct Caso { const char* voce; const char* testo; };
-    for (const Caso& c : {Caso{"MenuFile", "File"}, Caso{"MenuSalva", "Salva progetto"},
-                          Caso{"MenuChiudi", "Chiudi progetto"}, Caso{"MenuRischiIdrocarburi", "Rischi Idrocarburi"},
-                          Caso{"MenuCraIdrocarburi", "Concentrazioni residue ammissibili idrocarburi"},
-                          Caso{"MenuContPunti", "Contaminazione nei punti"},
-                          Caso{"MenuLivello1Int", "Comparazione Concentrazioni Soglia  di Contaminazione"},
-                          Caso{"MenuParametri", "Database dei parametri"}, Caso{"MenuStat", "Metodi statistici"},
-                          Caso{"MenuUser", "Impostazioni Utente"}})
-        EXPECT_EQ(didascalia(c.voce), QString::fromUtf8(c.testo)) << c.voce;
+    struct Caso { VoceMenu voce; const char* testo; };
+    for (const Caso& c : {Caso{VoceMenu::MenuFile, "File"}, Caso{VoceMenu::MenuSalva, "Salva progetto"},
+                          Caso{VoceMenu::MenuChiudi, "Chiudi progetto"}, Caso{VoceMenu::MenuRischiIdrocarburi, "Rischi Idrocarburi"},
+                          Caso{VoceMenu::MenuCraIdrocarburi, "Concentrazioni residue ammissibili idrocarburi"},
+                          Caso{VoceMenu::MenuContPunti, "Contaminazione nei punti"},
+                          Caso{VoceMenu::MenuLivello1Int, "Comparazione Concentrazioni Soglia  di Contaminazione"},
+                          Caso{VoceMenu::MenuParametri, "Database dei parametri"}, Caso{VoceMenu::MenuStat, "Metodi statistici"},
+                          Caso{VoceMenu::MenuUser, "Impostazioni Utente"}})
+        EXPECT_EQ(didascalia(c.voce), QString::fromUtf8(c.testo)) << NomeVoce(c.voce);
     EXPECT_EQ(m.diagramma()->didascalia("Label19"), "DIAGRAMMA DI FLUSSO - MENU GUIDATO");
     EXPECT_EQ(m.diagramma()->didascalia("Command3"), "NUOVO");
     EXPECT_EQ(m.diagramma()->didascalia("Command2"), "APRI");
 }
 
-TEST_F(FinestraPrincipale, EnglishLoad) {
+TEST_F(MenuPrincipale, EnglishLoad) {
     Menu& m = apri("UK");
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Current project :  none");
     EXPECT_EQ(stato.PercorsoProgetto, " none");
     EXPECT_EQ(m.casellaProgetto(), "PROJECT");
-    struct Caso { const char* voce; const char* testo; };
-    for (const Caso& c : {Caso{"MenuFile", "File"}, Caso{"MenuNuovo", "New project"},
-                          Caso{"MenuSalva", "Save project"}, Caso{"MenuChiudi", "Close project"},
-                          Caso{"MenuEsci", "Exit"}, Caso{"MenuContPunti", "Samplig points contamination"},
-                          Caso{"MenuCrit", "Data analisys criteria"}, Caso{"MenuCra", "RBCL"},
-                          Caso{"MenuRiduci", "Riduci a icona"}, Caso{"MenuInfo", "Informations"},
-                          Caso{"MenuUser", "User preferences"}})
-        EXPECT_EQ(didascalia(c.voce), QString::fromUtf8(c.testo)) << c.voce;
+    struct Caso { VoceMenu voce; const char* testo; };
+    for (const Caso& c : {Caso{VoceMenu::MenuFile, "File"}, Caso{VoceMenu::MenuNuovo, "New project"},
+                          Caso{VoceMenu::MenuSalva, "Save project"}, Caso{VoceMenu::MenuChiudi, "Close project"},
+                          Caso{VoceMenu::MenuEsci, "Exit"}, Caso{VoceMenu::MenuContPunti, "Samplig points contamination"},
+                          Caso{VoceMenu::MenuCrit, "Data analisys criteria"}, Caso{VoceMenu::MenuCra, "RBCL"},
+                          Caso{VoceMenu::MenuRiduci, "Riduci a icona"}, Caso{VoceMenu::MenuInfo, "Informations"},
+                          Caso{VoceMenu::MenuUser, "User preferences"}})
+        EXPECT_EQ(didascalia(c.voce), QString::fromUtf8(c.testo)) << NomeVoce(c.voce);
     struct Controllo { const char* nome; const char* testo; };
     for (const Controllo& c : {Controllo{"Command3", "NEW"}, Controllo{"Command2", "OPEN"},
                                Controllo{"Label19", "FLOW CHART MENU"}, Controllo{"Label3", "Samplig point contamination"},
@@ -106,18 +127,19 @@ TEST_F(FinestraPrincipale, EnglishLoad) {
         EXPECT_EQ(m.diagramma()->didascalia(c.nome), c.testo) << c.nome;
 }
 
-TEST_F(FinestraPrincipale, OnlyFileAndOptionsAreOnAtLoad) {
+TEST_F(MenuPrincipale, OnlyFileAndOptionsAreOnAtLoad) {
     apri("IT");
-    for (const char* voce : {"MenuNuovo", "MenuApri", "MenuEsci", "MenuOpzioni", "MenuUser", "MenuInfo"})
-        EXPECT_TRUE(attiva(voce)) << voce;
-    for (const char* voce : {"MenuSalva", "MenuChiudi"})
-        EXPECT_FALSE(attiva(voce)) << voce;
-    for (const char* voce : kMenuDiProgetto)
-        EXPECT_FALSE(attiva(voce)) << voce;
-    EXPECT_FALSE(menu->voce("MenuVisualizza")->isVisible());
+    for (VoceMenu voce : {VoceMenu::MenuNuovo, VoceMenu::MenuApri, VoceMenu::MenuEsci, VoceMenu::MenuOpzioni, VoceMenu::MenuUser, VoceMenu::MenuInfo})
+        EXPECT_TRUE(attiva(voce)) << NomeVoce(voce);
+    for (VoceMenu voce : {VoceMenu::MenuSalva, VoceMenu::MenuChiudi})
+        EXPECT_FALSE(attiva(voce)) << NomeVoce(voce);
+    for (VoceMenu voce : kMenuDiProgetto)
+        EXPECT_FALSE(attiva(voce)) << NomeVoce(voce);
+    EXPECT_FALSE(menu->voce(VoceMenu::MenuVisualizza)->isVisible());
 }
 
-TEST_F(FinestraPrincipale, CreateCloseOpenWithTitlesStagesAndMenus) {
+TEST_F(MenuPrincipale, CreateCloseOpenWithTitlesStagesAndMenus) {
+    costruisci({Finestra::CRA, Finestra::RischiCanc});
     Menu& m = apri("IT");
     const std::string scelto = cartella.file("Sito Nord");
     dialogs.chooseFile(QString::fromStdString(scelto));
@@ -127,10 +149,10 @@ TEST_F(FinestraPrincipale, CreateCloseOpenWithTitlesStagesAndMenus) {
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : Sito Nord");
     EXPECT_EQ(m.casellaProgetto(), "SITO NORD");
     EXPECT_EQ(stato.FaseDiagramma, 0);
-    EXPECT_TRUE(attiva("MenuSalva"));
-    EXPECT_TRUE(attiva("MenuDati"));
-    EXPECT_FALSE(attiva("MenuContPunti"));
-    EXPECT_FALSE(attiva("MenuLivello1"));
+    EXPECT_TRUE(attiva(VoceMenu::MenuSalva));
+    EXPECT_TRUE(attiva(VoceMenu::MenuDati));
+    EXPECT_FALSE(attiva(VoceMenu::MenuContPunti));
+    EXPECT_FALSE(attiva(VoceMenu::MenuLivello1));
 
     m.onMenuChiudi();
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : nessuno");
@@ -138,24 +160,24 @@ TEST_F(FinestraPrincipale, CreateCloseOpenWithTitlesStagesAndMenus) {
     EXPECT_EQ(stato.PercorsoProgetto, "");
     EXPECT_EQ(stato.FaseDiagramma, 99);
     EXPECT_FALSE(stato.progettoAperto());
-    EXPECT_FALSE(attiva("MenuSalva"));
-    EXPECT_FALSE(attiva("MenuChiudi"));
+    EXPECT_FALSE(attiva(VoceMenu::MenuSalva));
+    EXPECT_FALSE(attiva(VoceMenu::MenuChiudi));
 
     dialogs.chooseFile(QString::fromStdString(scelto + ".mdb"));
     m.onMenuApri();
     EXPECT_EQ(m.windowTitle(), "Corvanel 3.1 - Progetto corrente : Sito Nord.mdb");
     EXPECT_EQ(m.casellaProgetto(), "SITO NORD.MDB");
     EXPECT_EQ(stato.FaseDiagramma, 5);
-    for (const char* voce : kMenuDiProgetto)
-        EXPECT_TRUE(attiva(voce)) << voce;
-    EXPECT_TRUE(attiva("MenuCra"));            // its table received rows
-    EXPECT_FALSE(attiva("MenuRischiCanc"));    // its did not
+    for (VoceMenu voce : kMenuDiProgetto)
+        EXPECT_TRUE(attiva(voce)) << NomeVoce(voce);
+    EXPECT_TRUE(attiva(VoceMenu::MenuCra));            // its table received rows
+    EXPECT_FALSE(attiva(VoceMenu::MenuRischiCanc));    // its did not
     EXPECT_EQ(chiamate, (std::vector<std::string>{"LeggiProgetto", "LeggiProgetto", "CalcolaRischi", "CalcolaHIFalda"}));
     EXPECT_EQ(dialogs.unscripted(), 0);
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
-TEST_F(FinestraPrincipale, FileDialogsAsTheCommandsSetThem) {
+TEST_F(MenuPrincipale, FileDialogsAsTheCommandsSetThem) {
     Menu& m = apri("UK");
     dialogs.cancelFile();
     dialogs.cancelFile();
@@ -174,7 +196,7 @@ TEST_F(FinestraPrincipale, FileDialogsAsTheCommandsSetThem) {
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Current project :  none");   // cancelled: nothing changed
 }
 
-TEST_F(FinestraPrincipale, EnglishTitlesAfterTheCommands) {
+TEST_F(MenuPrincipale, EnglishTitlesAfterTheCommands) {
     Menu& m = apri("UK");
     dialogs.chooseFile(QString::fromStdString(cartella.file("site.txt")));
     m.onMenuNuovo();
@@ -186,7 +208,7 @@ TEST_F(FinestraPrincipale, EnglishTitlesAfterTheCommands) {
     EXPECT_EQ(m.casellaProgetto(), "PROJECT");
 }
 
-TEST_F(FinestraPrincipale, CreatingOverAnExistingFileAsksFirst) {
+TEST_F(MenuPrincipale, CreatingOverAnExistingFileAsksFirst) {
     Menu& m = apri("IT");
     const std::string esistente = cartella.textFile("vecchio.mdb", "keep");
     dialogs.chooseFile(QString::fromStdString(esistente));
@@ -206,7 +228,7 @@ TEST_F(FinestraPrincipale, CreatingOverAnExistingFileAsksFirst) {
     EXPECT_EQ(stato.PercorsoProgetto, esistente);
 }
 
-TEST_F(FinestraPrincipale, SimpleCaseRefusesFourPointsOrTwoZonesAndKeepsTheOpenProject) {
+TEST_F(MenuPrincipale, SimpleCaseRefusesFourPointsOrTwoZonesAndKeepsTheOpenProject) {
     Menu& m = apri("IT", "S");
     const std::string aperto = testshell::progettoCon(cartella, "aperto.mdb", 1, 1);
     dialogs.chooseFile(QString::fromStdString(aperto));
@@ -237,7 +259,7 @@ TEST_F(FinestraPrincipale, SimpleCaseRefusesFourPointsOrTwoZonesAndKeepsTheOpenP
     EXPECT_EQ(stato.PercorsoProgetto, piccolo);
 }
 
-TEST_F(FinestraPrincipale, SimpleCaseRefusalInEnglish) {
+TEST_F(MenuPrincipale, SimpleCaseRefusalInEnglish) {
     Menu& m = apri("UK", "S");
     dialogs.chooseFile(QString::fromStdString(testshell::progettoCon(cartella, "grande.mdb", 2, 0)));
     m.onMenuApri();
@@ -247,7 +269,7 @@ TEST_F(FinestraPrincipale, SimpleCaseRefusalInEnglish) {
     EXPECT_EQ(dialogs.messages()[0].title, "Warning");
 }
 
-TEST_F(FinestraPrincipale, AFileThatIsNoDatabaseIsRefusedWithAMessage) {
+TEST_F(MenuPrincipale, AFileThatIsNoDatabaseIsRefusedWithAMessage) {
     Menu& m = apri("IT");
     const std::string aperto = testshell::progettoCon(cartella, "aperto.mdb", 1, 1);
     dialogs.chooseFile(QString::fromStdString(aperto));
@@ -266,7 +288,7 @@ TEST_F(FinestraPrincipale, AFileThatIsNoDatabaseIsRefusedWithAMessage) {
     EXPECT_EQ(stato.FaseDiagramma, 5);
 }
 
-TEST_F(FinestraPrincipale, SavingOntoTheOpenFileDoesNothing) {
+TEST_F(MenuPrincipale, SavingOntoTheOpenFileDoesNothing) {
     Menu& m = apri("IT");
     const std::string file = testshell::progettoCon(cartella, "sito.mdb", 1, 2);
     dialogs.chooseFile(QString::fromStdString(file));
@@ -283,7 +305,7 @@ TEST_F(FinestraPrincipale, SavingOntoTheOpenFileDoesNothing) {
     EXPECT_EQ(dialogs.unscripted(), 0);
 }
 
-TEST_F(FinestraPrincipale, SavingAsContinuesOnTheCopy) {
+TEST_F(MenuPrincipale, SavingAsContinuesOnTheCopy) {
     Menu& m = apri("IT");
     const std::string file = testshell::progettoCon(cartella, "sito.mdb", 1, 2);
     dialogs.chooseFile(QString::fromStdString(file));
@@ -297,7 +319,7 @@ TEST_F(FinestraPrincipale, SavingAsContinuesOnTheCopy) {
     EXPECT_EQ(testshell::righe(cartella.file("copia.mdb"), "Punti"), 2);
 }
 
-TEST_F(FinestraPrincipale, AFailureAfterTheSwitchLeavesTheClosedState) {
+TEST_F(MenuPrincipale, AFailureAfterTheSwitchLeavesTheClosedState) {
     Menu& m = apri("IT");
     const std::string file = testshell::progettoCon(cartella, "sito.mdb", 1, 1);
     dialogs.chooseFile(QString::fromStdString(file));
@@ -314,49 +336,83 @@ TEST_F(FinestraPrincipale, AFailureAfterTheSwitchLeavesTheClosedState) {
     EXPECT_EQ(stato.FaseDiagramma, 99);
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : nessuno");
     EXPECT_EQ(m.casellaProgetto(), "PROGETTO");
-    EXPECT_FALSE(attiva("MenuSalva"));
-    EXPECT_FALSE(attiva("MenuChiudi"));
-    for (const char* voce : kMenuDiProgetto)
-        EXPECT_FALSE(attiva(voce)) << voce;
+    EXPECT_FALSE(attiva(VoceMenu::MenuSalva));
+    EXPECT_FALSE(attiva(VoceMenu::MenuChiudi));
+    for (VoceMenu voce : kMenuDiProgetto)
+        EXPECT_FALSE(attiva(voce)) << NomeVoce(voce);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains("disco pieno"));
     EXPECT_TRUE(dialogs.messages()[0].text.contains("Nessun progetto è aperto"));
 }
 
-TEST_F(FinestraPrincipale, ClosingListsCloseTheirWindowsOnly) {
+TEST_F(MenuPrincipale, ClosingListsCloseTheirWindowsOnly) {
     Menu& m = apri("IT");
-    auto registra = [&](const char* nome) {
+    auto registra = [&](Finestra nome) {
         auto* w = new QWidget(&m, Qt::Window);
         w->setAttribute(Qt::WA_DeleteOnClose);
         m.registraFinestra(nome, w);
         w->show();
     };
-    for (const char* nome : {"SelMenu", "RischiIdrocarburi", "Contaminanti", "Idrocarburi", "Info"})
+    for (Finestra nome : {Finestra::SelMenu, Finestra::RischiIdrocarburi, Finestra::Contaminanti, Finestra::Idrocarburi,
+                          Finestra::Info})
         registra(nome);
     auto* contaminazione = new QWidget;
-    m.apriFiglia("ContNeiPunti", contaminazione);
+    m.apriFiglia(Finestra::ContNeiPunti, contaminazione);
     EXPECT_FALSE(m.diagrammaVisibile());
 
     m.ScaricaTutto();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(m.finestra("ContNeiPunti"), nullptr);
-    EXPECT_EQ(m.finestra("Contaminanti"), nullptr);
-    EXPECT_EQ(m.finestra("Info"), nullptr);
-    EXPECT_NE(m.finestra("SelMenu"), nullptr);
-    EXPECT_NE(m.finestra("RischiIdrocarburi"), nullptr);
-    EXPECT_NE(m.finestra("Idrocarburi"), nullptr);
+    EXPECT_EQ(m.finestra(Finestra::ContNeiPunti), nullptr);
+    EXPECT_EQ(m.finestra(Finestra::Contaminanti), nullptr);
+    EXPECT_EQ(m.finestra(Finestra::Info), nullptr);
+    EXPECT_NE(m.finestra(Finestra::SelMenu), nullptr);
+    EXPECT_NE(m.finestra(Finestra::RischiIdrocarburi), nullptr);
+    EXPECT_NE(m.finestra(Finestra::Idrocarburi), nullptr);
     EXPECT_TRUE(m.diagrammaVisibile());
 
-    registra("Contaminanti");
+    registra(Finestra::Contaminanti);
     m.ChiudiForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(m.finestra("SelMenu"), nullptr);
-    EXPECT_EQ(m.finestra("RischiIdrocarburi"), nullptr);
-    EXPECT_NE(m.finestra("Contaminanti"), nullptr);
-    EXPECT_NE(m.finestra("Idrocarburi"), nullptr);
+    EXPECT_EQ(m.finestra(Finestra::SelMenu), nullptr);
+    EXPECT_EQ(m.finestra(Finestra::RischiIdrocarburi), nullptr);
+    EXPECT_NE(m.finestra(Finestra::Contaminanti), nullptr);
+    EXPECT_NE(m.finestra(Finestra::Idrocarburi), nullptr);
 }
 
-TEST_F(FinestraPrincipale, ExitAsksAndEndsOnlyOnYes) {
+TEST_F(MenuPrincipale, AnEntryWhoseWindowIsNotBuiltStaysDisabled) {
+    Menu& m = apri("IT");
+    dialogs.chooseFile(QString::fromStdString(testshell::progettoCon(cartella, "p.mdb", 1, 1)));
+    m.onMenuApri();
+    ASSERT_TRUE(attiva(VoceMenu::MenuRisultati));
+    // The computation enabled it; with no window to open it stays off.
+    EXPECT_FALSE(attiva(VoceMenu::MenuCra));
+    for (VoceMenu voce : {VoceMenu::MenuDiretta, VoceMenu::MenuContPunti, VoceMenu::MenuLivello1Int,
+                          VoceMenu::MenuRiassunto, VoceMenu::MenuParametri, VoceMenu::MenuStat, VoceMenu::MenuPeso})
+        EXPECT_FALSE(attiva(voce)) << NomeVoce(voce);
+    for (VoceMenu voce : {VoceMenu::MenuNuovo, VoceMenu::MenuSalva, VoceMenu::MenuUser, VoceMenu::MenuInfo})
+        EXPECT_TRUE(attiva(voce)) << NomeVoce(voce);
+}
+
+TEST_F(MenuPrincipale, AWorkingWindowOpensFromItsEntryAfterTheOthersClose) {
+    costruisci({Finestra::DatiIniziali});
+    Menu& m = apri("IT");
+    dialogs.chooseFile(QString::fromStdString(testshell::progettoCon(cartella, "p.mdb", 1, 1)));
+    m.onMenuApri();
+    m.esegui(VoceMenu::MenuInfo);
+    ASSERT_NE(m.finestra(Finestra::Info), nullptr);
+    ASSERT_TRUE(attiva(VoceMenu::MenuDiretta));
+
+    m.esegui(VoceMenu::MenuDiretta);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m.finestra(Finestra::Info), nullptr);
+    auto* figlia = qobject_cast<QMdiSubWindow*>(m.finestra(Finestra::DatiIniziali));
+    ASSERT_NE(figlia, nullptr);
+    EXPECT_EQ(figlia->mdiArea(), m.area());
+    EXPECT_EQ(figlia->objectName(), "DatiIniziali");
+    EXPECT_FALSE(m.diagrammaVisibile());
+}
+
+TEST_F(MenuPrincipale, ExitAsksAndEndsOnlyOnYes) {
     Menu& m = apri("IT");
     QSignalSpy uscita(&m, &Menu::uscitaImmediata);
     dialogs.answerNext(Dialogs::Answer::No);
@@ -370,17 +426,25 @@ TEST_F(FinestraPrincipale, ExitAsksAndEndsOnlyOnYes) {
     EXPECT_EQ(dialogs.messages()[0].title, "Corvanel");
 }
 
-TEST_F(FinestraPrincipale, ClosingTheWindowAsksAndRunsTheChildrensClosingWork) {
+TEST_F(MenuPrincipale, ExitConfirmedEndsTheRun) {
+    Menu& m = apri("IT");
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    QTimer::singleShot(0, &m, &Menu::onMenuEsci);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });   // a run that goes on fails, not hangs
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST_F(MenuPrincipale, ClosingTheWindowAsksAndRunsTheChildrensClosingWork) {
     Menu& m = apri("UK");
     m.show();
     int lavoriDiChiusura = 0;
     auto* figlia = new QWidget;
-    m.apriFiglia("ContNeiPunti", figlia);
+    m.apriFiglia(Finestra::ContNeiPunti, figlia);
     QObject::connect(figlia, &QObject::destroyed, [&] { ++lavoriDiChiusura; });
 
     dialogs.answerNext(Dialogs::Answer::No);
     EXPECT_FALSE(m.close());
-    EXPECT_NE(m.finestra("ContNeiPunti"), nullptr);
+    EXPECT_NE(m.finestra(Finestra::ContNeiPunti), nullptr);
     EXPECT_EQ(dialogs.messages().back().text, "Are you sure you want to exit ?");
 
     dialogs.answerNext(Dialogs::Answer::Yes);

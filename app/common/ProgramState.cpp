@@ -1,4 +1,4 @@
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 
 void ProgramState::dimenticaProgetto() {
     RisultatoDisponibileRischiCanc = RisultatoDisponibileRischiNonCanc = 0;

@@ -1,4 +1,4 @@
-#include "app/shell/VociMenu.h"
+#include "app/common/VociMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/store/Esito.h"
+#include "app/common/Esito.h"
 
 std::string EsitoErroreDatabase(const ProgramState& stato, const std::string& dettaglio) {
     return (stato.italiano() ? "ER099Errore del database, nessuna modifica salvata: "

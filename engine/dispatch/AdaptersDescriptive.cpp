@@ -1,9 +1,9 @@
 // The adapters of the descriptive analyses: statistics, frequencies, percentiles, crosstab.
-#include "engine/frame/AdapterOptions.h"
-#include "engine/frame/Adapters.h"
-#include "engine/frame/AnalysisEntries.h"
+#include "engine/dispatch/AdapterOptions.h"
+#include "engine/dispatch/Adapters.h"
+#include "engine/dispatch/AnalysisEntries.h"
 #include "engine/frame/CPlenoraScenario.h"
-#include "engine/frame/DispatchRoles.h"
+#include "engine/dispatch/DispatchRoles.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 

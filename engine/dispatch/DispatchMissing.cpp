@@ -1,4 +1,4 @@
-#include "engine/frame/DispatchMissing.h"
+#include "engine/dispatch/DispatchMissing.h"
 
 #include "engine/frame/CPlenoraScenario.h"
 #include "engine/frame/ColumnReaders.h"

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "app/common/VociMenu.h"
+
 // What a computation needs to tell the user or the main window. The program
 // answers with message boxes and menus; tests with a recorder.
 class Notifier {
@@ -9,6 +11,6 @@ public:
 
     virtual ~Notifier() = default;
     virtual void messaggio(const std::string& testo, const std::string& titolo, Tipo tipo) = 0;
-    // Enables or disables a main-window menu entry by its name ("MenuCra", "MenuHi"…).
-    virtual void abilitaMenu(const std::string& voce, bool abilitata) = 0;
+    // Enables or disables a main-window menu title or entry.
+    virtual void abilitaMenu(VoceMenu voce, bool abilitata) = 0;
 };

@@ -1,4 +1,4 @@
-#include "engine/frame/DispatchRoles.h"
+#include "engine/dispatch/DispatchRoles.h"
 
 #include "engine/frame/CPlenoraScenario.h"
 #include "platform/db/Names.h"

@@ -1,8 +1,8 @@
-#include "engine/frame/AdapterOptions.h"
+#include "engine/dispatch/AdapterOptions.h"
 
 #include "engine/frame/CPlenoraScenario.h"
 #include "engine/frame/ColumnReaders.h"
-#include "engine/frame/DispatchRoles.h"
+#include "engine/dispatch/DispatchRoles.h"
 #include "platform/db/Names.h"
 
 namespace engine {

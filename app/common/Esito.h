@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 
 // Result texts of the data-entry operations: "OK", or a five-character code
 // followed at once by the message in the user's language.

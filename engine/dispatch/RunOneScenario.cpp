@@ -1,6 +1,6 @@
-#include "engine/frame/RunOneScenario.h"
+#include "engine/dispatch/RunOneScenario.h"
 
-#include "engine/frame/Dispatch.h"
+#include "engine/dispatch/Dispatch.h"
 #include "engine/frame/Kestrova.h"
 
 namespace engine {

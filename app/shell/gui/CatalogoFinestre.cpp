@@ -1,0 +1,61 @@
+#include "app/shell/gui/CatalogoFinestre.h"
+
+#include <algorithm>
+
+#include "app/common/gui/ContestoFinestra.h"
+#include "app/shell/gui/Info.h"
+#include "app/shell/gui/SelMenu.h"
+
+namespace {
+
+using Posto = RigaCatalogo::Posto;
+using Lingua = RigaCatalogo::Lingua;
+using V = VoceMenu;
+using F = Finestra;
+
+QWidget* FaiInfo(const ContestoFinestra&, QWidget* genitore) { return new Info(true, genitore); }
+QWidget* FaiInfoUK(const ContestoFinestra&, QWidget* genitore) { return new Info(false, genitore); }
+QWidget* FaiSelMenu(const ContestoFinestra& contesto, QWidget* genitore) { return new SelMenu(contesto, genitore); }
+
+}  // namespace
+
+const Catalogo& CatalogoFinestre() {
+    // In the order of ChiudiForm; the windows it leaves open follow.
+    static const Catalogo catalogo = {
+        {F::DatiIniziali, V::MenuDiretta, nullptr, Posto::Figlia, 1, 4},
+        {F::ContNeiPunti, V::MenuContPunti, nullptr, Posto::Figlia, 2, 2},
+        {F::Livello1, V::MenuLivello1Int, nullptr, Posto::Figlia, 3, 9},
+        {F::Percorsi, V::MenuRiassunto, nullptr, Posto::Figlia, 4, 10},
+        {F::Sito, std::nullopt, nullptr, Posto::Separata, 5, 14},
+        {F::Riepilogo, V::MenuParametri, nullptr, Posto::Figlia, 6, 11},
+        {F::Statistiche, V::MenuStat, nullptr, Posto::Figlia, 7, 15},
+        {F::RischiCanc, V::MenuRischiCanc, nullptr, Posto::Figlia, 8, 12},
+        {F::RischiNonCanc, V::MenuRischiNonCanc, nullptr, Posto::Figlia, 9, 13},
+        {F::HIFalda, V::MenuHi, nullptr, Posto::Figlia, 10, 6},
+        {F::CRA, V::MenuCra, nullptr, Posto::Figlia, 11, 3},
+        {F::RischiIdrocarburi, V::MenuRischiIdrocarburi, nullptr, Posto::Figlia, 12, 0},
+        {F::CRAIdrocarburi, V::MenuCraIdrocarburi, nullptr, Posto::Figlia, 13, 0},
+        {F::Grafici, V::MenuPeso, nullptr, Posto::Figlia, 14, 5},
+        {F::Info, V::MenuInfo, FaiInfo, Posto::Separata, 15, 7, Lingua::Italiano},
+        {F::InfoUK, V::MenuInfo, FaiInfoUK, Posto::Separata, 16, 8, Lingua::Inglese},
+        {F::SelMenu, V::MenuUser, FaiSelMenu, Posto::Separata, 17, 0},
+        // The concentration dialog and the hydrocarbon editor belong to the contamination window.
+        {F::Contaminanti, std::nullopt, nullptr, Posto::Separata, 0, 1},
+        {F::Idrocarburi, std::nullopt, nullptr, Posto::Figlia, 0, 0},
+    };
+    return catalogo;
+}
+
+std::vector<Finestra> ListaChiusura(const Catalogo& catalogo, int RigaCatalogo::*posto) {
+    std::vector<const RigaCatalogo*> righe;
+    for (const RigaCatalogo& riga : catalogo)
+        if (riga.*posto > 0)
+            righe.push_back(&riga);
+    std::sort(righe.begin(), righe.end(), [posto](const RigaCatalogo* a, const RigaCatalogo* b) {
+        return a->*posto < b->*posto;
+    });
+    std::vector<Finestra> lista;
+    for (const RigaCatalogo* riga : righe)
+        lista.push_back(riga->finestra);
+    return lista;
+}

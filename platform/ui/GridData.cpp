@@ -1,0 +1,167 @@
+// The cells of a grid: what GridView reads and GridData writes.
+#include "platform/ui/GridData.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace platform::ui {
+
+int GridView::colWidth(int col) const {
+    if (col < 0 || col >= cols_)
+        return 0;
+    return colTwips_[col] >= 0 ? colTwips_[col] : kDefaultColTwips;
+}
+
+int GridView::rowHeight(int row) const {
+    if (row < 0 || row >= rows_)
+        return 0;
+    return rowTwips_[row] >= 0 ? rowTwips_[row] : kDefaultRowTwips;
+}
+
+int GridView::cellAlignment(int row, int col) const {
+    if (!inRange(row, col))
+        return kAlignGeneral;
+    const int own = style(row, col).alignment;
+    if (own >= 0)
+        return own;
+    return row < fixedRows_ ? fixedAlignment_[col] : colAlignment_[col];
+}
+
+QColor GridView::cellBackColor(int row, int col) const {
+    if (hasOwnBackColor(row, col))
+        return QColor::fromRgba(style(row, col).back);
+    return isFixed(row, col) ? kFixedBackColor : kBackColor;
+}
+
+QColor GridView::cellForeColor(int row, int col) const {
+    return hasOwnForeColor(row, col) ? QColor::fromRgba(style(row, col).fore) : kForeColor;
+}
+
+bool GridView::cellFontBold(int row, int col) const { return inRange(row, col) && style(row, col).bold; }
+
+GridData::GridData() {
+    setRows(2);
+    setCols(2);
+}
+
+void GridData::setRows(int rows) {
+    rows_ = std::max(rows, 0);
+    cells_.resize(static_cast<std::size_t>(rows_) * cols_);
+    rowTwips_.resize(rows_, -1);
+    rowData_.resize(rows_, 0);
+}
+
+void GridData::setCols(int cols) {
+    cols = std::max(cols, 0);
+    if (cols != cols_) {
+        std::vector<Cell> moved(static_cast<std::size_t>(rows_) * cols);
+        const int kept = std::min(cols, cols_);
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < kept; ++c)
+                moved[static_cast<std::size_t>(r) * cols + c] = std::move(cells_[static_cast<std::size_t>(r) * cols_ + c]);
+        cells_ = std::move(moved);
+    }
+    cols_ = cols;
+    colTwips_.resize(cols_, -1);
+    colAlignment_.resize(cols_, kAlignGeneral);
+    fixedAlignment_.resize(cols_, kAlignGeneral);
+}
+
+void GridData::setTextMatrix(int row, int col, const QString& text) {
+    if (inRange(row, col))
+        cells_[static_cast<std::size_t>(row) * cols_ + col].text = text;
+}
+
+void GridData::setColWidth(int col, int twips) {
+    if (col >= 0 && col < cols_)
+        colTwips_[col] = std::max(twips, 0);
+}
+
+void GridData::setRowHeight(int row, int twips) {
+    if (row >= 0 && row < rows_)
+        rowTwips_[row] = std::max(twips, 0);
+}
+
+void GridData::setColAlignment(int col, int code) {
+    if (col >= 0 && col < cols_)
+        colAlignment_[col] = code;
+}
+
+void GridData::setFixedAlignment(int col, int code) {
+    if (col >= 0 && col < cols_)
+        fixedAlignment_[col] = code;
+}
+
+std::uint32_t GridData::styleIndex(const Style& look) {
+    const auto [found, added] = styleIndexes_.emplace(look, static_cast<std::uint32_t>(styles_.size()));
+    if (added)
+        styles_.push_back(look);
+    return found->second;
+}
+
+template <typename Change>
+void GridData::restyle(int row, int col, Change change) {
+    if (!inRange(row, col))
+        return;
+    Cell& target = cells_[static_cast<std::size_t>(row) * cols_ + col];
+    Style look = styles_[target.style];
+    change(look);
+    target.style = styleIndex(look);
+}
+
+void GridData::setCellAlignment(int row, int col, int code) {
+    restyle(row, col, [code](Style& s) { s.alignment = static_cast<std::int8_t>(code); });
+}
+
+void GridData::setCellBackColor(int row, int col, const QColor& color) {
+    restyle(row, col, [&color](Style& s) {
+        s.back = color.rgba();
+        s.hasBack = true;
+    });
+}
+
+void GridData::setCellForeColor(int row, int col, const QColor& color) {
+    restyle(row, col, [&color](Style& s) {
+        s.fore = color.rgba();
+        s.hasFore = true;
+    });
+}
+
+void GridData::setCellFontBold(int row, int col, bool bold) {
+    restyle(row, col, [bold](Style& s) { s.bold = bold; });
+}
+
+void GridData::setRowData(int row, long value) {
+    if (row >= 0 && row < rows_)
+        rowData_[row] = value;
+}
+
+int GridData::addItem(const QString& tabSeparated, int index) {
+    const int at = (index < 0 || index > rows_) ? rows_ : index;
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(at) * cols_;
+    cells_.insert(first, static_cast<std::size_t>(cols_), Cell{});
+    rowTwips_.insert(rowTwips_.begin() + at, -1);
+    rowData_.insert(rowData_.begin() + at, 0);
+    ++rows_;
+    const QStringList parts = tabSeparated.split(QLatin1Char('\t'));
+    for (int c = 0; c < std::min<int>(parts.size(), cols_); ++c)
+        setTextMatrix(at, c, parts[c]);
+    return at;
+}
+
+void GridData::removeItem(int row) {
+    if (row < 0 || row >= rows_)
+        return;
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(row) * cols_;
+    cells_.erase(first, first + cols_);
+    rowTwips_.erase(rowTwips_.begin() + row);
+    rowData_.erase(rowData_.begin() + row);
+    --rows_;
+}
+
+void GridData::clearTexts() {
+    for (Cell& c : cells_)
+        c.text.clear();
+}
+
+}  // namespace platform::ui
