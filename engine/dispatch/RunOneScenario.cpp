@@ -1,4 +1,4 @@
-#include "engine/dispatch/RunOneScenario.h"
+#include "engine/frame/RunOneScenario.h"
 
 #include "engine/dispatch/Dispatch.h"
 #include "engine/frame/Kestrova.h"
