@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "app/screening/CercaCampione.h"
-#include "app/screening/ChiaveCodice.h"
+#include "app/store/ChiaveCodice.h"
 #include "app/store/ScritturaRighe.h"
 #include "platform/db/Recordset.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/screening/ChiaveCodice.h"
+#include "app/store/ChiaveCodice.h"
 #include "app/store/ScritturaRighe.h"
 #include "platform/db/Recordset.h"
 

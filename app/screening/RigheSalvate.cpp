@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/screening/ChiaveCodice.h"
+#include "app/store/ChiaveCodice.h"
 
 namespace db = platform::db;
 
@@ -45,7 +45,10 @@ RigheSalvate::RigheSalvate(db::Database& d, std::string tabella, const std::stri
 }
 
 std::string RigheSalvate::chiave(const std::string& zona, const std::string& codice, std::int64_t numero) {
-    return ChiaveCodice(zona) + '\x1f' + ChiaveCodice(codice) + '\x1f' + std::to_string(numero);
+    std::string k;
+    AggiungiChiave(k, zona);
+    AggiungiChiave(k, codice);
+    return k.append(std::to_string(numero));
 }
 
 bool RigheSalvate::scrivi(const std::string& zona, const std::string& codice, std::int64_t numero,

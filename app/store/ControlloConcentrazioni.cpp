@@ -44,3 +44,10 @@ std::string ControllaConcentrazioni(const ProgramState& stato, const Concentrazi
     }
     return {};
 }
+
+std::string RifiutoConcentrazione(const ProgramState& stato, std::string ConcentrazioniPunto::*campo) {
+    for (const Campo& c : kCampi)
+        if (c.testo == campo)
+            return Esito(stato, c.italiano, c.inglese);
+    return {};
+}

@@ -17,3 +17,6 @@ struct ValoriConcentrazioni {
 // or the empty text with `valori` filled.
 std::string ControllaConcentrazioni(const ProgramState& stato, const ConcentrazioniPunto& c,
                                     ValoriConcentrazioni& valori);
+
+// The coded refusal of one concentration, named by its field (&ConcentrazioniPunto::ConcFalda…).
+std::string RifiutoConcentrazione(const ProgramState& stato, std::string ConcentrazioniPunto::*campo);

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "app/store/ControlloCodice.h"
 #include "app/common/Esito.h"
+#include "platform/numbers/Checked.h"
 #include "platform/numbers/Parse.h"
 
 namespace {
@@ -50,6 +52,8 @@ std::string convertiti(const CampiPunto& p, char sep, const Testi& t, MisurePunt
     if (!z || *z < 0) return t.z;
     if (!piano) return t.piano;
     if (!umidita || *umidita < 0) return t.umidita;
+    // deltasuolo is the ground level less the depth: beyond the range of a number it is no level.
+    if (!platform::numbers::checkedResult(*piano - *z)) return t.piano;
     m = {*x, *y, *z, *piano, *umidita};
     return {};
 }
@@ -58,6 +62,8 @@ std::string convertiti(const CampiPunto& p, char sep, const Testi& t, MisurePunt
 
 std::string ControllaPunto(const ProgramState& stato, const CampiPunto& punto, bool coordinateObbligatorie,
                            const char* pianoCampagnaInglese, MisurePunto& misure) {
+    if (auto errore = ControllaCodice(stato, punto.Codice, TipoCodice::Punto, "ER002"); !errore.empty())
+        return errore;
     const Testi t = testi(stato, pianoCampagnaInglese);
     if (auto errore = mancante(punto, coordinateObbligatorie, t); !errore.empty())
         return errore;

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/store/ChiaveCodice.h"
 #include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/LetturaCampi.h"
@@ -56,13 +57,10 @@ DatiContaminantePunto leggiRiga(const db::Recordset& rs) {
     return c;
 }
 
-// The database matches codes without regard to ASCII letter case only; so does this
-// key, whatever locale the program runs in (std::tolower would follow it).
 void chiave(const std::string& zona, const std::string& punto, std::string& k) {
-    k.assign(zona).append(1, '\x1f').append(punto);
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    k.clear();
+    AggiungiChiave(k, zona);
+    AggiungiChiave(k, punto);
 }
 
 using Punti = std::vector<std::pair<int, int>>;   // (zone index, point index)

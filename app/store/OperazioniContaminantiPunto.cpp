@@ -1,5 +1,6 @@
 #include "app/store/OperazioniContaminantiPunto.h"
 
+#include "app/store/ControlloCodice.h"
 #include "app/store/ControlloConcentrazioni.h"
 #include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
@@ -16,6 +17,8 @@ struct Punto {
     std::string zona;
     std::string codice;
 };
+
+Punto puntoDi(const ModelloProgetto& m, int z, int p) { return {TrovaCodiceZona(m, z), TrovaCodicePunto(m, z, p)}; }
 
 std::string tipoSuoloDelPunto(db::Database& d, const Punto& p) {
     return d.scalar("SELECT TipoSuolo FROM Punti WHERE CodiceCatastaleZona = ? AND Codice = ? ORDER BY rowid LIMIT 1",
@@ -44,9 +47,21 @@ std::string giaPresente(const ProgramState& s, int id) {
                         : "ER001Contaminant already present in this point";
 }
 
+// A group sum beyond the range of a number is refused as the concentration that made it.
+std::string sommeFuoriScala(ProgramState& s, const ModelloProgetto& m, const Punto& punto, int id, double vecchioSuolo,
+                            double vecchiaFalda, const ValoriConcentrazioni& v) {
+    switch (ControllaSommeGruppo(s.DatabaseProgetto, m, punto.zona, punto.codice, id, vecchioSuolo, vecchiaFalda,
+                                 v.ConcSuoloSS, v.ConcFalda)) {
+    case SommaFuoriScala::Suolo: return RifiutoConcentrazione(s, &ConcentrazioniPunto::ConcSuoloSS);
+    case SommaFuoriScala::Falda: return RifiutoConcentrazione(s, &ConcentrazioniPunto::ConcFalda);
+    case SommaFuoriScala::Nessuna: break;
+    }
+    return {};
+}
+
 std::string aggiungi(ProgramState& s, ModelloProgetto& m, int z, int p, int id, const ValoriConcentrazioni& v) {
     db::Database& d = s.DatabaseProgetto;
-    const Punto punto{TrovaCodiceZona(m, z), TrovaCodicePunto(m, z, p)};
+    const Punto punto = puntoDi(m, z, p);
     if (!d.scalar("SELECT 1 FROM ContaminantiSelezionati WHERE " + std::string(kRigaDelContaminante) + " LIMIT 1",
                   {punto.zona, punto.codice, id}).isNull())
         return giaPresente(s, id);
@@ -54,6 +69,8 @@ std::string aggiungi(ProgramState& s, ModelloProgetto& m, int z, int p, int id, 
                  {punto.zona, punto.codice}).toInt() >= kMaxContaminantiPerPunto)
         return EsitoCapacita(s, "Numero massimo di contaminanti nel punto raggiunto (1000)",
                              "Maximum number of contaminants at the point reached (1000)");
+    if (auto errore = sommeFuoriScala(s, m, punto, id, 0, 0, v); !errore.empty())
+        return errore;
     Colonne colonne = {{"CodiceCatastaleZona", punto.zona}, {"CodicePunto", punto.codice},
                        {"IDContaminante", id}, {"Idrocarburi", 0}};
     for (auto& colonna : colonneConcentrazioni(v, tipoSuoloDelPunto(d, punto)))
@@ -72,6 +89,8 @@ std::string modifica(ProgramState& s, ModelloProgetto& m, const Punto& punto, in
     if (rs.eof())
         return {};
     const double vecchioSuolo = ValoreSomma(rs[1]), vecchiaFalda = ValoreSomma(rs[2]);
+    if (auto errore = sommeFuoriScala(s, m, punto, id, vecchioSuolo, vecchiaFalda, v); !errore.empty())
+        return errore;
     AggiornaRighe(d, "ContaminantiSelezionati", colonneConcentrazioni(v, tipoSuoloDelPunto(d, punto)), "rowid = ?",
                   {rs[0]});
     AggiornaSommeGruppo(d, m, punto.zona, punto.codice, id, vecchioSuolo, vecchiaFalda, v.ConcSuoloSS, v.ConcFalda);
@@ -93,6 +112,13 @@ std::string elimina(ProgramState& s, ModelloProgetto& m, const Punto& punto, int
     return kOK;
 }
 
+// A code the database cannot match on its own (a control character) names no row to write or delete.
+std::string codiciAmmessi(const ProgramState& s, const Punto& punto) {
+    if (auto errore = ControllaCodice(s, punto.zona, TipoCodice::Zona, "ER008"); !errore.empty())
+        return errore;
+    return ControllaCodice(s, punto.codice, TipoCodice::Punto, "ER009");
+}
+
 // Indexes that name no loaded point give no codes to write under.
 bool puntoCaricato(const ModelloProgetto& m, int z, int p) { return !TrovaCodicePunto(m, z, p).empty(); }
 
@@ -102,6 +128,8 @@ std::string AggiungiContaminantePunto(ProgramState& stato, ModelloProgetto& m, i
                                       int idContaminante, const ConcentrazioniPunto& c) {
     if (!puntoCaricato(m, indiceZona, indicePunto))
         return {};
+    if (auto errore = codiciAmmessi(stato, puntoDi(m, indiceZona, indicePunto)); !errore.empty())
+        return errore;
     ValoriConcentrazioni valori;
     if (auto errore = ControllaConcentrazioni(stato, c, valori); !errore.empty())
         return errore;
@@ -114,14 +142,18 @@ std::string ModificaContaminantePunto(ProgramState& stato, ModelloProgetto& m, i
                                       int idContaminante, const ConcentrazioniPunto& c) {
     if (!puntoCaricato(m, indiceZona, indicePunto))
         return {};
+    const Punto punto = puntoDi(m, indiceZona, indicePunto);
+    if (auto errore = codiciAmmessi(stato, punto); !errore.empty())
+        return errore;
     ValoriConcentrazioni valori;
     if (auto errore = ControllaConcentrazioni(stato, c, valori); !errore.empty())
         return errore;
-    const Punto punto{TrovaCodiceZona(m, indiceZona), TrovaCodicePunto(m, indiceZona, indicePunto)};
     return TuttoONiente(stato, m, [&] { return modifica(stato, m, punto, idContaminante, valori); });
 }
 
 std::string EliminaContaminantePunto(ProgramState& stato, ModelloProgetto& m, const std::string& codiceZona,
                                      const std::string& codicePunto, int idContaminante) {
+    if (auto errore = codiciAmmessi(stato, {codiceZona, codicePunto}); !errore.empty())
+        return errore;
     return TuttoONiente(stato, m, [&] { return elimina(stato, m, {codiceZona, codicePunto}, idContaminante); });
 }

@@ -16,7 +16,10 @@ struct ConcentrazioniPunto {
 
 // Results: "OK"; "" when an index names no loaded zone or point; ER001 the point already
 // holds the contaminant, ER002 not in the catalogue; ER003 to ER007 a concentration that is
-// not a number or is negative (in the order above); ER010 capacity; ER099 database failure.
+// not a number or is negative (in the order above), ER003 and ER005 also a soil or groundwater
+// concentration that would carry a group sum beyond the range of a number; ER010 capacity;
+// ER099 database failure. A zone or point code holding a control character (ControlloCodice.h)
+// is refused, by all three, with ER008 (zone) or ER009 (point) and nothing is written.
 // Each keeps the point's group sums in RagSup in step, all or nothing.
 
 // Adds the row (Idrocarburi 0, the point's TipoSuolo) and appends it to the point in memory.

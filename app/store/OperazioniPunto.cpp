@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/store/ControlloCodice.h"
 #include "app/store/ControlloPunto.h"
 #include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
@@ -108,6 +109,8 @@ std::string AggiungiPunto(ProgramState& stato, ModelloProgetto& m, const std::st
                           const CampiPunto& punto) {
     if (codiceZona.empty())
         return {};
+    if (auto errore = ControllaCodice(stato, codiceZona, TipoCodice::Zona, "ER009"); !errore.empty())
+        return errore;
     const int z = TrovaIndiceZona(m, codiceZona);
     if (z == 0)
         return Esito(stato, "ER009Zona non trovata", "ER009Zone not found");
@@ -122,6 +125,10 @@ std::string ModificaPunto(ProgramState& stato, ModelloProgetto& m, const std::st
                           const std::string& codiceZona, const CampiPunto& punto) {
     if (codiceZona.empty())
         return {};
+    if (auto errore = ControllaCodice(stato, codiceZona, TipoCodice::Zona, "ER008"); !errore.empty())
+        return errore;
+    if (auto errore = ControllaCodice(stato, codiceVecchio, TipoCodice::Punto, "ER002"); !errore.empty())
+        return errore;
     if (TrovaIndiceZona(m, codiceZona) == 0)
         return Esito(stato, "ER008Zona non trovata", "ER008Zone not found");
     MisurePunto misure;
@@ -132,5 +139,9 @@ std::string ModificaPunto(ProgramState& stato, ModelloProgetto& m, const std::st
 
 std::string EliminaPunto(ProgramState& stato, ModelloProgetto& m, const std::string& codiceZona,
                          const std::string& codicePunto) {
+    if (auto errore = ControllaCodice(stato, codiceZona, TipoCodice::Zona, "ER008"); !errore.empty())
+        return errore;
+    if (auto errore = ControllaCodice(stato, codicePunto, TipoCodice::Punto, "ER002"); !errore.empty())
+        return errore;
     return TuttoONiente(stato, m, [&] { return elimina(stato, m, codiceZona, codicePunto); });
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/store/ControlloCodice.h"
 #include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/ParametriDefault.h"
@@ -31,6 +32,8 @@ constexpr std::array<const char*, 4> kTabelleStatistiche = {
 std::string controllaZona(const ProgramState& s, const CampiZona& z, const char* codiceMancanteIt) {
     if (z.CodiceCatastale.empty())
         return s.italiano() ? std::string("ER002") + codiceMancanteIt : "ER002Insert zone code";
+    if (auto errore = ControllaCodice(s, z.CodiceCatastale, TipoCodice::Zona, "ER002"); !errore.empty())
+        return errore;
     if (z.CodiceInterno.empty())
         return Esito(s, "ER003Specificare il codice interno della zona", "ER003Insert internal zone code");
     if (z.Descrizione.empty())
@@ -119,9 +122,13 @@ std::string ModificaZona(ProgramState& stato, ModelloProgetto& m, const std::str
                          const CampiZona& nuova) {
     if (auto errore = controllaZona(stato, nuova, "Specificare il codice catastale della zona"); !errore.empty())
         return errore;
+    if (auto errore = ControllaCodice(stato, codiceVecchio, TipoCodice::Zona, "ER008"); !errore.empty())
+        return errore;
     return TuttoONiente(stato, m, [&] { return modifica(stato, m, codiceVecchio, nuova); });
 }
 
 std::string EliminaZona(ProgramState& stato, ModelloProgetto& m, const std::string& codiceZona) {
+    if (auto errore = ControllaCodice(stato, codiceZona, TipoCodice::Zona, "ER002"); !errore.empty())
+        return errore;
     return TuttoONiente(stato, m, [&] { return elimina(stato, m, codiceZona); });
 }

@@ -14,7 +14,9 @@ struct CampiZona {
 };
 
 // Each returns "OK" or a coded text (ER001 code already used, ER002 code, ER003 internal
-// code, ER004 description, ER005 land use, ER010 capacity, ER099 database failure).
+// code, ER004 description, ER005 land use, ER010 capacity, ER099 database failure). A zone
+// code holding a control character is refused (ControlloCodice.h) with ER002, in ModificaZona
+// the old code with ER008.
 // Each writes its cascade all or nothing, then reloads zones, points and point contaminants.
 
 // Adds the zone with every answer and pathway active and its default parameter rows.
@@ -26,5 +28,6 @@ std::string ModificaZona(ProgramState& stato, ModelloProgetto& m, const std::str
                          const CampiZona& nuova);
 
 // Deletes the zone and its rows; its ParametriContaminanti rows stay for a zone re-added
-// under the same code. "OK" also when no zone has the code.
+// under the same code. "OK" also when no zone has the code; ER002 for a code the database
+// cannot match on its own (a control character) and nothing is deleted.
 std::string EliminaZona(ProgramState& stato, ModelloProgetto& m, const std::string& codiceZona);

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "app/store/ScritturaRighe.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/numbers/Checked.h"
 #include "platform/numbers/EmptyAsZero.h"
+#include "platform/numbers/Parse.h"
 
 namespace {
 
@@ -59,7 +62,29 @@ void scriviSomme(db::Database& d, const db::Value& rowid, double suolo, double f
 double ValoreSomma(const db::Value& v) {
     const auto letto = v.isText() ? platform::numbers::emptyAsZero(v.toText())
                                   : platform::numbers::emptyAsZero(v.toDouble());
-    return letto.value_or(0.0);
+    if (letto)
+        return *letto;
+    // Only what rounding left below zero reads 0; anything else is no sum at all.
+    const auto numero = v.isText() ? platform::numbers::parseNumber(v.toText(), '.')
+                                   : platform::numbers::checkedResult(v.toDouble());
+    if (numero && *numero < 0)
+        return 0.0;
+    throw db::Error(db::kErrTypeConversion, "Data type conversion error: '" + v.toText() + "' is not a finite number");
+}
+
+SommaFuoriScala ControllaSommeGruppo(db::Database& d, const ModelloProgetto& m, const std::string& zona,
+                                     const std::string& punto, int idContaminante, double vecchioSuolo,
+                                     double vecchiaFalda, double nuovoSuolo, double nuovaFalda) {
+    for (int numero : gruppi(m, idContaminante)) {
+        const RigaSomma riga = rigaSomma(d, zona, punto, numero);
+        if (riga.rowid.isNull())
+            continue;   // a new row holds the new values alone
+        if (!platform::numbers::checkedResult(riga.suolo - vecchioSuolo + nuovoSuolo))
+            return SommaFuoriScala::Suolo;
+        if (!platform::numbers::checkedResult(riga.falda - vecchiaFalda + nuovaFalda))
+            return SommaFuoriScala::Falda;
+    }
+    return SommaFuoriScala::Nessuna;
 }
 
 void AggiornaSommeGruppo(db::Database& d, const ModelloProgetto& m, const std::string& zona,

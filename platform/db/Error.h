@@ -13,6 +13,7 @@ inline constexpr int kErrUpdateWithoutEdit = 3020;  // set or update without add
 inline constexpr int kErrNoCurrentRecord = 3021;    // field access or move at BOF/EOF
 inline constexpr int kErrReadOnly = 3027;           // editing a query record set
 inline constexpr int kErrFieldTooSmall = 3163;      // text longer than its field's size
+inline constexpr int kErrDuplicateField = 3191;     // a second field of the same name in a table definition
 inline constexpr int kErrRecordDeleted = 3167;      // field access on the row just removed
 inline constexpr int kErrTypeConversion = 3421;     // text that is not a number for a numeric field
 inline constexpr int kErrNotDatabase = 3343;        // not a database file, or not a project

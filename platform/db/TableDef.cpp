@@ -85,6 +85,9 @@ Field fieldFromDeclared(const std::string& name, const std::string& declared, in
 }
 
 void TableDef::append(Field field) {
+    for (const Field& f : fields_)
+        if (sameName(f.name, field.name))
+            throw Error(kErrDuplicateField, "Cannot define field more than once: " + name_ + "." + field.name);
     if (field.size <= 0 && field.type != FieldType::Memo)
         field.size = byType(field.type).size;
     if (field.ordinalPosition <= 0 && !fields_.empty())

@@ -43,7 +43,8 @@ public:
     explicit TableDef(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
-    // Adds a field; without an ordinal position it goes after the last one.
+    // Adds a field; without an ordinal position it goes after the last one. Raises Error 3191
+    // for a name the table already has (case ignored), as no table could be created with it.
     void append(Field field);
     const std::vector<Field>& fields() const { return fields_; }
     // Raises Error 3265 when the table has no field of that name (case ignored).

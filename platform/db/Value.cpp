@@ -20,7 +20,8 @@ double parseText(const std::string& text) {
         ++begin;
     double result = 0.0;
     auto [ptr, ec] = std::from_chars(begin, end, result);
-    if (ec != std::errc() || ptr != end)
+    // from_chars also reads "nan" and "inf": a stored NaN would never exceed any limit.
+    if (ec != std::errc() || ptr != end || !std::isfinite(result))
         throw Error(kErrTypeConversion, "Data type conversion error: '" + text + "' is not a number");
     return result;
 }

@@ -302,5 +302,35 @@ TEST(VerificaSuperamenti, EveryRowOfALargeProjectIsWritten) {
     EXPECT_EQ(p.conta("SELECT COUNT(*) FROM Punti WHERE SuperamentoLiv1 = 1"), 2);
 }
 
+// Codes of a file written elsewhere may hold the byte keys were once joined with: zone "a\x1fb"
+// with point "c" and zone "a" with point "b\x1fc" are two points, and each keeps its own marks.
+TEST(VerificaSuperamenti, CodesHoldingAnyByteStillNameTheirOwnPoint) {
+    ProgettoScreening p;
+    struct Punto { std::string zona, codice, suolo; int superamento; };
+    const Punto punti[] = {{"a\x1f" "b", "c", "50", 1}, {"a", "b\x1f" "c", "5", 0}};
+    for (const Punto& q : punti) {
+        p.db().exec("INSERT INTO Zone (CodiceCatastale, CodiceInterno, Descrizione, Destinazione, SelDest) "
+                    "VALUES (?, 'i', 'd', 'R', 'R')", q.zona);
+        p.db().exec("INSERT INTO Punti (Codice, CodiceCatastaleZona, NCampione, CampioneSuolo, TipoSuolo) "
+                    "VALUES (?, ?, 1, '1', 'S')", q.codice, q.zona);
+        p.db().exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante, "
+                    "ConcSuoloSS, TipoSuolo) VALUES (?, ?, ?, ?, 'S')", q.zona, q.codice, kIdSolo, q.suolo);
+    }
+    p.ricarica();
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    for (const Punto& q : punti) {
+        SCOPED_TRACE(q.suolo);
+        EXPECT_EQ(p.modello.NumeroContaminantiPunto[TrovaIndiceZona(p.modello, q.zona)][1], 1);
+        EXPECT_EQ(p.inMemoria(q.zona, q.codice, kIdSolo).SuperamentoLiv1, q.superamento);
+        EXPECT_EQ(p.conta("SELECT SuperamentoLiv1 FROM ContaminantiSelezionati WHERE CodiceCatastaleZona = ? AND "
+                          "CodicePunto = ?", {q.zona, q.codice}), q.superamento);
+        EXPECT_EQ(p.conta("SELECT SuperamentoLiv1 FROM Punti WHERE CodiceCatastaleZona = ? AND Codice = ?",
+                          {q.zona, q.codice}), q.superamento);
+    }
+    EXPECT_TRUE(p.notifier.messaggi.empty());
+}
+
 }  // namespace
 }  // namespace screeningtest

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ProgettoDiProva.h"
 #include "app/store/OperazioniContaminantiPunto.h"
 #include "app/store/OperazioniPunto.h"
@@ -196,6 +198,74 @@ TEST_F(PuntoConContaminanti, FailureInTheGroupSumsLeavesNoRow) {
     EXPECT_EQ(f.conta("SELECT COUNT(*) FROM ContaminantiSelezionati"), 1);
     EXPECT_EQ(somma(kGruppoA), 1);
     EXPECT_EQ(f.modello.NumeroContaminantiPunto[1][1], 1);
+}
+
+// Two members of 1e308 in one group: their sum is beyond any number, so the entry that would
+// make it is refused as its concentration, and nothing of it is written.
+TEST_F(PuntoConContaminanti, EntryThatWouldOverflowAGroupSumIsRefused) {
+    struct Caso { ConcentrazioniPunto primo, secondo; const char* colonna; double somma; const char* italiano;
+                  const char* inglese; };
+    const Caso casi[] = {
+        {{"1e308", "", "", "", ""}, {"1e308", "", "", "", ""}, "ConcSuolo", 1e308,
+         "ER003Valore non valido per la concentrazione nel suolo (sostanza secca)",
+         "ER003Invalid value for the soil concentration (dry matter)"},
+        {{"", "", "1,5e308", "", ""}, {"", "", "1e308", "", ""}, "ConcFalda", 1.5e308,
+         "ER005Valore non valido per la concentrazione in falda", "ER005Invalid value for the groundwater concentration"},
+    };
+    for (const Caso& c : casi) {
+        ASSERT_EQ(aggiungi(kIdInA, c.primo), "OK");
+        ASSERT_EQ(aggiungi(kIdInA2, {"", "", "", "", ""}), "OK");
+        f.stato.Lingua = "IT";
+        EXPECT_EQ(aggiungi(kIdInA3, c.secondo), c.italiano);
+        EXPECT_EQ(modifica(kIdInA2, c.secondo), c.italiano);
+        f.stato.Lingua = "UK";
+        EXPECT_EQ(aggiungi(kIdInA3, c.secondo), c.inglese);
+        EXPECT_EQ(somma(kGruppoA, c.colonna), c.somma);
+        EXPECT_EQ(f.conta("SELECT COUNT(*) FROM ContaminantiSelezionati"), 2);
+        EXPECT_EQ(f.conta("SELECT COUNT(*) FROM ContaminantiSelezionati WHERE IDContaminante = ? AND "
+                          "ConcSuoloSS = 0 AND ConcFalda = 0", {kIdInA2}), 1);
+        EXPECT_EQ(f.modello.NumeroContaminantiPunto[1][1], 2);
+        ASSERT_EQ(elimina(kIdInA), "OK");
+        ASSERT_EQ(elimina(kIdInA2), "OK");
+        EXPECT_EQ(righeGruppo(), 0);
+    }
+}
+
+// A sum that is no finite number, however the file came to hold it, is never taken for 0: the
+// deletion would then drop the group row while a member stays.
+TEST_F(PuntoConContaminanti, ASumThatIsNoFiniteNumberStopsTheChange) {
+    ASSERT_EQ(aggiungi(kIdInA, {"1", "", "", "", ""}), "OK");
+    ASSERT_EQ(aggiungi(kIdInA2, {"2", "", "", "", ""}), "OK");
+    for (const platform::db::Value& somma : {platform::db::Value(std::numeric_limits<double>::infinity()),
+                                             platform::db::Value("inf"), platform::db::Value("nan")}) {
+        f.db().execute("UPDATE RagSup SET ConcSuolo = ?", {somma});
+        EXPECT_EQ(elimina(kIdInA).substr(0, 5), "ER099") << somma.toText();
+        EXPECT_EQ(modifica(kIdInA2, {"3", "", "", "", ""}).substr(0, 5), "ER099") << somma.toText();
+        EXPECT_EQ(righeGruppo(), 1);
+        EXPECT_EQ(f.conta("SELECT COUNT(*) FROM ContaminantiSelezionati"), 2);
+        EXPECT_EQ(f.modello.NumeroContaminantiPunto[1][1], 2);
+    }
+}
+
+// A point whose codes the database cannot match on their own (loaded from a file that holds
+// them): no contaminant is written under them or deleted by them.
+TEST(ContaminantiPunto, CodesWithControlCharactersAreRefused) {
+    ProgettoDiProva f("UK");
+    for (const std::string& codice : {std::string("N\0a", 3), std::string("N\0b", 3)}) {
+        f.db().exec("INSERT INTO Zone (CodiceCatastale) VALUES (?)", codice);
+        f.db().exec("INSERT INTO Punti (Codice, CodiceCatastaleZona) VALUES (?, ?)", codice, codice);
+        f.db().exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante) "
+                    "VALUES (?, ?, ?)", codice, codice, kIdSenzaGruppo);
+    }
+    f.ricarica();
+    const std::string zona = "ER008The zone code contains control characters";
+    EXPECT_EQ(AggiungiContaminantePunto(f.stato, f.modello, 1, 1, kIdInA, {"1", "", "", "", ""}), zona);
+    EXPECT_EQ(ModificaContaminantePunto(f.stato, f.modello, 1, 1, kIdSenzaGruppo, {"1", "", "", "", ""}), zona);
+    EXPECT_EQ(EliminaContaminantePunto(f.stato, f.modello, std::string("N\0a", 3), std::string("N\0a", 3),
+                                       kIdSenzaGruppo), zona);
+    EXPECT_EQ(EliminaContaminantePunto(f.stato, f.modello, "Z1", std::string("N\0a", 3), kIdSenzaGruppo),
+              "ER009The point code contains control characters");
+    EXPECT_EQ(f.conta("SELECT COUNT(*) FROM ContaminantiSelezionati WHERE ConcSuoloSS IS NULL"), 2);
 }
 
 TEST(ContaminantiPunto, AfterAPointIsAddedItsRowsCanBeEntered) {

@@ -44,6 +44,11 @@ const Rifiuto kRifiuti[] = {
      "ER011Specificare un valore numerico non negativo per l'umidità", "ER011Insert a non-negative moisture value"},
     {"negative moisture", [](CampiPunto& p) { p.Umidita = "-3"; },
      "ER011Specificare un valore numerico non negativo per l'umidità", "ER011Insert a non-negative moisture value"},
+    // deltasuolo, the ground level less the depth, would be -inf.
+    {"ground level less depth beyond any number", [](CampiPunto& p) { p.CoordZ = "1e308"; p.PianoCampagna = "-1e308"; },
+     "ER007Specificare le coordinate del piano campagna", nullptr},
+    {"code with a control character", [](CampiPunto& p) { p.Codice = "P\x1f" "1"; },
+     "ER002Il codice del punto contiene caratteri di controllo", "ER002The point code contains control characters"},
 };
 
 TEST(AggiungiPunto, RefusalsInBothLanguages) {
@@ -90,6 +95,38 @@ TEST(OperazioniPunto, ZoneMissingOrUnnamed) {
     f.stato.Lingua = "IT";
     EXPECT_EQ(AggiungiPunto(f.stato, f.modello, "Z9", punto("P1")), "ER009Zona non trovata");
     EXPECT_EQ(f.conta("SELECT COUNT(*) FROM Punti"), 0);
+}
+
+// Below 0x20 and 0x7F, in the point's code and in the zone's code it is entered under.
+TEST(OperazioniPunto, CodesWithControlCharactersAreRefused) {
+    ProgettoDiProva f("UK");
+    f.zona("Z1");
+    f.punto("Z1", "P1");
+    for (const std::string& c : {std::string("N\0a", 3), std::string("a\x1f" "b"), std::string("\tP"),
+                                std::string("P\n"), std::string("\x7f")}) {
+        const std::string puntoRifiutato = "ER002The point code contains control characters";
+        EXPECT_EQ(AggiungiPunto(f.stato, f.modello, "Z1", punto(c)), puntoRifiutato);
+        EXPECT_EQ(ModificaPunto(f.stato, f.modello, "P1", "Z1", punto(c)), puntoRifiutato);
+        EXPECT_EQ(ModificaPunto(f.stato, f.modello, c, "Z1", punto("P2")), puntoRifiutato);
+        EXPECT_EQ(EliminaPunto(f.stato, f.modello, "Z1", c), puntoRifiutato);
+        EXPECT_EQ(AggiungiPunto(f.stato, f.modello, c, punto("P2")), "ER009The zone code contains control characters");
+        EXPECT_EQ(ModificaPunto(f.stato, f.modello, "P1", c, punto("P2")),
+                  "ER008The zone code contains control characters");
+        EXPECT_EQ(EliminaPunto(f.stato, f.modello, c, "P1"), "ER008The zone code contains control characters");
+    }
+    EXPECT_EQ(f.conta("SELECT COUNT(*) FROM Punti WHERE Codice = 'P1'"), 1);
+    EXPECT_EQ(f.conta("SELECT COUNT(*) FROM Punti"), 1);
+}
+
+// The database finds "N\0a" equal to "N\0b": a file holding both must not lose both to one deletion.
+TEST(EliminaPunto, ACodeTheDatabaseCannotMatchDeletesNothing) {
+    ProgettoDiProva f;
+    f.zona("Z1");
+    for (const std::string& codice : {std::string("N\0a", 3), std::string("N\0b", 3)})
+        f.db().exec("INSERT INTO Punti (Codice, CodiceCatastaleZona) VALUES (?, 'Z1')", codice);
+    f.ricarica();
+    EXPECT_EQ(EliminaPunto(f.stato, f.modello, "Z1", std::string("N\0a", 3)).substr(0, 5), "ER002");
+    EXPECT_EQ(f.conta("SELECT COUNT(*) FROM Punti"), 2);
 }
 
 TEST(AggiungiPunto, StoredColumnsAndDerivedOnes) {

@@ -208,4 +208,44 @@ TEST(AggiungiZona, FailureInTheDefaultRowsAddsNoZone) {
     EXPECT_EQ(f.modello.NumeroZone, 0);
 }
 
+// Bytes below 0x20 and 0x7F: the NUL stops the database's comparison, 0x1F used to join keys.
+const std::string kCodiciConControllo[] = {std::string("N\0a", 3), "a\x1f" "b", "\tZ", "Z\n", "Z\r", "\x01", "Z\x7f"};
+
+TEST(OperazioniZona, CodesWithControlCharactersAreRefusedInBothLanguages) {
+    for (const char* lingua : {"IT", "UK"}) {
+        ProgettoDiProva f(lingua);
+        f.zona("Z1");
+        const bool italiano = std::string(lingua) == "IT";
+        const std::string codice = italiano ? "ER002Il codice della zona contiene caratteri di controllo"
+                                            : "ER002The zone code contains control characters";
+        const std::string vecchio = italiano ? "ER008Il codice della zona contiene caratteri di controllo"
+                                             : "ER008The zone code contains control characters";
+        for (const std::string& c : kCodiciConControllo) {
+            EXPECT_EQ(AggiungiZona(f.stato, f.modello, zona(c)), codice) << lingua;
+            EXPECT_EQ(ModificaZona(f.stato, f.modello, "Z1", zona(c)), codice) << lingua;
+            EXPECT_EQ(ModificaZona(f.stato, f.modello, c, zona("Z2")), vecchio) << lingua;
+            EXPECT_EQ(EliminaZona(f.stato, f.modello, c), codice) << lingua;
+        }
+        EXPECT_EQ(f.conta("SELECT COUNT(*) FROM Zone"), 1);
+        EXPECT_EQ(f.valore("SELECT CodiceCatastale FROM Zone").toText(), "Z1");
+    }
+}
+
+// 0x7E, blanks and letters beyond ASCII are no control characters.
+TEST(AggiungiZona, PrintableCodesOfAnyAlphabetAreAccepted) {
+    ProgettoDiProva f;
+    for (const char* codice : {"~", "Città di Sant'Anna", "Zone 1 / b"})
+        EXPECT_EQ(AggiungiZona(f.stato, f.modello, zona(codice)), "OK") << codice;
+}
+
+// The database finds "N\0a" equal to "N\0b": a file holding both must not lose both to one deletion.
+TEST(EliminaZona, ACodeTheDatabaseCannotMatchDeletesNothing) {
+    ProgettoDiProva f;
+    for (const std::string& codice : {std::string("N\0a", 3), std::string("N\0b", 3)})
+        f.db().exec("INSERT INTO Zone (CodiceCatastale) VALUES (?)", codice);
+    f.ricarica();
+    EXPECT_EQ(EliminaZona(f.stato, f.modello, std::string("N\0a", 3)).substr(0, 5), "ER002");
+    EXPECT_EQ(f.conta("SELECT COUNT(*) FROM Zone"), 2);
+}
+
 }  // namespace

@@ -73,3 +73,19 @@ TEST(TableDefinition, DropRemovesTheTableAndUnknownNamesRaise3265) {
     EXPECT_EQ(errorOf([&] { db.tableDef("Vecchia"); }), platform::db::kErrItemNotFound);
     EXPECT_EQ(errorOf([&] { TableDef("T").field("x"); }), platform::db::kErrItemNotFound);
 }
+
+// SQLite would refuse the whole CREATE TABLE; refusing the second field keeps the table possible.
+TEST(TableDefinition, ASecondFieldOfTheSameNameIsRefusedWhateverTheCase) {
+    dbtest::ScratchDir dir;
+    Database db = dir.create("p.mdb", "");
+    TableDef def("Out");
+    def.append(Field{"95%_t_Band", FieldType::Double});
+    for (const char* name : {"95%_t_Band", "95%_T_BAND"})
+        EXPECT_EQ(errorOf([&] { def.append(Field{name, FieldType::Text}); }), platform::db::kErrDuplicateField)
+            << name;
+    def.append(Field{"95%_Lower", FieldType::Double});
+    ASSERT_EQ(def.fields().size(), 2u);
+    EXPECT_EQ(def.fields()[0].type, FieldType::Double);
+    db.createTable(def);
+    EXPECT_EQ(db.tableDef("Out").fields().size(), 2u);
+}

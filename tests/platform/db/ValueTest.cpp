@@ -33,10 +33,17 @@ TEST(Value, ConvertsBetweenKinds) {
 }
 
 TEST(Value, TextThatIsNotANumberIsRefusedNotReadAsZero) {
-    for (const char* text : {"abc", "12b", "0,5"}) {
+    for (const char* text : {"abc", "12b", "0,5", "nan", "NaN", "-nan", "inf", "+inf", "-INF", "Infinity",
+                             " nan(1) ", "1e400"}) {
         try {
             (void)Value(text).toDouble();
             ADD_FAILURE() << text << " read as a number";
+        } catch (const platform::db::Error& e) {
+            EXPECT_EQ(e.number(), platform::db::kErrTypeConversion) << text;
+        }
+        try {
+            (void)Value(text).toInt();
+            ADD_FAILURE() << text << " read as an integer";
         } catch (const platform::db::Error& e) {
             EXPECT_EQ(e.number(), platform::db::kErrTypeConversion) << text;
         }

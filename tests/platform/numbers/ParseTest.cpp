@@ -26,7 +26,8 @@ TEST(ParseNumber, ReadsEitherSeparatorWhateverTheProgramUses) {
 
 TEST(ParseNumber, RefusesTextThatIsNotWhollyANumber) {
     for (const char* text : {"", " ", "abc", "12b", "b12", ",", ".", "1,2,3", "1.2,3", "1.234,5", "5,",
-                             "1 2", "0-5", "--5", "1E", "1E+", "e5", "inf", "nan", "1e400", "0x10", "1'000"})
+                             "1 2", "0-5", "--5", "1E", "1E+", "e5", "inf", "nan", "NaN", "-inf", "+INF", "Infinity",
+                             "1e400", "0x10", "1'000"})
         for (const char sep : {'.', ','})
             EXPECT_FALSE(numbers::parseNumber(text, sep).has_value()) << '"' << text << "\" with " << sep;
 }

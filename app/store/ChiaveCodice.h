@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// A zone or point code as the database compares it, without regard to ASCII letter case:
+// the key under which rows read in bulk are found again.
+std::string ChiaveCodice(std::string codice);
+
+// Adds one code to a key of several: its length, then its key. Joined with a separator, a
+// code holding that separator could make two different pairs of codes give one key.
+void AggiungiChiave(std::string& chiave, std::string_view codice);
