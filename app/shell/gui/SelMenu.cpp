@@ -13,12 +13,12 @@
 #include "app/shell/TestiShell.h"
 #include "app/shell/gui/Immagini.h"
 #include "platform/ui/ClickLabel.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::ClickLabel;
-using platform::ui::Twip;
 using platform::ui::Dialogs;
+using platform::ui::Twip;
 
 namespace {
 
