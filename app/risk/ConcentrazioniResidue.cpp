@@ -57,7 +57,7 @@ private:
 
 bool HaValoriNonCalcolabili(const ValoriCRA& valori) {
     for (const ValoreCRA& v : valori)
-        if (!v.valore)
+        if (!v.valore && !v.senzaTossicita)
             return true;
     return false;
 }

@@ -96,8 +96,6 @@ TEST(CalcolaRischiGuasti, ZeroToleranceOrLifetimeLeavesTheValueEmptyNotZero) {
     struct Caso { const char* aggiornamento; const char* tabella; const char* colonna; };
     for (const Caso& c : {Caso{"UPDATE ElencoContaminanti SET TDIIng = 0 WHERE ID = 9002", "RischiNonCancerogeniSS",
                                "IngSuoAdu"},
-                          Caso{"UPDATE ElencoContaminanti SET TDIIng = NULL WHERE ID = 9002", "RischiNonCancerogeniSS",
-                               "IngSuoAdu"},
                           Caso{"UPDATE ParametriEsposizioneUmana SET LunghezzaVita = 0", "RischiCancerogeniSS",
                                "IngSuoRes"}}) {
         ProgettoRischi p;
