@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "AperturaProgetto.h"
 #include "ProgettoRischi.h"
 #include "app/risk/CalcolaHIFalda.h"
 #include "app/risk/CalcolaRischi.h"
-#include "app/shell/CicloProgetto.h"
-#include "app/shell/ServiziDelProgramma.h"
 
 // A database failure while the results are rebuilt (a full disk, an I/O error, a trigger that
 // refuses a row) leaves every result as it was before the run, and is told once.
@@ -90,43 +89,48 @@ void Guasta(ProgettoRischi& p, const std::string& tabella, const std::string& mo
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
+// One fault: the table refuses every row in the given mode while the results are rebuilt.
+void GuastoInScrittura(const std::string& tabella, const char* modo) {
+    ProgettoRischi p;
+    OgniTabella(p);
+    CalcolaTutto(p);
+    ASSERT_GT(p.righe(tabella), 0);
+    ASSERT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
+    const std::string prima = Contenuto(p);
+    // New results would differ from the old ones in every row.
+    p.db().exec("UPDATE ContaminantiElaborati SET Max = Max * 2");
+    Guasta(p, tabella, modo);
+
+    const bool falda = tabella == "HIFalda";
+    ASSERT_NO_THROW(falda ? CalcolaHIFalda(p.stato, p.modello, p.notifier)
+                          : CalcolaRischi(p.stato, p.modello, p.notifier));
+
+    EXPECT_EQ(Contenuto(p), prima);
+    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+    const auto& m = p.notifier.messaggi[0];
+    EXPECT_EQ(m.tipo, Notifier::Tipo::Errore);
+    EXPECT_EQ(m.titolo, "Errore");
+    EXPECT_TRUE(Contiene(m.testo, falda ? "Impossibile salvare il calcolo degli indici per la falda"
+                                        : "Impossibile salvare il calcolo dei rischi"))
+        << m.testo;
+    EXPECT_TRUE(Contiene(m.testo, "disk I/O error")) << m.testo;
+    // The old results stay, so do their flags and menu entries.
+    for (int flag : {p.stato.RisultatoDisponibileCRA, p.stato.RisultatoDisponibileCRAIdrocarburi,
+                     p.stato.RisultatoDisponibileRischiCanc, p.stato.RisultatoDisponibileRischiNonCanc,
+                     p.stato.RisultatoDisponibileRischiIdrocarburi, p.stato.RisultatoDisponibileHIFalda})
+        EXPECT_EQ(flag, 1);
+    for (const char* menu : {"MenuCra", "MenuCraIdrocarburi", "MenuRischiCanc", "MenuRischiNonCanc",
+                             "MenuRischiIdrocarburi", "MenuHi"})
+        EXPECT_TRUE(p.notifier.menu[menu]) << menu;
+}
+
 TEST(RisultatiNonSalvati, AFailedWriteInAnyResultTableKeepsEveryOldResultAndIsToldOnce) {
     std::vector<std::string> tabelle = kTabelleRischi;
     tabelle.emplace_back("HIFalda");
     for (const std::string& tabella : tabelle) {
         for (const char* modo : {"ABORT", "FAIL", "ROLLBACK"}) {
             SCOPED_TRACE(tabella + " " + modo);
-            ProgettoRischi p;
-            OgniTabella(p);
-            CalcolaTutto(p);
-            ASSERT_GT(p.righe(tabella), 0);
-            ASSERT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
-            const std::string prima = Contenuto(p);
-            // New results would differ from the old ones in every row.
-            p.db().exec("UPDATE ContaminantiElaborati SET Max = Max * 2");
-            Guasta(p, tabella, modo);
-
-            const bool falda = tabella == "HIFalda";
-            EXPECT_NO_THROW(falda ? CalcolaHIFalda(p.stato, p.modello, p.notifier)
-                                  : CalcolaRischi(p.stato, p.modello, p.notifier));
-
-            EXPECT_EQ(Contenuto(p), prima);
-            ASSERT_EQ(p.notifier.messaggi.size(), 1u);
-            const auto& m = p.notifier.messaggi[0];
-            EXPECT_EQ(m.tipo, Notifier::Tipo::Errore);
-            EXPECT_EQ(m.titolo, "Errore");
-            EXPECT_TRUE(Contiene(m.testo, falda ? "Impossibile salvare il calcolo degli indici per la falda"
-                                                : "Impossibile salvare il calcolo dei rischi"))
-                << m.testo;
-            EXPECT_TRUE(Contiene(m.testo, "disk I/O error")) << m.testo;
-            // The old results stay, so do their flags and menu entries.
-            for (int flag : {p.stato.RisultatoDisponibileCRA, p.stato.RisultatoDisponibileCRAIdrocarburi,
-                             p.stato.RisultatoDisponibileRischiCanc, p.stato.RisultatoDisponibileRischiNonCanc,
-                             p.stato.RisultatoDisponibileRischiIdrocarburi, p.stato.RisultatoDisponibileHIFalda})
-                EXPECT_EQ(flag, 1);
-            for (const char* menu : {"MenuCra", "MenuCraIdrocarburi", "MenuRischiCanc", "MenuRischiNonCanc",
-                                     "MenuRischiIdrocarburi", "MenuHi"})
-                EXPECT_TRUE(p.notifier.menu[menu]) << menu;
+            GuastoInScrittura(tabella, modo);
         }
     }
 }
@@ -146,15 +150,12 @@ TEST(RisultatiNonSalvati, OpeningAProjectGoesOnAfterTheMessage) {
     };
     const platform::db::Value indicePrima = indiceSuolo(fixture.db());
     Guasta(fixture, "RischiNonCancerogeniSP", "ROLLBACK");
-    fixture.stato.DatabaseProgetto.close();
 
-    ProgramState stato;
-    stato.Lingua = "IT";
-    ModelloProgetto modello;
-    testsupport::RecordingNotifier notifier;
-    const Esito esito = ApriProgetto(stato, fixture.copia.path(), ServiziDelProgramma(modello), notifier);
+    testrischi::AperturaProgetto apertura(fixture);
+    ProgramState& stato = apertura.stato;
+    const auto& notifier = apertura.notifier;
 
-    ASSERT_TRUE(esito.fatto()) << esito.messaggio;
+    ASSERT_TRUE(apertura.esito.fatto()) << apertura.esito.messaggio;
     EXPECT_EQ(stato.FaseDiagramma, ProgramState::kFaseCompleto);
     ASSERT_EQ(notifier.messaggi.size(), 1u);
     EXPECT_TRUE(Contiene(notifier.messaggi[0].testo, "Impossibile salvare il calcolo dei rischi"))
@@ -233,7 +234,7 @@ TEST(RisultatiNonSalvati, AFullDiskKeepsTheOldResultsAndIsToldOnce) {
 
     EXPECT_NO_THROW(CalcolaRischi(p.stato, p.modello, p.notifier));
 
-    ASSERT_EQ(p.notifier.messaggi.size(), 1u) << p.notifier.messaggi[0].testo;
+    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
     EXPECT_TRUE(Contiene(p.notifier.messaggi[0].testo, "Impossibile salvare il calcolo dei rischi"))
         << p.notifier.messaggi[0].testo;
     EXPECT_EQ(Contenuto(p), prima);

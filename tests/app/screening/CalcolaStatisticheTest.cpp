@@ -97,8 +97,9 @@ TEST(CalcolaStatistiche, ARealFailureIsStillNamed) {
     }
 }
 
-// The rebuild of ContaminantiElaborati cannot be saved: the rows of the last run stay, with their
-// keys, and the step says so in its one message.
+// The rebuild of ContaminantiElaborati cannot be saved (the groundwater row is refused after the
+// soil row was written): the rows of the last run stay, with their keys, and the step says so
+// in its one message.
 TEST(CalcolaStatistiche, ARebuildThatCannotBeSavedKeepsTheOldRowsAndIsToldOnce) {
     ProgettoScreening p;
     ASSERT_NO_FATAL_FAILURE(SuoloEFaldaSenzaEluati(p));
@@ -108,8 +109,8 @@ TEST(CalcolaStatistiche, ARebuildThatCannotBeSavedKeepsTheOldRowsAndIsToldOnce) 
     const std::string sql = "SELECT group_concat(ID || ' ' || TipoCampione, ', ') FROM ContaminantiElaborati";
     const std::string prima = p.valore(sql).toText();
     ASSERT_EQ(p.conta("SELECT COUNT(*) FROM ContaminantiElaborati"), 2);
-    p.db().execute("CREATE TRIGGER guasto BEFORE INSERT ON ContaminantiElaborati "
-                   "BEGIN SELECT RAISE(ROLLBACK, 'disk I/O error'); END");
+    p.db().execute("CREATE TRIGGER guasto BEFORE INSERT ON ContaminantiElaborati WHEN NEW.TipoCampione = 'F' "
+                   "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
 
     CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
 

@@ -173,12 +173,12 @@ TEST(ElaborazioneGuasta, AFailedWriteKeepsTheOldRowsWhole) {
         RicostruisciContaminantiElaborati(p.stato, p.modello, prima);
         ASSERT_TRUE(prima.vuote());
         const auto righe = [&p] {
-            std::vector<std::vector<db::Value>> tutte;
+            std::vector<std::string> tutte;
             auto rs = p.db().query("SELECT * FROM ContaminantiElaborati ORDER BY rowid");
             for (; !rs.eof(); rs.moveNext()) {
                 tutte.emplace_back();
                 for (int i = 0; i < rs.fieldCount(); ++i)
-                    tutte.back().push_back(rs[i]);
+                    tutte.back() += rs[i].toText() + ";";
             }
             return tutte;
         };
