@@ -114,17 +114,17 @@ private:
 // A database failure anywhere rolls the whole run back: the tables keep the results they had,
 // so the flags and menu entries go back to describing them.
 void CalcoloRischi::esegui() {
+    const std::array<Risultato, 5> risultati = Risultati(stato_);
     std::array<int, 5> prima{};
     for (std::size_t i = 0; i < prima.size(); ++i)
-        prima[i] = Risultati(stato_)[i].flag;
+        prima[i] = risultati[i].flag;
     azzeraRisultati();
     try {
         ricalcola();
     } catch (const db::Error& e) {
         for (std::size_t i = 0; i < prima.size(); ++i) {
-            const auto [flag, menu] = Risultati(stato_)[i];
-            flag = prima[i];
-            notifier_.abilitaMenu(menu, flag == 1);
+            risultati[i].flag = prima[i];
+            notifier_.abilitaMenu(risultati[i].menu, prima[i] == 1);
         }
         AvvisaCalcoloNonSalvato(notifier_, italiano_, CalcoloNonSalvato::Rischi, e.what());
         return;
