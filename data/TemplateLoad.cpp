@@ -16,22 +16,29 @@ using platform::db::Value;
 const char* const kDefaultTables[] = {"DefaultParametriEsposizioneUmana", "DefaultParametriSito",
                                       "DefaultParametriContaminanti"};
 
-// Typed as its column: numbers parsed, and a number that is missing or does not parse stops the build.
-Value typed(const TableDef& def, const std::string& column, const std::string& text) {
+// Where an empty numeric cell means "no value exists" (stored NULL) rather than a value left out.
+enum class EmptyNumber { Refused, Null };
+
+// Typed as its column: numbers parsed, and a number that does not parse stops the build.
+Value typed(const TableDef& def, const std::string& column, const std::string& text, EmptyNumber empty) {
     const platform::db::Field& field = def.field(column);
-    if (field.isNumeric() && text.empty())
+    if (field.isNumeric() && text.empty()) {
+        if (empty == EmptyNumber::Null)
+            return Value();
         throw std::runtime_error(def.name() + "." + column + ": no value");
+    }
     return platform::db::toFieldValue(field, text);
 }
 
-void insert(Database& db, const TableDef& def, const std::vector<std::pair<std::string, std::string>>& cells) {
+void insert(Database& db, const TableDef& def, const std::vector<std::pair<std::string, std::string>>& cells,
+            EmptyNumber empty = EmptyNumber::Refused) {
     std::string columns;
     std::string markers;
     std::vector<Value> values;
     for (const auto& [column, text] : cells) {
         columns += (values.empty() ? "" : ", ") + quote(column);
         markers += values.empty() ? "?" : ", ?";
-        values.push_back(typed(def, column, text));
+        values.push_back(typed(def, column, text, empty));
     }
     db.execute("INSERT INTO " + quote(def.name()) + " (" + columns + ") VALUES (" + markers + ")", values);
 }
@@ -56,7 +63,7 @@ void loadCatalogue(Database& db, const CsvTable& csv, const std::string& table, 
             cells.emplace_back(column, csv.rows[r][c]);
         }
         try {
-            insert(db, def, cells);
+            insert(db, def, cells, EmptyNumber::Null);
         } catch (const std::exception& e) {
             throw std::runtime_error(where(table, r) + e.what());
         }

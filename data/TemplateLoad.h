@@ -5,7 +5,9 @@
 namespace templatedata {
 
 // The catalogue in one language: every column of the file but the other language's name,
-// whose text goes into Descrizione (`nameColumn` is "Descrizione" or "DescrizioneUK").
+// whose text goes into Descrizione (`nameColumn` is "Descrizione" or "DescrizioneUK"). An
+// empty numeric cell is a value no source gives, stored as NULL (a tolerable daily intake
+// the computation must leave out, not divide by).
 void loadCatalogue(platform::db::Database& db, const CsvTable& csv, const std::string& table,
                    const std::string& nameColumn);
 

@@ -60,11 +60,16 @@ EsitoPercorso Calcola(const DefinizionePercorso& p, const IngressiRiga& r) {
     const bool orale = p.via == Via::Orale;
     const Lettura& sf = orale ? r.sostanza.SFIng : r.sostanza.SFinal;
     const Lettura& tdi = orale ? r.sostanza.TDIIng : r.sostanza.TDIinal;
+    const bool senzaTDI = orale ? r.sostanza.SenzaTDIIng : r.sostanza.SenzaTDIinal;
     EsitoPercorso esito;
     esito.Res = Rischio(sf, e.LunghezzaVita, [&] {
         return Richiesto(adu, e.Adulti.DurataEsposizione) + Richiesto(bam, e.Bambini.DurataEsposizione);
     });
     esito.LavCanc = Rischio(sf, e.LunghezzaVita, [&] { return Richiesto(lav, e.Lavoratori.DurataEsposizione); });
+    if (senzaTDI) {
+        esito.Bam = esito.Adu = esito.Lav = {CellaRischio::Stato::SenzaTossicita, 0};
+        return esito;
+    }
     esito.Bam = Quoziente(bam, tdi);
     esito.Adu = Quoziente(adu, tdi);
     esito.Lav = Quoziente(lav, tdi);

@@ -87,11 +87,18 @@ double ObiettivoRecettore(const IngressiCRA& in, double HI, double R) {
     return MinimoDiversoDaZero(Cnc, C * Dividi(TR, R));
 }
 
+// A medium without any hazard index (no pathway with a tolerable daily intake) has no hazard
+// target: the risk alone sets the column, and without a risk the column stays empty.
 ValoreCRA ColonnaDelRecettore(const IngressiCRA& in, const ColonnaRecettore& col) {
     const SommeMezzo& s = in.somme.di(col.mezzo);
     const SommeMostrate m = MostrateDi(in.sostanza);
-    const double HI = col.residenti ? Maggiore(Somma(s.HIBam, m.HI), Somma(s.HIAdu, m.HI)) : Somma(s.HILav, m.HI);
+    const bool senzaIndice = m.HI && s.senzaTossicita;
+    const double HI = senzaIndice ? 0
+                      : col.residenti ? Maggiore(Somma(s.HIBam, m.HI), Somma(s.HIAdu, m.HI))
+                                      : Somma(s.HILav, m.HI);
     const double R = Somma(col.residenti ? s.RischioRes : s.RischioLav, m.rischio);
+    if (senzaIndice && R == 0)
+        return {std::nullopt, 0, true};
     return ConTetto(Finito(ObiettivoRecettore(in, HI, R)), TettoDi(in, col.tetto));
 }
 

@@ -22,10 +22,13 @@ inline constexpr int kColonneCRA = 9;
 
 // A column and its SatCampo. 0 where the column does not apply or its value is 0; empty
 // when the value cannot be computed (stored empty, never as a 0 that would look like an
-// answer). `saturazione` holds the value computed above its cap, 0 when not capped.
+// answer), or, with `senzaTossicita`, when the medium has no hazard index because no pathway
+// of it has a tolerable daily intake, and no risk sets a target instead: nothing to warn
+// about. `saturazione` holds the value computed above its cap, 0 when not capped.
 struct ValoreCRA {
     std::optional<double> valore = 0.0;
     double saturazione = 0;
+    bool senzaTossicita = false;
 };
 using ValoriCRA = std::array<ValoreCRA, kColonneCRA>;
 

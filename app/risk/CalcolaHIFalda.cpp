@@ -40,6 +40,7 @@ public:
     void esegui();
 
 private:
+    void ricalcola();
     void caricaDatiRun();
     bool zona(int indice, const std::string& codice);
     std::optional<db::Recordset> primaRiga(const char* tabella, const char* colonna, const std::string& codice);
@@ -62,29 +63,33 @@ private:
     RapportoRischi rapporto_;
 };
 
+// A database failure anywhere rolls the whole run back: HIFalda keeps the indices it had, so
+// the flag and the menu entry go back to describing them.
 void CalcoloHIFalda::esegui() {
+    const int prima = stato_.RisultatoDisponibileHIFalda;
     notifier_.abilitaMenu(VoceMenu::MenuHi, false);
     stato_.RisultatoDisponibileHIFalda = 0;
-    db::Transaction tx(db_);
     try {
-        db_.execute("DELETE FROM HIFalda");
-        caricaDatiRun();
+        ricalcola();
     } catch (const db::Error& e) {
-        AvvisaSvuotamentoHIFallito(notifier_, italiano_, e.what());
+        stato_.RisultatoDisponibileHIFalda = prima;
+        notifier_.abilitaMenu(VoceMenu::MenuHi, prima == 1);
+        AvvisaCalcoloNonSalvato(notifier_, italiano_, CalcoloNonSalvato::HIFalda, e.what());
         return;
     }
-    for (int i = 1; i <= modello_.NumeroZone; ++i) {
-        const std::string codice = TrovaCodiceZona(modello_, i);
-        try {
-            if (!zona(i, codice))
-                break;
-        } catch (const db::Error& e) {
-            AvvisaZonaHIInterrotta(notifier_, italiano_, codice, e.what());
-            break;
-        }
-    }
-    tx.commit();
     rapporto_.invia(notifier_, italiano_);
+}
+
+// A zone without its parameter rows is a fault of the data: the run ends there and keeps
+// the zones before it.
+void CalcoloHIFalda::ricalcola() {
+    db::Transaction tx(db_);
+    db_.execute("DELETE FROM HIFalda");
+    caricaDatiRun();
+    for (int i = 1; i <= modello_.NumeroZone; ++i)
+        if (!zona(i, TrovaCodiceZona(modello_, i)))
+            break;
+    tx.commit();
 }
 
 // The catalogue and the default source sizes do not change during a run: read them once.

@@ -7,6 +7,7 @@
 // an aquifer, the ratio of what the source gives at the point of compliance to the
 // groundwater limit, by soil, eluate, groundwater and free-product source. Empties and
 // rebuilds HIFalda, sets its results-available flag and enables "MenuHi" once a row is
-// stored. Run after CalcolaRischi, never inside it. A database failure is caught: the run
-// stops at that zone with a message and keeps the rows stored before.
+// stored. Run after CalcolaRischi, never inside it. One transaction: a zone without parameter
+// rows ends the run and keeps the zones before it; a database failure rolls the whole run back,
+// leaves HIFalda, the flag and the menu entry as they were and is told once.
 void CalcolaHIFalda(ProgramState& stato, const ModelloProgetto& modello, Notifier& notifier);

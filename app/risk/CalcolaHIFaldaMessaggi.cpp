@@ -22,18 +22,3 @@ void AvvisaRigaZonaMancanteHI(Notifier& n, bool italiano, RigaZonaMancante tabel
     const auto& [it, en] = kRigheMancanti[static_cast<int>(tabella)];
     n.messaggio(Testo(italiano, it, en) + codiceZona, Titolo(italiano), Notifier::Tipo::Attenzione);
 }
-
-void AvvisaSvuotamentoHIFallito(Notifier& n, bool italiano, const std::string& dettaglio) {
-    n.messaggio(Testo(italiano,
-                      "Impossibile svuotare la tabella HIFalda; gli indici per la falda non sono stati ricalcolati.\n",
-                      "Table HIFalda could not be emptied; the groundwater indices were not computed again.\n") +
-                    dettaglio,
-                Titolo(italiano), Notifier::Tipo::Errore);
-}
-
-void AvvisaZonaHIInterrotta(Notifier& n, bool italiano, const std::string& codiceZona, const std::string& dettaglio) {
-    n.messaggio(Testo(italiano, "Calcolo degli HI per la falda interrotto alla Zona : ",
-                      "Groundwater HI computation stopped at Zone : ") +
-                    codiceZona + "\n" + dettaglio,
-                Titolo(italiano), Notifier::Tipo::Errore);
-}

@@ -1,5 +1,6 @@
 #include "app/risk/CalcolaRischi.h"
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 
@@ -64,6 +65,15 @@ Risultato RisultatoDi(ProgramState& stato, TipoTabella tipo) {
     return {stato.RisultatoDisponibileRischiIdrocarburi, VoceMenu::MenuRischiIdrocarburi};
 }
 
+// The five flags a run may set, with their menu entries.
+std::array<Risultato, 5> Risultati(ProgramState& stato) {
+    return {{{stato.RisultatoDisponibileCRA, "MenuCra"},
+             {stato.RisultatoDisponibileCRAIdrocarburi, "MenuCraIdrocarburi"},
+             {stato.RisultatoDisponibileRischiCanc, "MenuRischiCanc"},
+             {stato.RisultatoDisponibileRischiNonCanc, "MenuRischiNonCanc"},
+             {stato.RisultatoDisponibileRischiIdrocarburi, "MenuRischiIdrocarburi"}}};
+}
+
 class CalcoloRischi {
 public:
     CalcoloRischi(ProgramState& stato, const ModelloProgetto& modello, Notifier& notifier)
@@ -73,8 +83,9 @@ public:
     void esegui();
 
 private:
+    void ricalcola();
     void azzeraRisultati();
-    bool svuotaTabelle();
+    void svuotaTabelle();
     void caricaDatiRun();
     bool zona(const std::string& codice);
     bool riga(const DatiZonaRischio& z, const RigaElaborata& r);
@@ -100,17 +111,37 @@ private:
     RapportoRischi rapporto_;
 };
 
+// A database failure anywhere rolls the whole run back: the tables keep the results they had,
+// so the flags and menu entries go back to describing them.
 void CalcoloRischi::esegui() {
+    const std::array<Risultato, 5> risultati = Risultati(stato_);
+    std::array<int, 5> prima{};
+    for (std::size_t i = 0; i < prima.size(); ++i)
+        prima[i] = risultati[i].flag;
     azzeraRisultati();
-    db::Transaction tx(db_);
-    if (!svuotaTabelle())
+    try {
+        ricalcola();
+    } catch (const db::Error& e) {
+        for (std::size_t i = 0; i < prima.size(); ++i) {
+            risultati[i].flag = prima[i];
+            notifier_.abilitaMenu(risultati[i].menu, prima[i] == 1);
+        }
+        AvvisaCalcoloNonSalvato(notifier_, italiano_, CalcoloNonSalvato::Rischi, e.what());
         return;
+    }
+    rapporto_.invia(notifier_, italiano_);
+}
+
+// A zone without its parameter rows is a fault of the data: the run ends there and keeps
+// the zones before it.
+void CalcoloRischi::ricalcola() {
+    db::Transaction tx(db_);
+    svuotaTabelle();
     caricaDatiRun();
     for (int i = 1; i <= modello_.NumeroZone; ++i)
         if (!zona(TrovaCodiceZona(modello_, i)))
             break;
     tx.commit();
-    rapporto_.invia(notifier_, italiano_);
 }
 
 void CalcoloRischi::azzeraRisultati() {
@@ -124,61 +155,39 @@ void CalcoloRischi::azzeraRisultati() {
     stato_.RisultatoDisponibileRischiIdrocarburi = 0;
 }
 
-// Old results must never mix with new ones: if any table cannot be emptied nothing changes.
-bool CalcoloRischi::svuotaTabelle() {
-    try {
-        for (const char* cra : {"CRA", "CRAIdrocarburi"})
-            db_.execute("DELETE FROM " + db::quote(cra));
-        for (const std::string& tabella : TabelleRischiDaSvuotare())
-            db_.execute("DELETE FROM " + db::quote(tabella));
-        return true;
-    } catch (const db::Error& e) {
-        AvvisaSvuotamentoFallito(notifier_, italiano_, e.what());
-        return false;
-    }
+// Old results must never mix with new ones: a table that cannot be emptied fails the run.
+void CalcoloRischi::svuotaTabelle() {
+    for (const char* cra : {"CRA", "CRAIdrocarburi"})
+        db_.execute("DELETE FROM " + db::quote(cra));
+    for (const std::string& tabella : TabelleRischiDaSvuotare())
+        db_.execute("DELETE FROM " + db::quote(tabella));
 }
 
 // The catalogue and the default source sizes do not change during a run: read them once.
+// A read that fails is a database failure, never an empty catalogue.
 void CalcoloRischi::caricaDatiRun() {
-    try {
-        catalogo_ = LeggiCatalogo(db_, italiano_);
-    } catch (const db::Error&) {
-        catalogo_.clear();   // every row then meets the missing-catalogue message
-    }
-    try {
-        db::Recordset rs = db_.query("SELECT * FROM DefaultParametriContaminanti ORDER BY rowid");
-        if (rs.recordCount() > 0)
-            predefinite_ = LeggiDimensioniSorgente(rs);
-    } catch (const db::Error&) {
-        predefinite_ = {};
-    }
+    catalogo_ = LeggiCatalogo(db_, italiano_);
+    db::Recordset rs = db_.query("SELECT * FROM DefaultParametriContaminanti ORDER BY rowid");
+    if (rs.recordCount() > 0)
+        predefinite_ = LeggiDimensioniSorgente(rs);
 }
 
-// The first rows of a zone's table; nothing when it has none or the query fails.
+// The first rows of a zone's table; nothing when it has none.
 std::optional<db::Recordset> CalcoloRischi::righeDi(const char* tabella, const char* colonna,
                                                     const std::string& codice) {
-    try {
-        db::Recordset rs = db_.query("SELECT * FROM " + db::quote(tabella) + " WHERE " + db::quote(colonna) +
-                                         " = ? ORDER BY rowid",
-                                     {codice});
-        if (rs.recordCount() == 0)
-            return std::nullopt;
-        rs.moveFirst();
-        return rs;
-    } catch (const db::Error&) {
+    db::Recordset rs = db_.query("SELECT * FROM " + db::quote(tabella) + " WHERE " + db::quote(colonna) +
+                                     " = ? ORDER BY rowid",
+                                 {codice});
+    if (rs.recordCount() == 0)
         return std::nullopt;
-    }
+    rs.moveFirst();
+    return rs;
 }
 
-// A query that fails counts as one that finds no point.
 bool CalcoloRischi::prodottoLibero(const std::string& codice) {
-    try {
-        return db_.scalar("SELECT EXISTS (SELECT 1 FROM Punti WHERE CodiceCatastaleZona = ? AND LNAPL = ?)",
-                          {codice, "1"})
-                   .toInt() != 0;
-    } catch (const db::Error&) {
-        return false;
-    }
+    return db_.scalar("SELECT EXISTS (SELECT 1 FROM Punti WHERE CodiceCatastaleZona = ? AND LNAPL = ?)",
+                      {codice, "1"})
+               .toInt() != 0;
 }
 
 std::unordered_map<std::int64_t, DimensioniSorgente> CalcoloRischi::dimensioniZona(const std::string& codice) {
@@ -287,14 +296,10 @@ void CalcoloRischi::salvaRischi(const DatiZonaRischio& z, const Sostanza& s, con
         salva(TipoTabella::NonCancerogeni, mezzo, riga);
 }
 
-// The flag and the menu entry follow rows actually stored.
+// The flag and the menu entry follow rows actually stored; a row that cannot be stored fails
+// the whole run.
 void CalcoloRischi::salva(TipoTabella tipo, Mezzo mezzo, const RigaRischio& riga) {
-    try {
-        scrittore_.salva(tipo, mezzo, riga);
-    } catch (const db::Error&) {
-        rapporto_.rigaNonSalvata(NomeTabellaRischi(tipo, mezzo), riga.codiceZona, riga.idContaminante);
-        return;
-    }
+    scrittore_.salva(tipo, mezzo, riga);
     if (HaValoriNonCalcolabili(tipo, riga.esiti))
         rapporto_.nonCalcolabile(riga.codiceZona, riga.idContaminante, riga.sostanza.Descrizione);
     const auto [flag, menu] = RisultatoDi(stato_, tipo);

@@ -7,5 +7,7 @@
 // fills them again, zone by zone of the model, from ContaminantiElaborati, the zone's
 // parameter rows and the catalogue of the current language; sets the results-available
 // flags and enables the menu entries of the tables that received rows. One transaction: a
-// run that stops at a zone without parameter rows keeps the zones before it.
+// run that stops at a zone without parameter rows keeps the zones before it; a database
+// failure rolls the whole run back, leaves the tables, flags and menu entries as they were
+// and is told once.
 void CalcolaRischi(ProgramState& stato, const ModelloProgetto& modello, Notifier& notifier);

@@ -42,14 +42,10 @@ public:
     }
 
 private:
-    // A site row that cannot be read leaves the ratio uncomputable, like a zero site value.
+    // A zone without its site row leaves the ratio uncomputable; a read that fails is a
+    // database failure and ends the run.
     SitoFalda sito() const {
-        std::optional<SitoFalda> s;
-        try {
-            s = SitoFaldaDellaZona(ambiente_.db, riga_.codiceZona);
-        } catch (const db::Error&) {
-            s.reset();
-        }
+        const std::optional<SitoFalda> s = SitoFaldaDellaZona(ambiente_.db, riga_.codiceZona);
         if (!s)
             throw CalcoloNonRiuscito("ParametriSito non leggibile");
         return *s;
@@ -61,7 +57,7 @@ private:
 
 bool HaValoriNonCalcolabili(const ValoriCRA& valori) {
     for (const ValoreCRA& v : valori)
-        if (!v.valore)
+        if (!v.valore && !v.senzaTossicita)
             return true;
     return false;
 }
@@ -86,13 +82,8 @@ void CalcolaConcentrazioniResidue(const RigaConcentrazioniResidue& riga, Ambient
                                                rapporto});
     const std::int64_t id = riga.riga.IDContaminante;
     const char* tabella = TabellaCRA(riga.sostanza.Idrocarburi);
-    try {
-        SalvaRigaCRA(ambiente.db, tabella,
-                     {riga.codiceZona, id, riga.sostanza.Descrizione, riga.riga.TipoCampione, valori});
-    } catch (const db::Error&) {
-        ambiente.rapporto.rigaNonSalvata(tabella, riga.codiceZona, id);
-        return;
-    }
+    SalvaRigaCRA(ambiente.db, tabella,
+                 {riga.codiceZona, id, riga.sostanza.Descrizione, riga.riga.TipoCampione, valori});
     if (HaValoriNonCalcolabili(valori))
         ambiente.rapporto.nonCalcolabile(riga.codiceZona, id, riga.sostanza.Descrizione);
     SegnaRisultato(ambiente, tabella);

@@ -43,6 +43,12 @@ db::Value Campo(const db::Recordset& rs, const char* colonna) {
     return i < 0 ? db::Value() : rs[i];
 }
 
+// An empty cell, as opposed to a column the row lacks or a text that is no number.
+bool Vuoto(const db::Recordset& rs, const char* colonna) {
+    const int i = rs.fieldIndex(colonna);
+    return i >= 0 && rs[i].isNull();
+}
+
 Sostanza LeggiSostanza(const db::Recordset& rs) {
     Sostanza s;
     s.ID = Campo(rs, "ID").toInt();
@@ -58,6 +64,8 @@ Sostanza LeggiSostanza(const db::Recordset& rs) {
     s.TDIIng = LeggiNumero(rs, "TDIIng");
     s.SFinal = LeggiNumero(rs, "SFinal");
     s.TDIinal = LeggiNumero(rs, "TDIinal");
+    s.SenzaTDIIng = Vuoto(rs, "TDIIng");
+    s.SenzaTDIinal = Vuoto(rs, "TDIinal");
     s.Dabsi = LeggiNumero(rs, "Dabsi");
     s.Dair = LeggiNumero(rs, "Dair");
     s.Dwat = LeggiNumero(rs, "Dwat");

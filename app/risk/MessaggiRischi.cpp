@@ -45,11 +45,15 @@ void AvvisaContaminanteFuoriCatalogo(Notifier& n, std::int64_t idContaminante, c
                 "Errore interno", Tipo::Attenzione);
 }
 
-void AvvisaSvuotamentoFallito(Notifier& n, bool italiano, const std::string& dettaglio) {
-    n.messaggio(Testo(italiano, "Impossibile svuotare le tabelle dei risultati; i rischi non sono stati ricalcolati.\n",
-                      "The result tables could not be emptied; the risks were not computed again.\n") +
-                    dettaglio,
-                Testo(italiano, "Errore", "Error"), Tipo::Errore);
+void AvvisaCalcoloNonSalvato(Notifier& n, bool italiano, CalcoloNonSalvato calcolo, const std::string& dettaglio) {
+    const std::string testo =
+        calcolo == CalcoloNonSalvato::Rischi
+            ? Testo(italiano, "Impossibile salvare il calcolo dei rischi: restano i risultati precedenti.\n",
+                    "The risk computation could not be saved: the previous results stay.\n")
+            : Testo(italiano,
+                    "Impossibile salvare il calcolo degli indici per la falda: restano i risultati precedenti.\n",
+                    "The groundwater index computation could not be saved: the previous results stay.\n");
+    n.messaggio(testo + dettaglio, Testo(italiano, "Errore", "Error"), Tipo::Errore);
 }
 
 void RapportoRischi::Elenco::aggiungi(std::string riga) {
@@ -64,10 +68,6 @@ void RapportoRischi::nonCalcolabile(const std::string& codiceZona, std::int64_t 
 void RapportoRischi::rigaSaltata(const std::string& codiceZona, std::int64_t id, std::int64_t numeroStatistica) {
     saltate_.aggiungi(codiceZona + " : " + std::to_string(id) + " (NumeroStatistica " +
                       std::to_string(numeroStatistica) + ")");
-}
-
-void RapportoRischi::rigaNonSalvata(const std::string& tabella, const std::string& codiceZona, std::int64_t id) {
-    nonSalvate_.aggiungi(tabella + " : " + codiceZona + " : " + std::to_string(id));
 }
 
 void RapportoRischi::invia(Notifier& n, bool italiano) const {
@@ -88,9 +88,4 @@ void RapportoRischi::invia(Notifier& n, bool italiano) const {
                                  "(zone : contaminant):"),
                            saltate_.righe),
                     attenzione, Tipo::Attenzione);
-    if (!nonSalvate_.righe.empty())
-        n.messaggio(Elenca(Testo(italiano, "Righe dei risultati non salvate (tabella : zona : contaminante):",
-                                 "Result rows not saved (table : zone : contaminant):"),
-                           nonSalvate_.righe),
-                    Testo(italiano, "Errore", "Error"), Tipo::Errore);
 }

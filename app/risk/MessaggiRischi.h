@@ -12,14 +12,16 @@ enum class RigaZonaMancante { ParametriEsposizioneUmana, ParametriSito, Zone };
 void AvvisaRigaZonaMancante(Notifier& n, bool italiano, RigaZonaMancante tabella, const std::string& codiceZona);
 void AvvisaParametriContaminanteMancanti(Notifier& n, std::int64_t idContaminante);
 void AvvisaContaminanteFuoriCatalogo(Notifier& n, std::int64_t idContaminante, const std::string& descrizione);
-void AvvisaSvuotamentoFallito(Notifier& n, bool italiano, const std::string& dettaglio);
+
+// A database failure rolled a run back: the result tables keep what they held before it.
+enum class CalcoloNonSalvato { Rischi, HIFalda };
+void AvvisaCalcoloNonSalvato(Notifier& n, bool italiano, CalcoloNonSalvato calcolo, const std::string& dettaglio);
 
 // What went wrong row by row, told once at the end of the run.
 class RapportoRischi {
 public:
     void nonCalcolabile(const std::string& codiceZona, std::int64_t id, const std::string& descrizione);
     void rigaSaltata(const std::string& codiceZona, std::int64_t id, std::int64_t numeroStatistica);
-    void rigaNonSalvata(const std::string& tabella, const std::string& codiceZona, std::int64_t id);
     void invia(Notifier& n, bool italiano) const;
 
 private:
@@ -28,5 +30,5 @@ private:
         std::set<std::string> viste;
         void aggiungi(std::string riga);
     };
-    Elenco nonCalcolabili_, saltate_, nonSalvate_;
+    Elenco nonCalcolabili_, saltate_;
 };

@@ -35,6 +35,9 @@ struct Sostanza {
     platform::db::Value CopiaIdrocarburi, GruppoIdrocarburi, TipoIdrocarburi, ClasseIdrocarburi;
     Lettura Organico;   // leading number of the flag's text; empty only for an empty flag
     Lettura SFIng, TDIIng, SFinal, TDIinal;
+    // The catalogue holds no tolerable daily intake for the route (an empty cell): the route
+    // has no hazard quotient at all, which is no failure.
+    bool SenzaTDIIng = false, SenzaTDIinal = false;
     Lettura Dabsi, Dair, Dwat, H, KocKol, Sol, VaPr, HW;
 };
 
@@ -51,10 +54,11 @@ struct IngressiRiga {
     bool prodottoLibero;        // a point of the zone has LNAPL "1"
 };
 
-// A result column: empty (pathway off, another medium, no free product), a number, or a
-// value that cannot be computed, which is stored empty and reported, never as 0.
+// A result column: empty (pathway off, another medium, no free product), a number, a value
+// that cannot be computed, which is stored empty and reported, never as 0, or a hazard
+// quotient of a route without a tolerable daily intake, stored empty and not reported.
 struct CellaRischio {
-    enum class Stato { Vuota, Numero, NonCalcolabile };
+    enum class Stato { Vuota, Numero, NonCalcolabile, SenzaTossicita };
     Stato stato = Stato::Vuota;
     double numero = 0;
 };

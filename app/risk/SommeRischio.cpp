@@ -8,9 +8,17 @@ Valore Termine(const CellaRischio& c) {
     switch (c.stato) {
     case CellaRischio::Stato::Numero: return c.numero;
     case CellaRischio::Stato::NonCalcolabile: return std::nullopt;
-    case CellaRischio::Stato::Vuota: break;
+    case CellaRischio::Stato::Vuota:
+    case CellaRischio::Stato::SenzaTossicita: break;
     }
     return 0.0;
+}
+
+bool HaQuoziente(const EsitoPercorso& e) {
+    for (const CellaRischio* c : {&e.Bam, &e.Adu, &e.Lav})
+        if (c->stato == CellaRischio::Stato::Numero || c->stato == CellaRischio::Stato::NonCalcolabile)
+            return true;
+    return false;
 }
 
 Valore Somma(const Valore& parziale, const CellaRischio& c) {
@@ -22,16 +30,24 @@ Valore Somma(const Valore& parziale, const CellaRischio& c) {
 
 SommeMezzo SommeDi(Mezzo mezzo, const EsitiRiga& esiti) {
     SommeMezzo s{0.0, 0.0, 0.0, 0.0, 0.0};
+    bool conQuoziente = false;
+    bool senzaTossicita = false;
     for (int i = 0; i < kNumeroPercorsi; ++i) {
         const DefinizionePercorso& p = Percorsi()[i];
         if (p.mezzo != mezzo || p.prodottoLibero)
             continue;
         const EsitoPercorso& e = esiti[i];
+        conQuoziente = conQuoziente || HaQuoziente(e);
+        senzaTossicita = senzaTossicita || e.Adu.stato == CellaRischio::Stato::SenzaTossicita;
         s.HIBam = Somma(s.HIBam, e.Bam);
         s.HIAdu = Somma(s.HIAdu, e.Adu);
         s.HILav = Somma(s.HILav, e.Lav);
         s.RischioRes = Somma(s.RischioRes, e.Res);
         s.RischioLav = Somma(s.RischioLav, e.LavCanc);
+    }
+    if (senzaTossicita && !conQuoziente) {
+        s.HIBam = s.HIAdu = s.HILav = std::nullopt;
+        s.senzaTossicita = true;
     }
     return s;
 }

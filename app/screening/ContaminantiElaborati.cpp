@@ -38,16 +38,22 @@ constexpr Mezzo kMezzi[] = {
 
 constexpr double kCampioniPerPercentile = 20;
 
+// Nothing when the engine left the table without the columns asked for or did not re-create
+// it (a failed scenario); any other failure of the read is a database failure.
 std::optional<db::Recordset> LeggiStatistiche(db::Database& d, const Mezzo& mezzo) {
     const std::string sql = "SELECT * FROM " + db::quote(mezzo.tabella) + " WHERE " + db::quote(mezzo.marca) +
                             " = 1 ORDER BY rowid";
     for (int tentativo = 1;; ++tentativo) {
         try {
             return d.query(sql);
-        } catch (const db::Error&) {
-            if (tentativo >= mezzo.tentativi)
+        } catch (const db::Error& e) {
+            if (tentativo < mezzo.tentativi && !d.transactionLost()) {
+                std::this_thread::sleep_for(kPausaTentativi);
+                continue;
+            }
+            if (e.number() == db::kErrItemNotFound || e.number() == db::kErrTooFewParameters)
                 return std::nullopt;
-            std::this_thread::sleep_for(kPausaTentativi);
+            throw;
         }
     }
 }
@@ -100,15 +106,18 @@ void Ricostruzione::mezzo(const Mezzo& mezzo) {
         riga(mezzo, *rs);
 }
 
-// A row is written whole or not at all: a value that cannot be read or an insert that fails
-// leaves it out, and the report names it.
+// A statistics row without a value the row needs is left out, and the report names it; an
+// insert that fails is a database failure and fails the whole rebuild.
 void Ricostruzione::riga(const Mezzo& mezzo, const db::Recordset& rs) {
+    Colonne c;
     try {
-        InserisciRiga(db_, "ContaminantiElaborati", colonne(mezzo, rs));
+        c = colonne(mezzo, rs);
     } catch (const db::Error& e) {
         mancanze_.righe.push_back(std::string(mezzo.tabella) + " " + rs["CodiceCatastaleZona"].toText() + "/" +
                                   rs["IDContaminante"].toText() + " (" + e.what() + ")");
+        return;
     }
+    InserisciRiga(db_, "ContaminantiElaborati", c);
 }
 
 Colonne Ricostruzione::colonne(const Mezzo& mezzo, const db::Recordset& rs) {

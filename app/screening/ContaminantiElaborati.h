@@ -9,7 +9,8 @@
 // depth of the sample that stands for it as source depth (0 when no sample qualifies);
 // groundwater and leaching-test rows carry their zone's depth to groundwater.
 //
-// One transaction. A row that cannot be read or written is left out whole; a statistics table
-// that cannot be read adds no rows; a database failure keeps the table as it was. Each is
-// added to `mancanze` for the caller to report.
+// One transaction. A statistics row without a value it needs is left out whole; a statistics
+// table the engine did not leave readable adds no rows; a database failure (a write or a read
+// that fails) rolls the rebuild back and keeps the table as it was. Each is added to
+// `mancanze` for the caller to report.
 void RicostruisciContaminantiElaborati(ProgramState& stato, const ModelloProgetto& m, MancanzeStatistiche& mancanze);

@@ -40,6 +40,7 @@ void copyPages(sqlite3* source, const std::string& target) {
 }  // namespace
 
 void Database::backupTo(const std::string& path) {
+    refuseIfTransactionLost();
     if (sameFile(path_, path))
         throw Error(SQLITE_MISUSE, "\"" + path + "\" is the open database itself");
     const std::string partial = path + ".partial";

@@ -50,7 +50,10 @@ Database::~Database() { close(); }
 Database::Database(Database&& other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)),
       path_(std::move(other.path_)),
-      savepoints_(std::exchange(other.savepoints_, 0)) {}
+      savepoints_(std::exchange(other.savepoints_, 0)),
+      lostBecause_(std::move(other.lostBecause_)) {
+    watchTransactions();
+}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -58,6 +61,8 @@ Database& Database::operator=(Database&& other) noexcept {
         handle_ = std::exchange(other.handle_, nullptr);
         path_ = std::move(other.path_);
         savepoints_ = std::exchange(other.savepoints_, 0);
+        lostBecause_ = std::move(other.lostBecause_);
+        watchTransactions();
     }
     return *this;
 }
@@ -73,6 +78,7 @@ Database Database::open(const std::string& path, OpenMode mode) {
     if (rc != SQLITE_OK)
         raiseSqlite(db.handle_, rc);
     configure(db.handle_);
+    db.watchTransactions();
     try {
         // Reading the schema is what tells an SQLite file from any other file.
         db.scalar("SELECT count(*) FROM sqlite_master");
@@ -90,9 +96,11 @@ void Database::close() {
     sqlite3_close_v2(handle_);
     handle_ = nullptr;
     savepoints_ = 0;
+    lostBecause_.clear();
 }
 
 int Database::execute(const std::string& sql, const std::vector<Value>& values) {
+    refuseIfTransactionLost();
     Statement st(handle_, sql);
     st.bind(values);
     while (st.step()) {
@@ -101,6 +109,7 @@ int Database::execute(const std::string& sql, const std::vector<Value>& values) 
 }
 
 void Database::executeScript(const std::string& sql) {
+    refuseIfTransactionLost();
     char* message = nullptr;
     const int rc = sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, &message);
     if (rc == SQLITE_OK)
@@ -111,6 +120,7 @@ void Database::executeScript(const std::string& sql) {
 }
 
 Value Database::scalar(const std::string& sql, const std::vector<Value>& values) {
+    refuseIfTransactionLost();
     Statement st(handle_, sql);
     st.bind(values);
     return st.step() ? st.column(0) : Value();
@@ -124,6 +134,7 @@ bool Database::hasTable(const std::string& name) {
 }
 
 std::vector<std::string> Database::tableNames() {
+    refuseIfTransactionLost();
     std::vector<std::string> names;
     Statement st(handle_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
                           "ESCAPE '\\' ORDER BY name");

@@ -79,14 +79,25 @@ public:
 
     sqlite3* handle() const { return handle_; }
 
+    // SQLite ends a whole transaction on its own after some failures (a full disk, an I/O error,
+    // no memory, a trigger's RAISE(ROLLBACK)); statements run after that would each commit on
+    // their own. True while a Transaction is open that SQLite has so left: every use of the
+    // connection then raises, until the outermost Transaction closes.
+    bool transactionLost() const;
+
 private:
     friend class Transaction;
+    void refuseIfTransactionLost();
+    void leaveTransaction();
+    void watchTransactions();
     sqlite3* handle_ = nullptr;
     std::string path_;
     int savepoints_ = 0;
+    std::string lostBecause_;   // SQLite's message for the failure that ended the transaction
 };
 
-// Nestable all-or-nothing scope (SAVEPOINT): rolls back unless committed.
+// Nestable all-or-nothing scope (SAVEPOINT): rolls back unless committed. Once SQLite has
+// ended the transaction itself, commit() and every other use of the connection raise.
 class Transaction {
 public:
     explicit Transaction(Database& db);

@@ -5,6 +5,7 @@
 namespace platform::db {
 
 Recordset Database::query(const std::string& sql, const std::vector<Value>& values) {
+    refuseIfTransactionLost();
     Statement st(handle_, sql);
     st.bind(values);
     Recordset rs;

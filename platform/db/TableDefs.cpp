@@ -11,6 +11,7 @@ void Database::createTable(const TableDef& def) {
 
 // Found by SQLite's own name resolution, so a table of an attached database counts too.
 TableDef Database::tableDef(const std::string& name) {
+    refuseIfTransactionLost();
     TableDef def(name);
     Statement st(handle_, "SELECT cid, name, type FROM pragma_table_info(?)");
     st.bind({name});

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ProgettoRischi.h"
-#include "app/shell/CicloProgetto.h"
-#include "app/shell/ServiziDelProgramma.h"
+#include "AperturaProgetto.h"
 
 namespace {
 
@@ -19,15 +17,13 @@ long righe(platform::db::Database& db, const std::string& tabella) {
 TEST(AperturaProgetto, OpeningWithTheProgramsServicesComputesEveryResult) {
     ProgettoRischi fixture;
     testrischi::DueZoneConFalda(fixture);
-    fixture.stato.DatabaseProgetto.close();
 
-    ProgramState stato;
-    stato.Lingua = "IT";
-    ModelloProgetto modello;
-    testsupport::RecordingNotifier notifier;
-    const EsitoComando esito = ApriProgetto(stato, fixture.copia.path(), ServiziDelProgramma(modello), notifier);
+    testrischi::AperturaProgetto apertura(fixture);
+    ProgramState& stato = apertura.stato;
+    const ModelloProgetto& modello = apertura.modello;
+    testsupport::RecordingNotifier& notifier = apertura.notifier;
 
-    ASSERT_TRUE(esito.fatto()) << esito.messaggio;
+    ASSERT_TRUE(apertura.esito.fatto()) << apertura.esito.messaggio;
     EXPECT_EQ(stato.FaseDiagramma, ProgramState::kFaseCompleto);
     EXPECT_EQ(modello.NumeroZone, 2);
     EXPECT_EQ(modello.ElencoZone[2].CodiceCatastale, "Sant'Anna");

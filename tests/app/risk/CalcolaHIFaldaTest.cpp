@@ -149,23 +149,6 @@ TEST(CalcolaHIFalda, AMissingZoneRowStopsTheRunAfterTheZonesBefore) {
     }
 }
 
-TEST(CalcolaHIFalda, ADatabaseFailureIsCaughtNamingTheZoneAndKeepsTheRowsBefore) {
-    ProgettoRischi p;
-    Sostanza(p);
-    for (const char* zona : {"Z1", "Z2"}) {
-        Zona(p, zona);
-        p.aggiungiElaborato(zona, kOrganico, "S", 1, "Max", 10);
-    }
-    p.db().executeScript("CREATE TRIGGER rifiuta BEFORE INSERT ON HIFalda WHEN NEW.CodiceCatastaleZona = 'Z2'"
-                         " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END;");
-    EXPECT_NO_THROW(CalcolaHIFalda(p.stato, p.modello, p.notifier));
-    EXPECT_EQ(p.righe("HIFalda"), 1);
-    EXPECT_EQ(p.stato.RisultatoDisponibileHIFalda, 1);
-    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
-    EXPECT_NE(p.notifier.messaggi[0].testo.find("Zona : Z2"), std::string::npos);
-    EXPECT_EQ(p.notifier.messaggi[0].tipo, Notifier::Tipo::Errore);
-}
-
 TEST(CalcolaHIFalda, AnIndexThatCannotBeComputedIsStoredEmptyAndReportedOnce) {
     ProgettoRischi p;
     Sostanza(p);

@@ -96,8 +96,6 @@ TEST(CalcolaRischiGuasti, ZeroToleranceOrLifetimeLeavesTheValueEmptyNotZero) {
     struct Caso { const char* aggiornamento; const char* tabella; const char* colonna; };
     for (const Caso& c : {Caso{"UPDATE ElencoContaminanti SET TDIIng = 0 WHERE ID = 9002", "RischiNonCancerogeniSS",
                                "IngSuoAdu"},
-                          Caso{"UPDATE ElencoContaminanti SET TDIIng = NULL WHERE ID = 9002", "RischiNonCancerogeniSS",
-                               "IngSuoAdu"},
                           Caso{"UPDATE ParametriEsposizioneUmana SET LunghezzaVita = 0", "RischiCancerogeniSS",
                                "IngSuoRes"}}) {
         ProgettoRischi p;
@@ -143,22 +141,6 @@ TEST(CalcolaRischiGuasti, WithoutItsSourceSizesAContaminantTakesTheDefaultsNotTh
     // The mass-balance term grows with the length along the wind: 9000 cm doubles 1.90259E-2.
     EXPECT_NEAR(p.valore("RischiNonCancerogeniSS", "G1", kGemella, "VapApeSSLav").toDouble(), 0.186163, 1e-6);
     EXPECT_NEAR(p.valore("RischiNonCancerogeniSS", "G1", kSostanza, "VapApeSSLav").toDouble(), 0.372327, 1e-6);
-}
-
-TEST(CalcolaRischiGuasti, ARowThatCannotBeStoredIsReportedAndSetsNoFlag) {
-    ProgettoRischi p;
-    Catalogo(p);
-    p.db().execute("CREATE TRIGGER rifiuta BEFORE INSERT ON RischiNonCancerogeniSS "
-                   "BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
-    p.aggiungiZona("H1", "R", {"IngSuolo"});
-    p.aggiungiElaborato("H1", kSostanza, "S", 1, "Max", 50);
-    CalcolaRischi(p.stato, p.modello, p.notifier);
-
-    EXPECT_EQ(p.stato.RisultatoDisponibileRischiNonCanc, 0);
-    EXPECT_FALSE(p.notifier.menu["MenuRischiNonCanc"]);
-    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
-    EXPECT_TRUE(Contiene(p.notifier.messaggi[0].testo, "RischiNonCancerogeniSS : H1 : 9002"));
-    EXPECT_EQ(p.notifier.messaggi[0].tipo, Notifier::Tipo::Errore);
 }
 
 TEST(CalcolaRischiGuasti, TablesThatCannotBeEmptiedLeaveEverythingAsItWas) {

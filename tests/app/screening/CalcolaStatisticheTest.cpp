@@ -97,6 +97,30 @@ TEST(CalcolaStatistiche, ARealFailureIsStillNamed) {
     }
 }
 
+// The rebuild of ContaminantiElaborati cannot be saved (the groundwater row is refused after the
+// soil row was written): the rows of the last run stay, with their keys, and the step says so
+// in its one message.
+TEST(CalcolaStatistiche, ARebuildThatCannotBeSavedKeepsTheOldRowsAndIsToldOnce) {
+    ProgettoScreening p;
+    ASSERT_NO_FATAL_FAILURE(SuoloEFaldaSenzaEluati(p));
+    ConMotore motore;
+    CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
+    ASSERT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
+    const std::string sql = "SELECT group_concat(ID || ' ' || TipoCampione, ', ') FROM ContaminantiElaborati";
+    const std::string prima = p.valore(sql).toText();
+    ASSERT_EQ(p.conta("SELECT COUNT(*) FROM ContaminantiElaborati"), 2);
+    p.db().execute("CREATE TRIGGER guasto BEFORE INSERT ON ContaminantiElaborati WHEN NEW.TipoCampione = 'F' "
+                   "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+
+    CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
+
+    EXPECT_EQ(p.valore(sql).toText(), prima);
+    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+    const std::string& testo = p.notifier.messaggi[0].testo;
+    EXPECT_NE(testo.find("ContaminantiElaborati non ricostruita: "), std::string::npos) << testo;
+    EXPECT_NE(testo.find("disk I/O error"), std::string::npos) << testo;
+}
+
 TEST(CalcolaStatistiche, MenusAndStageFollowTheModeAndTheStage) {
     struct Caso { const char* modo; int fase; bool menu; int faseDopo; };
     for (const Caso& c : {Caso{"S", 2, false, 2}, Caso{"S", 3, false, 3}, Caso{"S", 4, true, 5},

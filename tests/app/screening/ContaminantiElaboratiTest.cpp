@@ -158,18 +158,44 @@ TEST_F(Elaborazione, AnUnreadableTableAddsNoRowsAndIsNamed) {
     EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ContaminantiElaborati WHERE TipoCampione = 'F'"), 1);
 }
 
-TEST_F(Elaborazione, ARowThatCannotBeWrittenIsLeftOutWhole) {
-    Scrivi(p, "StatisticheFalda", "EseguiStatisticheFalda", {"Z1", kIdSolo, 1, "", 19, 0.3, 0.6, 0.5, 0.7});
-    Scrivi(p, "StatisticheFalda", "EseguiStatisticheFalda", {"Z2", kIdSolo, 1, "", 25, 0.6, 0.6, 0.6, 0.6});
-    p.db().execute("CREATE TRIGGER guasto BEFORE INSERT ON ContaminantiElaborati WHEN NEW.CodiceCatastaleZona = 'Z1' "
-                   "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+// A write that fails is a database failure: the rows of the last rebuild stay, none is added
+// twice, and the report says why the table was not rebuilt.
+TEST(ElaborazioneGuasta, AFailedWriteKeepsTheOldRowsWhole) {
+    for (const char* modo : {"ABORT", "FAIL", "ROLLBACK"}) {
+        SCOPED_TRACE(modo);
+        ProgettoScreening p;
+        p.zona("Z1");
+        p.zona("Z2");
+        for (const char* zona : {"Z1", "Z2"})
+            for (int id : {kIdSolo, kIdAltoInG})
+                Scrivi(p, "StatisticheFalda", "EseguiStatisticheFalda", {zona, id, 1, "", 3, 1, 2, 2, 2});
+        MancanzeStatistiche prima;
+        RicostruisciContaminantiElaborati(p.stato, p.modello, prima);
+        ASSERT_TRUE(prima.vuote());
+        const auto righe = [&p] {
+            std::vector<std::string> tutte;
+            auto rs = p.db().query("SELECT * FROM ContaminantiElaborati ORDER BY rowid");
+            for (; !rs.eof(); rs.moveNext()) {
+                tutte.emplace_back();
+                for (int i = 0; i < rs.fieldCount(); ++i)
+                    tutte.back() += rs[i].toText() + ";";
+            }
+            return tutte;
+        };
+        const auto vecchie = righe();
+        ASSERT_EQ(vecchie.size(), 4u);
+        p.db().execute("UPDATE StatisticheFalda SET Maximum = 9");
+        p.db().execute(std::string("CREATE TRIGGER guasto BEFORE INSERT ON ContaminantiElaborati WHEN ") +
+                       "NEW.CodiceCatastaleZona = 'Z2' BEGIN SELECT RAISE(" + modo + ", 'disk I/O error'); END");
 
-    Ricostruisci();
+        MancanzeStatistiche mancanze;
+        RicostruisciContaminantiElaborati(p.stato, p.modello, mancanze);
 
-    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ContaminantiElaborati"), 1);
-    EXPECT_EQ(p.valore("SELECT CodiceCatastaleZona FROM ContaminantiElaborati").toText(), "Z2");
-    ASSERT_EQ(mancanze.righe.size(), 1u);
-    EXPECT_NE(mancanze.righe[0].find("Z1"), std::string::npos);
+        EXPECT_EQ(righe(), vecchie);
+        EXPECT_NE(mancanze.ricostruzione.find("disk I/O error"), std::string::npos) << mancanze.ricostruzione;
+        EXPECT_TRUE(mancanze.righe.empty());
+        EXPECT_TRUE(mancanze.tabelle.empty());
+    }
 }
 
 }  // namespace

@@ -247,26 +247,38 @@ TEST(VerificaSuperamenti, AContaminantMissingFromTheCatalogueIsLeftAsItWasAndNam
     EXPECT_EQ(p.notifier.messaggi[0].titolo, "Attenzione");
 }
 
+// Each write of the check fails in turn, as a full disk or an I/O error would make it: one that
+// ends the statement only, one that keeps what the statement did before, one that ends the
+// whole transaction.
 TEST(VerificaSuperamenti, AFailedWriteLeavesTheProjectAndTheModelAsTheyWere) {
-    ProgettoScreening p;
-    p.zona("Z1");
-    p.punto("Z1", "P1");
-    p.contaminante("Z1", "P1", kIdSolo, {"50"});
-    const auto selezionati = p.righe("ContaminantiSelezionati");
-    const auto punti = p.righe("Punti");
-    // The last write of the check, the source sizes, fails as a full disk would make it.
-    p.db().execute("CREATE TRIGGER guasto BEFORE INSERT ON ParametriContaminanti "
-                   "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+    struct Scrittura { const char* tabella; const char* evento; };
+    for (const Scrittura& w : {Scrittura{"ContaminantiSelezionati", "UPDATE"}, Scrittura{"Punti", "UPDATE"},
+                               Scrittura{"ParametriContaminanti", "INSERT"}}) {
+        for (const char* modo : {"ABORT", "FAIL", "ROLLBACK"}) {
+            SCOPED_TRACE(std::string(w.tabella) + " " + modo);
+            ProgettoScreening p;
+            p.zona("Z1");
+            p.punto("Z1", "P1");
+            p.contaminante("Z1", "P1", kIdSolo, {"50"});
+            const auto selezionati = p.righe("ContaminantiSelezionati");
+            const auto punti = p.righe("Punti");
+            p.db().execute(std::string("CREATE TRIGGER guasto BEFORE ") + w.evento + " ON " + w.tabella +
+                           " BEGIN SELECT RAISE(" + modo + ", 'disk I/O error'); END");
 
-    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+            VerificaSuperamenti(p.stato, p.modello, p.notifier);
 
-    EXPECT_EQ(p.righe("ContaminantiSelezionati"), selezionati);
-    EXPECT_EQ(p.righe("Punti"), punti);
-    EXPECT_EQ(p.inMemoria("Z1", "P1", kIdSolo).SuperamentoLiv1, 0);
-    EXPECT_EQ(p.puntoInMemoria("Z1", "P1").SuperamentoLiv1, 0);
-    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
-    EXPECT_EQ(p.notifier.messaggi[0].tipo, Notifier::Tipo::Errore);
-    EXPECT_NE(p.notifier.messaggi[0].testo.find("disk I/O error"), std::string::npos);
+            EXPECT_EQ(p.righe("ContaminantiSelezionati"), selezionati);
+            EXPECT_EQ(p.righe("Punti"), punti);
+            EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ParametriContaminanti"), 0);
+            EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ContaminantiSelezionati WHERE SuperamentoLiv1 = 1"), 0);
+            EXPECT_EQ(p.conta("SELECT COUNT(*) FROM Punti WHERE SuperamentoLiv1 = 1"), 0);
+            EXPECT_EQ(p.inMemoria("Z1", "P1", kIdSolo).SuperamentoLiv1, 0);
+            EXPECT_EQ(p.puntoInMemoria("Z1", "P1").SuperamentoLiv1, 0);
+            ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+            EXPECT_EQ(p.notifier.messaggi[0].tipo, Notifier::Tipo::Errore);
+            EXPECT_NE(p.notifier.messaggi[0].testo.find("disk I/O error"), std::string::npos);
+        }
+    }
 }
 
 TEST(VerificaSuperamenti, APointWithoutItsRowIsReportedAndItsContaminantsStillChecked) {

@@ -81,6 +81,25 @@ TEST_F(Template, KnownReferenceValuesReadBack) {
         EXPECT_EQ(project.scalar("SELECT count(*) FROM " + platform::db::quote(table)).toInt(), 1) << table;
 }
 
+// Where no source gives a tolerable daily intake the catalogue cell is empty and the template
+// holds NULL, never a 0 to divide by; the counts are those of the reference file's empty cells.
+TEST_F(Template, IntakesNoSourceGivesAreNullAndTheCorrectedValuesAreRead) {
+    for (const char* table : {"ElencoContaminanti", "ElencoContaminantiUK"}) {
+        const std::string from = " FROM " + platform::db::quote(table);
+        EXPECT_EQ(project.scalar("SELECT count(*)" + from + " WHERE TDIIng IS NULL").toInt(), 25) << table;
+        EXPECT_EQ(project.scalar("SELECT count(*)" + from + " WHERE TDIinal IS NULL").toInt(), 68) << table;
+        EXPECT_EQ(project.scalar("SELECT count(*)" + from + " WHERE TDIIng = 0 OR TDIinal = 0").toInt(), 0)
+            << table;
+        auto antimonio = project.query("SELECT TDIIng, TDIinal" + from + " WHERE ID = ?", {2});
+        EXPECT_EQ(antimonio[0].toDouble(), 0.0004) << table;
+        EXPECT_TRUE(antimonio[1].isNull()) << table;
+    }
+    // Organotin compounds: Henry constant and Koc filled from the US EPA RSL table (VERIFICATION.md).
+    auto stagno = project.query("SELECT H, KocKol FROM ElencoContaminanti WHERE ID = ?", {17});
+    EXPECT_EQ(stagno[0].toDouble(), 1.235e-05);
+    EXPECT_EQ(stagno[1].toDouble(), 2.593e+07);
+}
+
 TEST_F(Template, ProjectTablesStartEmptyAndNoUserModeIsStored) {
     for (const char* table : {"Area", "Zone", "Punti", "ContaminantiSelezionati", "ModoUtente", "StatisticheSuoli"})
         EXPECT_EQ(project.scalar("SELECT count(*) FROM " + platform::db::quote(table)).toInt(), 0) << table;
