@@ -67,11 +67,11 @@ Risultato RisultatoDi(ProgramState& stato, TipoTabella tipo) {
 
 // The five flags a run may set, with their menu entries.
 std::array<Risultato, 5> Risultati(ProgramState& stato) {
-    return {{{stato.RisultatoDisponibileCRA, "MenuCra"},
-             {stato.RisultatoDisponibileCRAIdrocarburi, "MenuCraIdrocarburi"},
-             {stato.RisultatoDisponibileRischiCanc, "MenuRischiCanc"},
-             {stato.RisultatoDisponibileRischiNonCanc, "MenuRischiNonCanc"},
-             {stato.RisultatoDisponibileRischiIdrocarburi, "MenuRischiIdrocarburi"}}};
+    return {{{stato.RisultatoDisponibileCRA, VoceMenu::MenuCra},
+             {stato.RisultatoDisponibileCRAIdrocarburi, VoceMenu::MenuCraIdrocarburi},
+             {stato.RisultatoDisponibileRischiCanc, VoceMenu::MenuRischiCanc},
+             {stato.RisultatoDisponibileRischiNonCanc, VoceMenu::MenuRischiNonCanc},
+             {stato.RisultatoDisponibileRischiIdrocarburi, VoceMenu::MenuRischiIdrocarburi}}};
 }
 
 class CalcoloRischi {
