@@ -107,7 +107,8 @@ ContNeiPunti::ContNeiPunti(const ContestoFinestra& contesto, QWidget* parent)
     cmdModifica_ = pulsante(frame1_, "CmdModificaContaminante", testo(T::CmdModifica), 1035);
     cmdElimina_ = pulsante(frame1_, "CmdEliminaContaminante", testo(T::CmdElimina), 1035);
     auto* comandiBassi = new QHBoxLayout;
-    comandiBassi->addWidget(avvisoCont_, 1);
+    comandiBassi->addWidget(avvisoCont_);
+    comandiBassi->addStretch(1);
     for (QPushButton* b : {cmdIdrocarburi_, cmdAggiungi_, cmdModifica_, cmdElimina_}) {
         b->setEnabled(false);
         comandiBassi->addWidget(b);

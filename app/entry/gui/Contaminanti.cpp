@@ -1,6 +1,7 @@
 #include "app/entry/gui/Contaminanti.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,19 +75,22 @@ Contaminanti::Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& fines
     visTutti->setChecked(true);
     auto* ordine = new QButtonGroup(this);
     auto* vista = new QButtonGroup(this);
-    auto* righeOpzioni = new QGridLayout;
-    righeOpzioni->addWidget(new QLabel(testo(T::OrdinaPer), this), 0, 0);
-    righeOpzioni->addWidget(new QLabel(testo(T::Visualizza), this), 1, 0);
-    int colonna = 1;
+    // Each caption on its own line, its options under it: the list column is narrow.
+    auto* righeOpzioni = new QVBoxLayout;
+    righeOpzioni->addWidget(new QLabel(testo(T::OrdinaPer), this));
+    auto* ordini = new QHBoxLayout;
     for (QRadioButton* o : {ordNome_, ord471_, ordCas_}) {
         ordine->addButton(o);
-        righeOpzioni->addWidget(o, 0, colonna++);
+        ordini->addWidget(o);
     }
-    colonna = 1;
+    righeOpzioni->addLayout(ordini);
+    righeOpzioni->addWidget(new QLabel(testo(T::Visualizza), this));
+    auto* viste = new QHBoxLayout;
     for (QRadioButton* o : {visTutti, visSet1_, visSet2_}) {
         vista->addButton(o);
-        righeOpzioni->addWidget(o, 1, colonna++);
+        viste->addWidget(o);
     }
+    righeOpzioni->addLayout(viste);
     for (QButtonGroup* gruppo : {ordine, vista})
         connect(gruppo, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool acceso) {
             if (acceso)
@@ -136,7 +140,7 @@ Contaminanti::Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& fines
     colonnaDestra->setContentsMargins(0, 0, 0, 0);
     colonnaDestra->addWidget(frame1, 3015);
     colonnaDestra->addWidget(frame2, 2475);
-    destra_->setFixedWidth(Twip(kLargo - kStretto));
+    destra_->setMinimumWidth(Twip(kLargo - kStretto));
 
     auto* righe = new QHBoxLayout(this);
     righe->addLayout(sinistra);
@@ -199,7 +203,9 @@ void Contaminanti::mostra() {
 
 void Contaminanti::allarga(bool largo) {
     destra_->setVisible(largo);
-    setFixedWidth(Twip(largo ? kLargo : kStretto));
+    // The design widths, or what the longer captions of a language need.
+    setMinimumWidth(0);
+    resize(std::max(Twip(largo ? kLargo : kStretto), minimumSizeHint().width()), height());
 }
 
 bool Contaminanti::largo() const { return destra_->isVisible(); }
