@@ -4,6 +4,7 @@
 
 #include "app/common/gui/ContestoFinestra.h"
 #include "app/entry/gui/DatiIniziali.h"
+#include "app/entry/gui/ContNeiPunti.h"
 #include "app/shell/gui/Info.h"
 #include "app/shell/gui/SelMenu.h"
 
@@ -17,6 +18,9 @@ using F = Finestra;
 QWidget* FaiInfo(const ContestoFinestra&, QWidget* genitore) { return new Info(true, genitore); }
 QWidget* FaiInfoUK(const ContestoFinestra&, QWidget* genitore) { return new Info(false, genitore); }
 QWidget* FaiDatiIniziali(const ContestoFinestra& contesto, QWidget* genitore) { return new DatiIniziali(contesto, genitore); }
+QWidget* FaiContNeiPunti(const ContestoFinestra& contesto, QWidget* genitore) {
+    return new ContNeiPunti(contesto, genitore);
+}
 QWidget* FaiSelMenu(const ContestoFinestra& contesto, QWidget* genitore) { return new SelMenu(contesto, genitore); }
 
 }  // namespace
@@ -25,7 +29,7 @@ const Catalogo& CatalogoFinestre() {
     // In the order of ChiudiForm; the windows it leaves open follow.
     static const Catalogo catalogo = {
         {F::DatiIniziali, V::MenuDiretta, FaiDatiIniziali, Posto::Figlia, 1, 4},
-        {F::ContNeiPunti, V::MenuContPunti, nullptr, Posto::Figlia, 2, 2},
+        {F::ContNeiPunti, V::MenuContPunti, FaiContNeiPunti, Posto::Figlia, 2, 2},
         {F::Livello1, V::MenuLivello1Int, nullptr, Posto::Figlia, 3, 9},
         {F::Percorsi, V::MenuRiassunto, nullptr, Posto::Figlia, 4, 10},
         {F::Sito, std::nullopt, nullptr, Posto::Separata, 5, 14},
