@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/common/gui/ContestoFinestra.h"
+#include "app/entry/gui/DatiIniziali.h"
+#include "app/entry/gui/ContNeiPunti.h"
 #include "app/shell/gui/Info.h"
 #include "app/shell/gui/SelMenu.h"
 
@@ -15,6 +17,10 @@ using F = Finestra;
 
 QWidget* FaiInfo(const ContestoFinestra&, QWidget* genitore) { return new Info(true, genitore); }
 QWidget* FaiInfoUK(const ContestoFinestra&, QWidget* genitore) { return new Info(false, genitore); }
+QWidget* FaiDatiIniziali(const ContestoFinestra& contesto, QWidget* genitore) { return new DatiIniziali(contesto, genitore); }
+QWidget* FaiContNeiPunti(const ContestoFinestra& contesto, QWidget* genitore) {
+    return new ContNeiPunti(contesto, genitore);
+}
 QWidget* FaiSelMenu(const ContestoFinestra& contesto, QWidget* genitore) { return new SelMenu(contesto, genitore); }
 
 }  // namespace
@@ -22,8 +28,8 @@ QWidget* FaiSelMenu(const ContestoFinestra& contesto, QWidget* genitore) { retur
 const Catalogo& CatalogoFinestre() {
     // In the order of ChiudiForm; the windows it leaves open follow.
     static const Catalogo catalogo = {
-        {F::DatiIniziali, V::MenuDiretta, nullptr, Posto::Figlia, 1, 4},
-        {F::ContNeiPunti, V::MenuContPunti, nullptr, Posto::Figlia, 2, 2},
+        {F::DatiIniziali, V::MenuDiretta, FaiDatiIniziali, Posto::Figlia, 1, 4},
+        {F::ContNeiPunti, V::MenuContPunti, FaiContNeiPunti, Posto::Figlia, 2, 2},
         {F::Livello1, V::MenuLivello1Int, nullptr, Posto::Figlia, 3, 9},
         {F::Percorsi, V::MenuRiassunto, nullptr, Posto::Figlia, 4, 10},
         {F::Sito, std::nullopt, nullptr, Posto::Separata, 5, 14},

@@ -1,0 +1,328 @@
+#include "app/entry/gui/Contaminanti.h"
+
+#include <QButtonGroup>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/common/Testi.h"
+#include "app/entry/VistaContaminazione.h"
+#include "app/entry/gui/ContNeiPunti.h"
+#include "app/store/LeggiProgetto.h"
+#include "app/store/OperazioniContaminantiPunto.h"
+#include "platform/numbers/Parse.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/NumericKeyFilter.h"
+#include "platform/ui/Twips.h"
+
+using platform::ui::Dialogs;
+using platform::ui::FlexGrid;
+using platform::ui::NumericKeyFilter;
+using platform::ui::Twip;
+using T = TestoContaminazione;
+
+namespace {
+
+constexpr int kStretto = 4110;
+constexpr int kLargo = 7905;
+constexpr const char* kNomiCaselle[5] = {"EditSuoloSS", "EditSuoloTQ", "EditFalda", "EditEluato", "EditEluato2"};
+const QColor kRosso{255, 0, 0};
+
+QRadioButton* opzione(QWidget* genitore, const char* nome, const QString& didascalia) {
+    auto* o = new QRadioButton(didascalia, genitore);
+    o->setObjectName(QString::fromLatin1(nome));
+    return o;
+}
+
+}  // namespace
+
+Contaminanti::Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& finestra)
+    : QWidget(&finestra, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint),
+      contesto_(contesto),
+      finestra_(finestra) {
+    setObjectName(QStringLiteral("Contaminanti"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(testo(T::Contaminanti));
+    setStyleSheet(QStringLiteral("Contaminanti { background: rgb(192, 192, 192); }"));
+    setAttribute(Qt::WA_StyledBackground);
+
+    elenco_ = new FlexGrid(this);
+    elenco_->setObjectName(QStringLiteral("GrigliaElencoContaminanti"));
+    elenco_->setMinimumSize(Twip(3885), Twip(5610) * 2 / 3);
+    QFont piccolo = elenco_->font();
+    piccolo.setPointSizeF(piccolo.pointSizeF() * 0.85);
+    elenco_->setFont(piccolo);
+    connect(elenco_->tableView(), &QTableView::clicked, this,
+            [this](const QModelIndex& indice) { clickElenco(indice.row()); });
+
+    ordNome_ = opzione(this, "OrdNome", testo(T::OrdNome));
+    ord471_ = opzione(this, "Ord471", testo(T::Ord471));
+    ordCas_ = opzione(this, "OrdCas", testo(T::OrdCas));
+    auto* visTutti = opzione(this, "VisTutti", testo(T::VisTutti));
+    visSet1_ = opzione(this, "VisSet1", testo(T::VisSet1));
+    visSet2_ = opzione(this, "VisSet2", testo(T::VisSet2));
+    ordNome_->setChecked(true);
+    visTutti->setChecked(true);
+    auto* ordine = new QButtonGroup(this);
+    auto* vista = new QButtonGroup(this);
+    // Each caption on its own line, its options under it: the list column is narrow.
+    auto* righeOpzioni = new QVBoxLayout;
+    righeOpzioni->addWidget(new QLabel(testo(T::OrdinaPer), this));
+    auto* ordini = new QHBoxLayout;
+    for (QRadioButton* o : {ordNome_, ord471_, ordCas_}) {
+        ordine->addButton(o);
+        ordini->addWidget(o);
+    }
+    righeOpzioni->addLayout(ordini);
+    righeOpzioni->addWidget(new QLabel(testo(T::Visualizza), this));
+    auto* viste = new QHBoxLayout;
+    for (QRadioButton* o : {visTutti, visSet1_, visSet2_}) {
+        vista->addButton(o);
+        viste->addWidget(o);
+    }
+    righeOpzioni->addLayout(viste);
+    for (QButtonGroup* gruppo : {ordine, vista})
+        connect(gruppo, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool acceso) {
+            if (acceso)
+                VedoElencoContaminanti();
+        });
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(elenco_, 1);
+    sinistra->addLayout(righeOpzioni);
+
+    auto* frame1 = new QGroupBox(testo(T::Inserimento), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* campi = new QGridLayout(frame1);
+    const T unita[5] = {T::UnitaSS, T::UnitaTQ, T::UnitaLitro, T::UnitaLitro, T::UnitaLitro};
+    for (int i = 0; i < 5; ++i) {
+        caselle_[i] = new QLineEdit(frame1);
+        caselle_[i]->setObjectName(QString::fromLatin1(kNomiCaselle[i]));
+        NumericKeyFilter::install(caselle_[i], NumericKeyFilter::Mode::Decimal,
+                                  QChar::fromLatin1(contesto_.stato.SeparatoreDecimale));
+        campi->addWidget(new QLabel(testo(etichette_[i]), frame1), i, 0);
+        campi->addWidget(caselle_[i], i, 1);
+        campi->addWidget(new QLabel(testo(unita[i]), frame1), i, 2);
+    }
+    auto* calcola = new QPushButton(testo(T::CalcolaTQ), frame1);
+    calcola->setObjectName(QStringLiteral("Command1"));
+    auto* annullaB = new QPushButton(testo(T::AnnullaDialogo), frame1);
+    annullaB->setObjectName(QStringLiteral("Command2"));
+    auto* confermaB = new QPushButton(testo(T::Conferma), frame1);
+    confermaB->setObjectName(QStringLiteral("Command3"));
+    auto* pulsanti = new QHBoxLayout;
+    for (QPushButton* b : {calcola, annullaB, confermaB})
+        pulsanti->addWidget(b);
+    campi->addLayout(pulsanti, 5, 0, 1, 3);
+    connect(calcola, &QPushButton::clicked, this, &Contaminanti::calcolaTQ);
+    connect(annullaB, &QPushButton::clicked, this, &Contaminanti::annulla);
+    connect(confermaB, &QPushButton::clicked, this, &Contaminanti::conferma);
+
+    auto* frame2 = new QGroupBox(Testo(TestoComune::Attenzione, contesto_.stato.italiano()).c_str(), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setStyleSheet(QStringLiteral("QGroupBox#Frame2::title { color: rgb(128, 0, 0); font-weight: bold; }"));
+    auto* suggerimento = new QLabel(testo(T::Avviso), frame2);
+    suggerimento->setObjectName(QStringLiteral("Label1"));
+    suggerimento->setWordWrap(true);
+    (new QVBoxLayout(frame2))->addWidget(suggerimento);
+
+    destra_ = new QWidget(this);
+    auto* colonnaDestra = new QVBoxLayout(destra_);
+    colonnaDestra->setContentsMargins(0, 0, 0, 0);
+    colonnaDestra->addWidget(frame1, 3015);
+    colonnaDestra->addWidget(frame2, 2475);
+    destra_->setMinimumWidth(Twip(kLargo - kStretto));
+
+    auto* righe = new QHBoxLayout(this);
+    righe->addLayout(sinistra);
+    righe->addWidget(destra_);
+    resize(Twip(kStretto), Twip(6795));
+}
+
+QString Contaminanti::testo(TestoContaminazione chiave) const {
+    return QString::fromStdString(Testo(chiave, contesto_.stato.italiano()));
+}
+
+void Contaminanti::VedoElencoContaminanti() {
+    elenco_->setRows(2);
+    elenco_->setCols(2);
+    elenco_->setFixedCols(0);
+    elenco_->setColWidth(0, 1000);
+    elenco_->setColWidth(1, 2530);
+    for (int c = 0; c < 2; ++c)
+        elenco_->setColAlignment(c, platform::ui::kAlignLeftCenter);
+    elenco_->setTextMatrix(0, 0, QStringLiteral("CAS"));
+    elenco_->setTextMatrix(0, 1, testo(T::Col1));
+    elenco_->setRows(1);
+    const FiltroCatalogo filtro = visSet1_->isChecked()   ? FiltroCatalogo::Organici
+                                  : visSet2_->isChecked() ? FiltroCatalogo::Inorganici
+                                                          : FiltroCatalogo::Tutti;
+    const OrdineCatalogo ordine = ordCas_->isChecked()   ? OrdineCatalogo::CAS
+                                  : ord471_->isChecked() ? OrdineCatalogo::DM471
+                                                         : OrdineCatalogo::Nome;
+    const std::vector<VoceCatalogo> voci = ElencoCatalogo(contesto_.stato, filtro, ordine);
+    elenco_->setRows(1 + static_cast<int>(voci.size()));
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        const int r = 1 + static_cast<int>(i);
+        elenco_->setTextMatrix(r, 0, QString::fromStdString(voci[i].CAS));
+        elenco_->setTextMatrix(r, 1, QString::fromStdString(voci[i].Descrizione));
+        elenco_->setRowData(r, voci[i].id);
+    }
+}
+
+double Contaminanti::umidita() const {
+    const ModelloProgetto& m = contesto_.modello;
+    if (NumeroZona < 1 || NumeroZona > m.NumeroZone || NumeroPunto < 1 || NumeroPunto > m.NumeroPuntiZona[NumeroZona])
+        return 0;
+    return m.ElencoPunti[NumeroZona][NumeroPunto].Umidita;
+}
+
+void Contaminanti::mostra() {
+    VedoElencoContaminanti();
+    if (TipoEdit == "M")
+        for (int r = 1; r < elenco_->rows(); ++r)
+            if (elenco_->rowData(r) == IDContaminante) {
+                elenco_->setRow(r);
+                break;
+            }
+    allarga(TipoEdit == "M" || LasciaAperto == 1);
+    LasciaAperto = 0;
+    show();
+    raise();
+    activateWindow();
+}
+
+void Contaminanti::allarga(bool largo) {
+    destra_->setVisible(largo);
+    // The design widths, or what the longer captions of a language need.
+    setMinimumWidth(0);
+    resize(std::max(Twip(largo ? kLargo : kStretto), minimumSizeHint().width()), height());
+}
+
+bool Contaminanti::largo() const { return destra_->isVisible(); }
+
+void Contaminanti::riempiCaselle(const QStringList& testi) {
+    for (int i = 0; i < 5; ++i)
+        caselle_[i]->setText(i < testi.size() ? testi[i] : QString());
+}
+
+QStringList Contaminanti::caselle() const {
+    QStringList testi;
+    for (QLineEdit* c : caselle_)
+        testi << c->text();
+    return testi;
+}
+
+void Contaminanti::svuota() {
+    for (QLineEdit* c : caselle_)
+        c->clear();
+}
+
+void Contaminanti::clickElenco(int riga) {
+    if (TipoEdit != "A" || riga < 1 || riga >= elenco_->rows())
+        return;
+    IDContaminante = static_cast<int>(elenco_->rowData(riga));
+    for (int r = 1; r < elenco_->rows(); ++r)
+        for (int c = 0; c < 2; ++c) {
+            elenco_->setCellForeColor(r, c, r == riga ? kRosso : QColor(Qt::black));
+            elenco_->setCellFontBold(r, c, r == riga);
+        }
+    elenco_->setRow(riga);
+    svuota();
+    const ModelloProgetto& m = contesto_.modello;
+    const bool puntoValido = NumeroZona >= 1 && NumeroZona <= m.NumeroZone && NumeroPunto >= 1 &&
+                             NumeroPunto <= m.NumeroPuntiZona[NumeroZona];
+    const DatiPunto nessuno;
+    const DatiPunto& punto = puntoValido ? m.ElencoPunti[NumeroZona][NumeroPunto] : nessuno;
+    const bool preso[5] = {punto.CampioneSuolo == "1", punto.CampioneSuolo == "1", punto.CampioneFalda == "1",
+                           punto.CampioneEluato == "1", punto.Eluatosopra2mm == "1"};
+    for (int i = 0; i < 5; ++i)
+        caselle_[i]->setEnabled(preso[i]);
+    allarga(true);
+    for (int i = 0; i < 5; ++i)
+        if (preso[i]) {
+            caselle_[i]->setFocus();
+            break;
+        }
+}
+
+void Contaminanti::calcolaTQ() {
+    if (caselle_[0]->text().isEmpty())
+        return;
+    caselle_[1]->setText(QString::fromStdString(
+        ConcentrazioneTQ(caselle_[0]->text().toStdString(), umidita(), contesto_.stato.SeparatoreDecimale)));
+}
+
+void Contaminanti::avvisa(const QString& messaggio) {
+    contesto_.dialogs.message(this, messaggio,
+                              QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
+                              Dialogs::Icon::Warning);
+}
+
+void Contaminanti::conferma() {
+    const char sep = contesto_.stato.SeparatoreDecimale;
+    double valori[5] = {};
+    // Text that is not a number is refused here, naming its field, before anything is written.
+    for (int i = 0; i < 5; ++i) {
+        const std::string t = caselle_[i]->text().trimmed().toStdString();
+        if (t.empty())
+            continue;
+        const auto numero = platform::numbers::parseNumber(t, sep);
+        if (!numero) {
+            QString campo = testo(etichette_[i]);
+            campo.remove(QLatin1Char(':'));
+            avvisa(QString::fromStdString(
+                Testo(T::NonNumero, contesto_.stato.italiano(), {campo.trimmed().toStdString()})));
+            caselle_[i]->setFocus();
+            return;
+        }
+        valori[i] = *numero;
+    }
+    if (valori[1] > valori[0]) {
+        LasciaAperto = 1;
+        avvisa(testo(T::TQOltreSS));
+        return;
+    }
+    const ConcentrazioniPunto c{caselle_[0]->text().toStdString(), caselle_[1]->text().toStdString(),
+                                caselle_[2]->text().toStdString(), caselle_[3]->text().toStdString(),
+                                caselle_[4]->text().toStdString()};
+    const std::string esito =
+        TipoEdit == "A"
+            ? AggiungiContaminantePunto(contesto_.stato, contesto_.modello, NumeroZona, NumeroPunto, IDContaminante, c)
+            : ModificaContaminantePunto(contesto_.stato, contesto_.modello, NumeroZona, NumeroPunto, IDContaminante, c);
+    if (esito != "OK") {
+        if (TipoEdit == "A")
+            LasciaAperto = 1;
+        avvisa(QString::fromStdString(esito.size() > 5 ? esito.substr(5) : std::string()));
+        return;
+    }
+    // The point's rows again from the file: the view never shows a row twice.
+    LeggiContaminantiPunto(contesto_.stato, contesto_.modello, CodiceZona, CodicePunto);
+    finestra_.aggiornaVista(CodiceZona, CodicePunto);
+    finestra_.terminaScelta();
+    svuota();
+}
+
+void Contaminanti::annulla() {
+    svuota();
+    if (TipoEdit == "M") {
+        close();
+        return;
+    }
+    allarga(false);
+}
+
+void Contaminanti::closeEvent(QCloseEvent* event) {
+    if (TipoEdit == "M")
+        finestra_.terminaScelta();
+    event->accept();
+}

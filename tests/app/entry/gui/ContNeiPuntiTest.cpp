@@ -1,0 +1,328 @@
+#include "app/entry/gui/ContNeiPunti.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include "../ProgettoContaminazione.h"
+#include "app/common/ChiaviAlbero.h"
+#include "app/common/gui/FinestraPrincipale.h"
+#include "app/entry/gui/Contaminanti.h"
+#include "platform/component/ComponentRuntime.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedTree.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+using namespace entrytest;
+using platform::ui::Dialogs;
+using platform::ui::ScriptedDialogs;
+
+namespace {
+
+struct PrincipaleFinta : FinestraPrincipale {
+    void mostraDiagramma(bool) override {}
+};
+
+class FinestraContaminazione : public ::testing::Test {
+protected:
+    void prepara(const std::string& lingua = "IT", const std::string& modo = "E") {
+        p = std::make_unique<ProgettoContaminazione>(lingua, modo);
+        p->zona("Z1");
+        p->punto("Z1", "P1", "20");
+        p->punto("Z1", "P2", "20", 1);
+    }
+    ContNeiPunti& apri() {
+        contesto = std::make_unique<ContestoFinestra>(
+            ContestoFinestra{p->stato, dialogs, p->notifier, principale, p->modello, componenti, ""});
+        finestra = new ContNeiPunti(*contesto);
+        finestra->impostaCalcoliChiusura(registro());
+        finestra->show();
+        return *finestra;
+    }
+    CalcoliChiusura registro() {
+        auto passo = [this](const char* nome) { return [this, nome] { passi.push_back(nome); }; };
+        return {passo("VerificaSuperamenti"), passo("CalcolaStatistiche"), passo("CalcolaRischi"),
+                passo("CalcolaHIFalda")};
+    }
+    void scegliPunto(int z, int punto) {
+        QTreeWidgetItem* nodo = finestra->albero()->node(QString::fromStdString(ChiavePunto(z, punto)));
+        ASSERT_NE(nodo, nullptr);
+        finestra->albero()->setCurrentItem(nodo);
+        finestra->clickAlbero();
+    }
+    QPushButton* pulsante(const char* nome) { return finestra->findChild<QPushButton*>(nome); }
+    const platform::ui::GridView& griglia() { return finestra->GrigliaContPunto(); }
+    int rigaDi(platform::ui::FlexGrid* elenco, int id) {
+        for (int r = 1; r < elenco->rows(); ++r)
+            if (elenco->rowData(r) == id)
+                return r;
+        return -1;
+    }
+    // "Inserisci", a click on the contaminant, the boxes typed, "Conferma".
+    Contaminanti& aggiungi(int id, const QStringList& valori) {
+        finestra->onAggiungi();
+        Contaminanti& d = *finestra->dialogo();
+        d.clickElenco(rigaDi(d.elenco(), id));
+        d.riempiCaselle(valori);
+        d.conferma();
+        return d;
+    }
+    void TearDown() override {
+        delete finestra.data();
+    }
+
+    std::unique_ptr<ProgettoContaminazione> p;
+    ScriptedDialogs dialogs;
+    PrincipaleFinta principale;
+    testsupport::TempFolder cartella;
+    platform::component::ComponentRuntime componenti{
+        platform::component::ComponentRegistry(cartella.file("components.ini")), cartella.path()};
+    std::unique_ptr<ContestoFinestra> contesto;
+    QPointer<ContNeiPunti> finestra;
+    std::vector<std::string> passi;
+};
+
+}  // namespace
+
+TEST_F(FinestraContaminazione, TreeKeysStayUniqueAndEachPointShowsItsOwnRows) {
+    p = std::make_unique<ProgettoContaminazione>();
+    for (int z = 1; z <= 11; ++z)
+        p->zona("Z" + std::to_string(z));
+    for (int k = 1; k <= 11; ++k)
+        p->punto("Z1", "A" + std::to_string(k));
+    p->punto("Z11", "B1");
+    p->contaminante("Z1", "A11", kIdOrganico, "5");
+    p->contaminante("Z11", "B1", kIdInorganico, "7");
+    apri();
+    EXPECT_EQ(finestra->albero()->node("Liv0")->childCount(), 11);
+    scegliPunto(1, 11);
+    EXPECT_EQ(finestra->PuntoCorrente(), "A11");
+    EXPECT_EQ(griglia().rowData(1), kIdOrganico);
+    scegliPunto(11, 1);
+    EXPECT_EQ(finestra->ZonaCorrente(), "Z11");
+    EXPECT_EQ(finestra->CodiceZonaVista(), "Z11");
+    EXPECT_EQ(griglia().rowData(1), kIdInorganico);
+    EXPECT_EQ(finestra->Frame1()->title().toStdString(),
+              "CONTAMINANTI RITROVATI NEL PUNTO DI CAMPIONAMENTO: B1 ( X=1 / Y=2 / Z=0.5 )");
+}
+
+TEST_F(FinestraContaminazione, AddThroughTheDialogUpdatesGridSumsStageAndMenu) {
+    prepara();
+    apri();
+    scegliPunto(1, 1);
+    EXPECT_FALSE(pulsante("CmdModificaContaminante")->isEnabled());
+    finestra->onAggiungi();
+    Contaminanti& d = *finestra->dialogo();
+    EXPECT_EQ(d.windowTitle(), "Contaminanti per il punto : P1");
+    EXPECT_FALSE(d.largo());
+    d.clickElenco(rigaDi(d.elenco(), kIdOrganico));
+    EXPECT_TRUE(d.largo());
+    EXPECT_TRUE(d.casella(0)->isEnabled());
+    EXPECT_FALSE(d.casella(2)->isEnabled());   // P1 has no groundwater sample
+    d.casella(0)->setText("100");
+    d.calcolaTQ();
+    EXPECT_EQ(d.casella(1)->text(), "80");
+    d.conferma();
+    EXPECT_TRUE(dialogs.messages().empty());
+    ASSERT_EQ(griglia().rows(), 2);
+    EXPECT_EQ(griglia().textMatrix(1, 1), "ZZ Alfa");
+    EXPECT_EQ(griglia().textMatrix(1, 3), "80");
+    EXPECT_DOUBLE_EQ(p->sommaSuolo("Z1", "P1"), 100);
+    EXPECT_EQ(p->stato.FaseDiagramma, 2);
+    EXPECT_TRUE(p->notifier.menu["MenuLivello1"]);
+    EXPECT_TRUE(pulsante("CmdEliminaContaminante")->isEnabled());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.caselle(), QStringList({"", "", "", "", ""}));
+    EXPECT_EQ(p->modello.NumeroContaminantiPunto[1][1], 1);   // reloaded, never appended twice
+}
+
+TEST_F(FinestraContaminazione, RefusalsWriteNothingAndSayWhy) {
+    prepara();
+    apri();
+    scegliPunto(1, 1);
+    struct Caso { int id; QStringList valori; QString messaggio; };
+    const std::vector<Caso> casi = {
+        {kIdOrganico, {"10", "20", "", "", ""},
+         "Attenzione, la concentrazione del Suolo T.Q. non può essere maggiore di quella del Suolo S.S."},
+        {kIdOrganico, {"1x", "", "", "", ""}, "Il valore di \"Suolo s.s.\" non è un numero."},
+        {kIdOrganico, {"10", "10", "", "", ""}, ""},   // equal values pass
+        {kIdOrganico, {"5", "", "", "", ""}, "Contaminante già presente nel punto : ID = 9101"},
+    };
+    for (const Caso& c : casi) {
+        dialogs.clear();
+        Contaminanti& d = aggiungi(c.id, c.valori);
+        const auto messaggi = dialogs.messages();
+        if (c.messaggio.isEmpty()) {
+            EXPECT_TRUE(messaggi.empty());
+            continue;
+        }
+        ASSERT_EQ(messaggi.size(), 1u) << c.messaggio.toStdString();
+        EXPECT_EQ(messaggi[0].text, c.messaggio);
+        EXPECT_EQ(messaggi[0].title, "Attenzione");
+        EXPECT_EQ(d.caselle(), c.valori);   // the boxes keep what was typed
+    }
+    EXPECT_EQ(p->righe("Z1", "P1"), 1);
+    EXPECT_DOUBLE_EQ(p->sommaSuolo("Z1", "P1"), 10);
+}
+
+TEST_F(FinestraContaminazione, ModifyPickFillsTheDialogFromTheRowAndEndsOnConfirm) {
+    prepara();
+    p->contaminante("Z1", "P1", kIdOrganico, "12.5", "10");
+    apri();
+    scegliPunto(1, 1);
+    finestra->onModifica();
+    EXPECT_EQ(finestra->TipoEditCont(), "M");
+    EXPECT_TRUE(finestra->sceltaInCorso());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    EXPECT_EQ(pulsante("CmdModificaContaminante")->text(), "Annulla");
+    finestra->clickGriglia(1);
+    Contaminanti& d = *finestra->dialogo();
+    EXPECT_EQ(d.TipoEdit, "M");
+    EXPECT_EQ(d.caselle(), QStringList({"12.5", "10", "0", "0", "0"}));
+    EXPECT_TRUE(d.largo());
+    EXPECT_FALSE(finestra->sceltaInCorso());
+    EXPECT_EQ(finestra->TipoEditCont(), "M");
+    d.riempiCaselle({"50", "40", "", "", ""});
+    d.conferma();
+    EXPECT_EQ(griglia().textMatrix(1, 2), "50");
+    EXPECT_DOUBLE_EQ(p->sommaSuolo("Z1", "P1"), 50);
+    EXPECT_EQ(finestra->TipoEditCont(), "");
+    EXPECT_EQ(pulsante("CmdModificaContaminante")->text(), "Modifica");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FinestraContaminazione, PickButtonsSwitchAndCancel) {
+    prepara();
+    p->contaminante("Z1", "P1", kIdOrganico, "1");
+    apri();
+    scegliPunto(1, 1);
+    finestra->onModifica();
+    finestra->onElimina();
+    EXPECT_EQ(finestra->TipoEditCont(), "E");
+    EXPECT_EQ(pulsante("CmdModificaContaminante")->text(), "Modifica");
+    EXPECT_EQ(pulsante("CmdEliminaContaminante")->text(), "Annulla");
+    EXPECT_EQ(finestra->findChild<QLabel*>("AvvisoCont")->text(),
+              "Selezionare il contaminante da eliminare con il mouse");
+    finestra->onElimina();
+    EXPECT_EQ(finestra->TipoEditCont(), "");
+    EXPECT_FALSE(finestra->sceltaInCorso());
+    finestra->onElimina();
+    finestra->onAggiungi();   // "Inserisci" ends the pick
+    EXPECT_EQ(finestra->TipoEditCont(), "");
+    EXPECT_EQ(pulsante("CmdEliminaContaminante")->text(), "Elimina");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FinestraContaminazione, DeleteAsksAndTheLastRowDependsOnTheCase) {
+    struct Caso { const char* modo; Dialogs::Answer risposta; int righeAttese; int faseAttesa; bool menuSpento; };
+    for (const Caso& c : {Caso{"E", Dialogs::Answer::No, 2, 2, false}, Caso{"E", Dialogs::Answer::Yes, 1, 2, false},
+                          Caso{"S", Dialogs::Answer::Yes, 1, 1, true}}) {
+        prepara("IT", c.modo);
+        p->contaminante("Z1", "P1", kIdOrganico, "4");
+        dialogs.clear();
+        apri();
+        scegliPunto(1, 1);
+        ASSERT_EQ(p->stato.FaseDiagramma, 2);
+        finestra->onElimina();
+        dialogs.answerNext(c.risposta);
+        finestra->clickGriglia(1);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text, "Confermi la cancellazione del contaminante ZZ Alfa ?");
+        EXPECT_EQ(griglia().rows(), c.righeAttese) << c.modo;
+        EXPECT_EQ(p->righe("Z1", "P1"), c.righeAttese - 1) << c.modo;
+        EXPECT_EQ(p->stato.FaseDiagramma, c.faseAttesa) << c.modo;
+        EXPECT_EQ(p->notifier.menu["MenuLivello1"], !c.menuSpento) << c.modo;
+        EXPECT_EQ(pulsante("CmdEliminaContaminante")->isEnabled(), c.righeAttese == 2) << c.modo;
+        EXPECT_EQ(finestra->TipoEditCont(), "");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        delete finestra.data();
+    }
+}
+
+TEST_F(FinestraContaminazione, AFailedDeletionIsToldAndItsRowStays) {
+    prepara();
+    p->contaminante("Z1", "P1", kIdOrganico, "4");
+    p->stato.DatabaseProgetto.execute(
+        "CREATE TRIGGER guasto BEFORE DELETE ON ContaminantiSelezionati BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+    apri();
+    scegliPunto(1, 1);
+    finestra->onElimina();
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    finestra->clickGriglia(1);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_TRUE(dialogs.messages()[1].text.startsWith("Il contaminante non è stato eliminato"));
+    EXPECT_EQ(griglia().rows(), 2);
+    EXPECT_EQ(p->righe("Z1", "P1"), 1);
+}
+
+TEST_F(FinestraContaminazione, SummaryHeadingsAreNoDataAndPicksOnThemDoNothing) {
+    prepara();
+    p->zona("Z2");   // no points: not in the summary
+    apri();
+    finestra->VedoRiassuntivo();
+    EXPECT_EQ(finestra->Riassuntivo(), 1);
+    ASSERT_EQ(griglia().rows(), 5);   // header, empty row, zone, two points
+    EXPECT_EQ(griglia().textMatrix(2, 0), "ZONA");
+    EXPECT_EQ(griglia().cellForeColor(2, 0), QColor(255, 0, 0));
+    EXPECT_TRUE(griglia().cellFontBold(3, 1));
+    EXPECT_FALSE(pulsante("CmdModificaContaminante")->isEnabled());
+    EXPECT_EQ(p->stato.FaseDiagramma, 1);
+    EXPECT_EQ(finestra->Frame1()->title(), "CONTAMINAZIONI NEI PUNTI : RIASSUNTIVO");
+    EXPECT_EQ(finestra->PuntoCorrente(), "P2");
+    finestra->onElimina();
+    for (int r = 1; r < 5; ++r)
+        finestra->clickGriglia(r);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(finestra->TipoEditCont(), "E");
+}
+
+TEST_F(FinestraContaminazione, ATreeClickWhileTheDialogIsOpenOnlyKeepsItOpen) {
+    prepara();
+    apri();
+    scegliPunto(1, 1);
+    finestra->onAggiungi();
+    scegliPunto(1, 2);
+    EXPECT_EQ(finestra->PuntoCorrente(), "P1");
+    EXPECT_EQ(finestra->dialogo()->LasciaAperto, 1);
+    finestra->dialogo()->hide();
+    scegliPunto(1, 2);
+    EXPECT_EQ(finestra->PuntoCorrente(), "P2");
+    QTest::qWait(0);
+    EXPECT_EQ(finestra->dialogo(), nullptr);
+}
+
+TEST_F(FinestraContaminazione, ClosingRunsItsComputationsInOrderAndEndsThePick) {
+    struct Caso { const char* modo; std::vector<std::string> attesi; };
+    for (const Caso& c : {Caso{"E", {"VerificaSuperamenti"}},
+                          Caso{"S", {"VerificaSuperamenti", "CalcolaStatistiche", "CalcolaRischi", "CalcolaHIFalda"}}}) {
+        prepara("IT", c.modo);
+        passi.clear();
+        apri();
+        scegliPunto(1, 1);
+        finestra->onModifica();
+        finestra->close();
+        EXPECT_EQ(passi, c.attesi) << c.modo;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        QTest::qWait(0);
+    }
+}
+
+TEST_F(FinestraContaminazione, EnglishCaptions) {
+    prepara("UK");
+    apri();
+    EXPECT_EQ(finestra->windowTitle(), "Samplig points contaminations");
+    EXPECT_EQ(pulsante("CmdAggiungiContaminante")->text(), "Add");
+    EXPECT_EQ(pulsante("Command2")->text(), "General");
+    EXPECT_EQ(griglia().textMatrix(0, 4), "Groundwater (mg/l)");
+    scegliPunto(1, 1);
+    finestra->onAggiungi();
+    EXPECT_EQ(finestra->dialogo()->windowTitle(), "Contaminants for point : P1");
+    EXPECT_EQ(finestra->dialogo()->findChild<QPushButton*>("Command1")->text(), "Set t.q.");
+}

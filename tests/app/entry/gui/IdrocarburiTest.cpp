@@ -1,0 +1,132 @@
+#include "app/entry/gui/Idrocarburi.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include "../ProgettoContaminazione.h"
+#include "app/common/ChiaviAlbero.h"
+#include "app/common/gui/FinestraPrincipale.h"
+#include "app/entry/gui/ContNeiPunti.h"
+#include "platform/component/ComponentRuntime.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedTree.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+using namespace entrytest;
+using platform::ui::KeyedTree;
+
+namespace {
+
+struct PrincipaleFinta : FinestraPrincipale {
+    void mostraDiagramma(bool) override {}
+};
+
+class EditorIdrocarburi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        p.zona("Z1");
+        p.punto("Z1", "P1", "20");
+        p.punto("Z1", "P2", "20");
+        finestra = new ContNeiPunti(contesto);
+        finestra->impostaCalcoliChiusura({});
+        scegliPunto(1);
+    }
+    void TearDown() override { delete finestra.data(); }
+    void scegliPunto(int punto) {
+        finestra->albero()->setCurrentItem(finestra->albero()->node(QString::fromStdString(ChiavePunto(1, punto))));
+        finestra->clickAlbero();
+    }
+    Idrocarburi& apri() {
+        finestra->onIdrocarburi();
+        return *finestra->editorIdrocarburi();
+    }
+    // A click on the fraction's soil node, the boxes typed, "Conferma".
+    void inserisci(Idrocarburi& e, int id, const QStringList& valori) {
+        KeyedTree* albero = e.ElencoCMag12();
+        albero->setCurrentItem(albero->node(QStringLiteral("Liv3SS%1").arg(id)));
+        e.clickNodo(albero);
+        ASSERT_TRUE(e.FrameIns()->isVisible());
+        for (int i = 0; i < 5; ++i)
+            e.casella(i)->setText(valori[i]);
+        e.conferma();
+    }
+
+    ProgettoContaminazione p;
+    platform::ui::ScriptedDialogs dialogs;
+    PrincipaleFinta principale;
+    testsupport::TempFolder cartella;
+    platform::component::ComponentRuntime componenti{
+        platform::component::ComponentRegistry(cartella.file("components.ini")), cartella.path()};
+    ContestoFinestra contesto{p.stato, dialogs, p.notifier, principale, p.modello, componenti, ""};
+    QPointer<ContNeiPunti> finestra;
+};
+
+}  // namespace
+
+TEST_F(EditorIdrocarburi, EntryValidationTable) {
+    Idrocarburi& e = apri();
+    EXPECT_EQ(e.windowTitle(), "IDROCARBURI - ZONA : Z1 PUNTO : P1");
+    struct Caso { QStringList valori; QString messaggio; bool scritto; };
+    const std::vector<Caso> casi = {
+        {{"10", "", "", "", ""}, "Attenzione, inserire la concentrazione del Suolo T.Q.", false},
+        {{"", "5", "", "", ""},
+         "Attenzione, la concentrazione del Suolo T.Q. non può essere maggiore di quella del Suolo S.S.", false},
+        {{"1a", "", "", "", ""}, "Il valore di \"Suolo s.s.\" non è un numero.", false},
+        {{"0", "0", "3", "", ""}, "", true},
+        {{"10", "10", "", "", ""}, "", true},
+    };
+    for (const Caso& c : casi) {
+        dialogs.clear();
+        inserisci(e, kIdFrazione2, c.valori);
+        const auto messaggi = dialogs.messages();
+        ASSERT_EQ(messaggi.size(), c.messaggio.isEmpty() ? 0u : 1u) << c.valori.join('|').toStdString();
+        if (!c.messaggio.isEmpty()) {
+            EXPECT_EQ(messaggi[0].text, c.messaggio);
+        }
+        EXPECT_EQ(e.FrameIns()->isVisible(), !c.scritto);
+        e.annulla();
+    }
+    EXPECT_EQ(e.ElencoCMag12()->node("Liv3SS9104")->text(0), "10 mg/Kg S.S.");
+    EXPECT_EQ(p.righe("Z1", "P1"), 1);
+    EXPECT_TRUE(p.notifier.menu["MenuLivello1"]);
+}
+
+TEST_F(EditorIdrocarburi, GroupSumsMoveByTheChangeAndTotalsAddUp) {
+    Idrocarburi& e = apri();
+    EXPECT_EQ(e.totale("ConcCMag12"), "0");
+    inserisci(e, kIdFrazione, {"4", "4", "2", "", ""});
+    EXPECT_DOUBLE_EQ(p.sommaSuolo("Z1", "P1"), 4);
+    inserisci(e, kIdFrazione, {"6", "6", "1", "", ""});
+    EXPECT_DOUBLE_EQ(p.sommaSuolo("Z1", "P1"), 6);
+    EXPECT_DOUBLE_EQ(p.stato.DatabaseProgetto.scalar("SELECT ConcFalda FROM RagSup WHERE Numero = ?", {kGruppo}).toDouble(), 1);
+    inserisci(e, kIdFrazione, {"3", "3", "0.1", "", ""});
+    inserisci(e, kIdFrazione2, {"4.5", "4.5", "0.2", "", ""});
+    EXPECT_EQ(e.totale("ConcCMag12"), "7.5");
+    EXPECT_EQ(e.totale("ConcCMag12Falda"), "0.3");
+    EXPECT_EQ(e.totale("ConcCMag12TPH"), "0");
+    EXPECT_EQ(e.totale("ConcCMin12"), "0");
+}
+
+TEST_F(EditorIdrocarburi, ClosingShowsThePointInTheContaminationWindowAndAnotherPointRebuilds) {
+    Idrocarburi& e = apri();
+    inserisci(e, kIdFrazione, {"4", "4", "", "", ""});
+    e.close();
+    ASSERT_EQ(finestra->GrigliaContPunto().rows(), 2);
+    EXPECT_EQ(finestra->GrigliaContPunto().rowData(1), kIdFrazione);
+    QTest::qWait(0);
+    Idrocarburi* primo = &apri();
+    EXPECT_EQ(primo->ElencoCMag12()->node("Liv3SS9103")->text(0), "4 mg/Kg S.S.");
+    scegliPunto(2);
+    Idrocarburi& secondo = apri();
+    EXPECT_EQ(secondo.IDRCodicePunto, "P2");
+    EXPECT_EQ(secondo.ElencoCMag12()->node("Liv3SS9103")->text(0), "0 mg/Kg S.S.");
+    QPointer<Idrocarburi> aperto = &secondo;
+    finestra->close();
+    QTest::qWait(0);
+    EXPECT_TRUE(aperto.isNull());
+}
