@@ -1,7 +1,12 @@
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <exception>
 
 #include "app/common/ProgramState.h"
+#include "app/shell/ModelloUtente.h"
 #include "app/shell/ServiziDelProgramma.h"
+#include "app/shell/gui/Ambiente.h"
 #include "app/shell/gui/Avvio.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/component/ComponentRuntime.h"
@@ -9,13 +14,25 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    ImpostaCartellaImpostazioni(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                QStringLiteral("/corvanel"));
 
     ProgramState stato;
     ModelloProgetto modello;
     platform::ui::QtDialogs dialogs;
     platform::component::ComponentRuntime componenti;
 
-    const std::string percorsoModello = (QCoreApplication::applicationDirPath() + "/Corvanel31.mdb").toStdString();
+    const std::string installato = (QCoreApplication::applicationDirPath() + "/Corvanel31.mdb").toStdString();
+    std::string percorsoModello = installato;
+    try {
+        percorsoModello = PreparaModelloUtente(
+            installato,
+            (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/corvanel").toStdString());
+    } catch (const std::exception&) {
+        // Without a copy of its own the user works on the installed template; reading the
+        // mode from it reports what is wrong.
+    }
+    stato.FileModello = {installato, percorsoModello};
     Avvio avvio({stato, dialogs, modello, componenti, ServiziDelProgramma(modello), percorsoModello});
     avvio.mostra();
     return application.exec();

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
 
@@ -14,6 +15,7 @@ struct ProgramState {
 
     platform::db::Database DatabaseProgetto;   // the one connection to the open project
     std::string PercorsoProgetto;
+    std::vector<std::string> FileModello;      // the installed template and the user's copy: never a project
     std::string Lingua;                        // "IT" Italian, anything else English
     std::string ModoProgramma;                 // "S" simple case, anything else complex
     int FaseDiagramma = 0;                     // unset reads 0; 99 once the main window loads

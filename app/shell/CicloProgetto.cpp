@@ -7,6 +7,7 @@
 #include "app/common/Notifier.h"
 #include "app/common/ProgramState.h"
 #include "app/common/VociMenu.h"
+#include "app/shell/Accesso.h"
 #include "app/shell/NomiFile.h"
 #include "app/shell/TestiShell.h"
 #include "platform/db/Database.h"
@@ -16,14 +17,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-EsitoComando rifiuto(std::string messaggio) { return {EsitoComando::Stato::Rifiutato, std::move(messaggio)}; }
+EsitoComando rifiuto(std::string messaggio, std::string dettaglio = {}) {
+    return {EsitoComando::Stato::Rifiutato, std::move(messaggio), std::move(dettaglio)};
+}
 
 // The switch failed after the old connection was let go: fall back to the closed state.
 EsitoComando fallitoSenzaProgetto(ProgramState& stato, Notifier& notifier, const std::string& percorso,
-                                  const std::string& dettaglio) {
+                                  const std::exception& errore) {
     ChiudiProgetto(stato, notifier);
     return {EsitoComando::Stato::Fallito,
-            Testo(TestoShell::ErroreProgettoChiuso, stato.italiano(), {percorso, dettaglio})};
+            Testo(TestoShell::ErroreProgettoChiuso, stato.italiano(),
+                  {percorso, MotivoErrore(errore, stato.italiano())}),
+            errore.what()};
 }
 
 void esegui(const ServiziProgetto::Operazione& operazione, ProgramState& stato, Notifier& notifier) {
@@ -36,28 +41,20 @@ bool esiste(const std::string& percorso) {
     return fs::exists(percorso, errore);
 }
 
-bool rimuovi(const std::string& percorso, std::string& dettaglio) {
-    std::error_code errore;
-    fs::remove(percorso, errore);
-    if (errore)
-        dettaglio = errore.message();
-    return !errore;
+bool eModello(const ProgramState& stato, const std::string& percorso) {
+    for (const std::string& modello : stato.FileModello)
+        if (StessoFile(percorso, modello))
+            return true;
+    return false;
 }
 
-// Opens the new file as the project and reloads the model; the caller has let
-// the old connection go or hands it over here.
-bool apriComeProgetto(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
-                      Notifier& notifier, std::string& dettaglio) {
-    try {
-        db::Database nuovo = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
-        stato.DatabaseProgetto = std::move(nuovo);
-        stato.PercorsoProgetto = percorso;
-        esegui(servizi.LeggiProgetto, stato, notifier);
-        return true;
-    } catch (const std::exception& e) {
-        dettaglio = e.what();
-        return false;
-    }
+// Makes the opened file the project (letting the old connection go) and reloads the model.
+void passaA(ProgramState& stato, db::Database nuovo, const std::string& percorso, const ServiziProgetto& servizi,
+            Notifier& notifier) {
+    stato.DatabaseProgetto = std::move(nuovo);
+    stato.PercorsoProgetto = percorso;
+    esegui(servizi.MostraProgetto, stato, notifier);
+    esegui(servizi.LeggiProgetto, stato, notifier);
 }
 
 }  // namespace
@@ -67,24 +64,42 @@ EsitoComando ControllaModello(const ProgramState& stato, const std::string& perc
         db::Database::open(percorsoModello, db::Database::OpenMode::ExistingProject);
         return {};
     } catch (const std::exception& e) {
-        return rifiuto(Testo(TestoShell::ErroreModello, stato.italiano(), {e.what()}));
+        return rifiuto(Testo(TestoShell::ErroreModello, stato.italiano(), {MotivoErrore(e, stato.italiano())}),
+                       e.what());
     }
 }
 
 EsitoComando ControllaProgettoDaAprire(const ProgramState& stato, const std::string& percorso) {
     if (!esiste(percorso))
         return rifiuto(Testo(TestoShell::ErroreFileMancante, stato.italiano(), {percorso}));
+    if (eModello(stato, percorso))
+        return rifiuto(Testo(TestoShell::ErroreFileModello, stato.italiano(), {percorso}));
     long long punti = 0;
     long long zone = 0;
     try {
         db::Database file = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
         punti = file.scalar("SELECT COUNT(*) FROM Punti").toInt();
         zone = file.scalar("SELECT COUNT(*) FROM Zone").toInt();
-    } catch (const std::exception&) {
-        return rifiuto(Testo(TestoShell::ErroreNonProgetto, stato.italiano(), {percorso}));
+    } catch (const std::exception& e) {
+        return rifiuto(Testo(TestoShell::ErroreNonProgetto, stato.italiano(), {percorso}), e.what());
     }
+    // Opening recomputes the results into the file: one that cannot be written is refused here.
+    if (const std::error_code errore = ProvaScritturaFile(percorso))
+        return rifiuto(Testo(TestoShell::ErroreSolaLettura, stato.italiano(),
+                             {percorso, MotivoErrore(errore, stato.italiano())}),
+                       errore.message());
     if (stato.casoSemplice() && (punti > 3 || zone > 1))
         return rifiuto(Testo(TestoShell::RifiutoCasoComplesso, stato.italiano()));
+    return {};
+}
+
+EsitoComando ControllaDestinazione(const ProgramState& stato, const std::string& percorso) {
+    if (eModello(stato, percorso))
+        return rifiuto(Testo(TestoShell::ErroreFileModello, stato.italiano(), {percorso}));
+    if (const std::error_code errore = ProvaScritturaCartella(percorso))
+        return rifiuto(Testo(TestoShell::ErroreDestinazione, stato.italiano(),
+                             {percorso, MotivoErrore(errore, stato.italiano())}),
+                       errore.message());
     return {};
 }
 
@@ -92,28 +107,33 @@ EsitoComando CreaProgetto(ProgramState& stato, const std::string& percorsoModell
                           const ServiziProgetto& servizi, Notifier& notifier) {
     if (StessoFile(percorso, percorsoModello))
         return rifiuto(Testo(TestoShell::ErroreNomeModello, stato.italiano()));
+    if (EsitoComando controllo = ControllaDestinazione(stato, percorso); !controllo.fatto())
+        return controllo;
     db::Database modello;
     try {
         modello = db::Database::open(percorsoModello, db::Database::OpenMode::ExistingProject);
     } catch (const std::exception& e) {
-        return rifiuto(Testo(TestoShell::ErroreModello, stato.italiano(), {e.what()}));
+        return rifiuto(Testo(TestoShell::ErroreModello, stato.italiano(), {MotivoErrore(e, stato.italiano())}),
+                       e.what());
     }
-
-    // The target may be the open project itself: let it go before replacing it.
-    stato.DatabaseProgetto.close();
-    stato.dimenticaProgetto();
-    std::string dettaglio;
-    if (esiste(percorso) && !rimuovi(percorso, dettaglio))
-        return fallitoSenzaProgetto(stato, notifier, percorso, dettaglio);
+    // The copy replaces the target only when complete; until then the open project
+    // (which may be the target itself) stays as it was.
     try {
         modello.backupTo(percorso);
         modello.close();
     } catch (const std::exception& e) {
-        rimuovi(percorso, dettaglio);
-        return fallitoSenzaProgetto(stato, notifier, percorso, e.what());
+        return rifiuto(Testo(TestoShell::ErroreDestinazione, stato.italiano(),
+                             {percorso, MotivoErrore(e, stato.italiano())}),
+                       e.what());
     }
-    if (!apriComeProgetto(stato, percorso, servizi, notifier, dettaglio))
-        return fallitoSenzaProgetto(stato, notifier, percorso, dettaglio);
+    stato.DatabaseProgetto.close();
+    stato.dimenticaProgetto();
+    try {
+        passaA(stato, db::Database::open(percorso, db::Database::OpenMode::ExistingProject), percorso, servizi,
+               notifier);
+    } catch (const std::exception& e) {
+        return fallitoSenzaProgetto(stato, notifier, percorso, e);
+    }
     stato.FaseDiagramma = ProgramState::kFaseNuovo;
     AbilitaMenu1(notifier);
     return {};
@@ -121,20 +141,24 @@ EsitoComando CreaProgetto(ProgramState& stato, const std::string& percorsoModell
 
 EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, const ServiziProgetto& servizi,
                           Notifier& notifier) {
+    if (eModello(stato, percorso))
+        return rifiuto(Testo(TestoShell::ErroreFileModello, stato.italiano(), {percorso}));
+    if (const std::error_code errore = ProvaScritturaFile(percorso); errore && esiste(percorso))
+        return rifiuto(Testo(TestoShell::ErroreSolaLettura, stato.italiano(),
+                             {percorso, MotivoErrore(errore, stato.italiano())}),
+                       errore.message());
     db::Database nuovo;
     try {
         nuovo = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
-    } catch (const std::exception&) {
-        return rifiuto(Testo(TestoShell::ErroreNonProgetto, stato.italiano(), {percorso}));
+    } catch (const std::exception& e) {
+        return rifiuto(Testo(TestoShell::ErroreNonProgetto, stato.italiano(), {percorso}), e.what());
     }
-    stato.DatabaseProgetto = std::move(nuovo);
-    stato.PercorsoProgetto = percorso;
     stato.dimenticaProgetto();
     stato.FaseDiagramma = ProgramState::kFaseNuovo;
     try {
-        esegui(servizi.LeggiProgetto, stato, notifier);
+        passaA(stato, std::move(nuovo), percorso, servizi, notifier);
     } catch (const std::exception& e) {
-        return fallitoSenzaProgetto(stato, notifier, percorso, e.what());
+        return fallitoSenzaProgetto(stato, notifier, percorso, e);
     }
     AbilitaMenu(notifier);
     try {
@@ -142,7 +166,8 @@ EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, cons
         esegui(servizi.CalcolaHIFalda, stato, notifier);
     } catch (const std::exception& e) {
         // The project is loaded and usable; only its results are missing.
-        return {EsitoComando::Stato::Fallito, Testo(TestoShell::ErroreCalcolo, stato.italiano(), {e.what()})};
+        return {EsitoComando::Stato::Fallito,
+                Testo(TestoShell::ErroreCalcolo, stato.italiano(), {MotivoErrore(e, stato.italiano())}), e.what()};
     }
     stato.FaseDiagramma = ProgramState::kFaseCompleto;
     return {};
@@ -152,20 +177,30 @@ EsitoComando SalvaProgettoCome(ProgramState& stato, const std::string& percorso,
                                const ServiziProgetto& servizi, Notifier& notifier) {
     if (!stato.progettoAperto() || percorso.empty() || StessoFile(percorso, stato.PercorsoProgetto))
         return {EsitoComando::Stato::Niente, {}};
-    std::string dettaglio;
-    if (esiste(percorso) && !rimuovi(percorso, dettaglio))
-        return rifiuto(Testo(TestoShell::ErroreSalvataggio, stato.italiano(), {percorso, dettaglio}));
-    // The copy is read through the open connection, so the open project stays
-    // whole and open until the copy is known to be good.
+    if (EsitoComando controllo = ControllaDestinazione(stato, percorso); !controllo.fatto())
+        return controllo;
+    // The copy is read through the open connection and written beside the target,
+    // replacing it only when complete: until then both files stay as they were.
     try {
         stato.DatabaseProgetto.backupTo(percorso);
-        db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
     } catch (const std::exception& e) {
-        rimuovi(percorso, dettaglio);
-        return rifiuto(Testo(TestoShell::ErroreSalvataggio, stato.italiano(), {percorso, e.what()}));
+        return rifiuto(
+            Testo(TestoShell::ErroreSalvataggio, stato.italiano(), {percorso, MotivoErrore(e, stato.italiano())}),
+            e.what());
     }
-    if (!apriComeProgetto(stato, percorso, servizi, notifier, dettaglio))
-        return fallitoSenzaProgetto(stato, notifier, percorso, dettaglio);
+    db::Database copia;
+    try {
+        copia = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
+    } catch (const std::exception& e) {
+        return rifiuto(
+            Testo(TestoShell::ErroreSalvataggio, stato.italiano(), {percorso, MotivoErrore(e, stato.italiano())}),
+            e.what());
+    }
+    try {
+        passaA(stato, std::move(copia), percorso, servizi, notifier);
+    } catch (const std::exception& e) {
+        return fallitoSenzaProgetto(stato, notifier, percorso, e);
+    }
     AbilitaMenu(notifier);
     return {};
 }

@@ -20,6 +20,7 @@ struct EsitoComando {
     };
     Stato stato = Stato::Fatto;
     std::string messaggio;      // in the interface language; empty unless refused or failed
+    std::string dettaglio;      // the technical cause, for the detail area of the message box
 
     bool fatto() const { return stato == Stato::Fatto; }
 };
@@ -27,10 +28,13 @@ struct EsitoComando {
 // Checks made before the windows of the current project are closed; on a
 // refusal nothing has changed.
 EsitoComando ControllaModello(const ProgramState& stato, const std::string& percorsoModello);
+// A project to open must be a project, not a template, and writable (opening recomputes).
 EsitoComando ControllaProgettoDaAprire(const ProgramState& stato, const std::string& percorso);
+// A new project or a copy must not reach a template and its folder must take a new file.
+EsitoComando ControllaDestinazione(const ProgramState& stato, const std::string& percorso);
 
 // "Nuovo progetto": a copy of the template at `percorso` (an existing file there
-// is replaced), opened at stage 0 and loaded.
+// is replaced only once the copy is complete), opened at stage 0 and loaded.
 EsitoComando CreaProgetto(ProgramState& stato, const std::string& percorsoModello, const std::string& percorso,
                           const ServiziProgetto& servizi, Notifier& notifier);
 
@@ -39,7 +43,8 @@ EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, cons
                           Notifier& notifier);
 
 // "Salva progetto": copies the open project to `percorso` and goes on with the
-// copy; the stage stays. Nothing happens with no project open, an empty name or
+// copy; the stage stays. The copy is written beside the target and replaces an
+// existing file only when complete, so a failed save leaves that file as it was. Nothing happens with no project open, an empty name or
 // a name that reaches the open file.
 EsitoComando SalvaProgettoCome(ProgramState& stato, const std::string& percorso,
                                const ServiziProgetto& servizi, Notifier& notifier);

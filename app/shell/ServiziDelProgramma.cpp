@@ -10,5 +10,6 @@ ServiziProgetto ServiziDelProgramma(ModelloProgetto& modello) {
         [&modello](ProgramState& s, Notifier& n) { LeggiProgetto(s, modello, n); },
         [&modello](ProgramState& s, Notifier& n) { CalcolaRischi(s, modello, n); },
         [&modello](ProgramState& s, Notifier& n) { CalcolaHIFalda(s, modello, n); },
+        {},   // the main window names the project for each command
     };
 }

@@ -12,4 +12,7 @@ struct ServiziProgetto {
     Operazione LeggiProgetto;    // loads the open project into the in-memory model
     Operazione CalcolaRischi;    // rebuilds the risk and residual-concentration tables
     Operazione CalcolaHIFalda;   // rebuilds the groundwater hazard indices
+    // Called as soon as the new project is the open one, before it is loaded: the window
+    // names it there, so no message of the opening shows under the previous name.
+    Operazione MostraProgetto;
 };

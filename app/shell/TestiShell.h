@@ -21,6 +21,9 @@ enum class TestoShell {
     ErroreProgettoChiuso,     // %1 the path, %2 what went wrong
     ErroreSalvataggio,        // %1 the path, %2 what went wrong
     ErroreCalcolo,            // %1 what went wrong
+    ErroreFileModello,        // %1 the path of a template
+    ErroreSolaLettura,        // %1 the path, %2 why it cannot be written
+    ErroreDestinazione,       // %1 the path, %2 why it cannot be written
     ErroreLetturaModo,        // %1 what went wrong
     ErroreScritturaModo,      // %1 what went wrong
     Fine,

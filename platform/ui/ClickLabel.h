@@ -4,7 +4,9 @@
 namespace platform::ui {
 
 // A label (text or picture) that answers a click, as the start-up window's
-// flags and the diagram's boxes do.
+// flags and the diagram's boxes do. Given a focus policy it is also chosen from the
+// keyboard: Enter or Space choose it, the arrows move to the next or previous choice,
+// and a frame shows which has the focus.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -15,6 +17,9 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace platform::ui

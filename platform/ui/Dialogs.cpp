@@ -63,8 +63,10 @@ std::optional<QString> runFileDialog(QWidget* parent, const Dialogs::FileRequest
 }  // namespace
 
 Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& text, const QString& title, Icon icon,
-                                   Buttons buttons) {
+                                   Buttons buttons, const QString& detail) {
     QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -26,8 +26,10 @@ public:
 
     virtual ~Dialogs() = default;
 
+    // `detail`, when given, goes to the box's detail area: the technical cause under a
+    // message written for the user.
     virtual Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon,
-                           Buttons buttons = Buttons::Ok) = 0;
+                           Buttons buttons = Buttons::Ok, const QString& detail = QString()) = 0;
     // The chosen path, or nothing when the prompt was cancelled.
     virtual std::optional<QString> openFile(QWidget* parent, const FileRequest& request) = 0;
     // Never asks about overwriting: the callers ask themselves.
@@ -37,8 +39,8 @@ public:
 // QMessageBox and QFileDialog.
 class QtDialogs : public Dialogs {
 public:
-    Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon,
-                   Buttons buttons) override;
+    Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,
+                   const QString& detail = QString()) override;
     std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
 };

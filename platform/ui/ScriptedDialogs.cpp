@@ -3,8 +3,8 @@
 namespace platform::ui {
 
 Dialogs::Answer ScriptedDialogs::message(QWidget*, const QString& text, const QString& title, Icon icon,
-                                         Buttons buttons) {
-    calls_.push_back({Kind::Message, text, title, icon, buttons, {}});
+                                         Buttons buttons, const QString& detail) {
+    calls_.push_back({Kind::Message, text, title, icon, buttons, {}, detail});
     if (!answers_.empty()) {
         const Answer answer = answers_.front();
         answers_.pop_front();

@@ -20,14 +20,15 @@ public:
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
         FileRequest request;
+        QString detail;
     };
 
     void answerNext(Answer answer) { answers_.push_back(answer); }
     void chooseFile(const QString& path) { files_.push_back(path); }
     void cancelFile() { files_.push_back(QString()); }
 
-    Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon,
-                   Buttons buttons) override;
+    Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,
+                   const QString& detail = QString()) override;
     std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
 

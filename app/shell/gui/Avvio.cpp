@@ -4,8 +4,10 @@
 
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
+#include "app/shell/Accesso.h"
 #include "app/shell/ModoUtente.h"
 #include "app/shell/TestiShell.h"
+#include "app/shell/gui/Ambiente.h"
 #include "app/shell/gui/Menu.h"
 #include "platform/ui/Dialogs.h"
 
@@ -23,8 +25,10 @@ void Avvio::mostra() { startup_->show(); }
 
 void Avvio::dopoLingua() {
     ProgramState& stato = programma_.stato;
+    CaricaTraduzioniQt(stato.italiano());
     bool modoMancante = false;
     std::string errore;
+    std::string motivo;
     try {
         const std::optional<std::string> modo = LeggiModoUtente(programma_.percorsoModello);
         if (modo)
@@ -32,6 +36,7 @@ void Avvio::dopoLingua() {
         modoMancante = !modo.has_value();
     } catch (const std::exception& e) {
         errore = e.what();
+        motivo = MotivoErrore(e, stato.italiano());
     }
 
     menu_ = std::make_unique<Menu>(programma_);
@@ -39,10 +44,10 @@ void Avvio::dopoLingua() {
     menu_->showMaximized();
     // Without a readable template the program still runs; the mode is asked on activation.
     if (!errore.empty()) {
-        const std::string messaggio = Testo(TestoShell::ErroreLetturaModo, stato.italiano(), {errore});
+        const std::string messaggio = Testo(TestoShell::ErroreLetturaModo, stato.italiano(), {motivo});
         programma_.dialogs.message(menu_.get(), QString::fromStdString(messaggio),
                                    QString::fromStdString(Testo(TestoComune::Attenzione, stato.italiano())),
-                                   Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+                                   Dialogs::Icon::Warning, Dialogs::Buttons::Ok, QString::fromStdString(errore));
     }
     if (modoMancante)
         menu_->esegui(VoceMenu::MenuUser);

@@ -1,6 +1,7 @@
 #include "app/shell/gui/Immagini.h"
 
 #include <QLinearGradient>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -36,11 +37,18 @@ QPixmap ImmagineTitolo(QSize dimensione) {
     sfondo.setColorAt(1, QColor(80, 140, 90));
     p.fillRect(immagine.rect(), sfondo);
     QFont carattere(QStringLiteral("Liberation Serif"));
-    carattere.setPixelSize(dimensione.height() * 2 / 5);
     carattere.setBold(true);
+    const QString titolo = QStringLiteral("CORVANEL 3.1");
+    // As large as the picture holds, whole: a wide picture takes it by its height, a narrow one by its width.
+    int pixel = dimensione.height() * 2 / 5;
+    for (; pixel > 6; --pixel) {
+        carattere.setPixelSize(pixel);
+        if (QFontMetrics(carattere).horizontalAdvance(titolo) <= dimensione.width() * 9 / 10)
+            break;
+    }
     p.setFont(carattere);
     p.setPen(Qt::white);
-    p.drawText(immagine.rect(), Qt::AlignCenter, QStringLiteral("CORVANEL 3.1"));
+    p.drawText(immagine.rect(), Qt::AlignCenter, titolo);
     return immagine;
 }
 

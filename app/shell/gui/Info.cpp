@@ -1,6 +1,7 @@
 #include "app/shell/gui/Info.h"
 
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "app/common/Testi.h"
@@ -54,6 +55,13 @@ Info::Info(bool italiano, QWidget* parent) : QWidget(parent, Qt::Window) {
     versione->raise();
     testo(this, QStringLiteral("Label1"), didascalia(Didascalia::Label1), 3600);
     testo(this, QStringLiteral("Label2"), didascalia(Didascalia::Label2), 4080);
+}
+
+void Info::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void Info::mousePressEvent(QMouseEvent* event) {

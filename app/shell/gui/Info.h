@@ -10,4 +10,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Escape closes it, as any box.
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -274,9 +274,17 @@ bool Menu::chiedi(const std::string& domanda, const QString& titolo) {
            Dialogs::Answer::Yes;
 }
 
-void Menu::avvisa(const std::string& testoAvviso) {
+void Menu::avvisa(const std::string& testoAvviso, const std::string& dettaglio) {
     dialogs_.message(this, testo(testoAvviso), testo(Testo(TestoComune::Attenzione, stato_.italiano())),
-                     Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+                     Dialogs::Icon::Warning, Dialogs::Buttons::Ok, testo(dettaglio));
+}
+
+ServiziProgetto Menu::serviziPer(TestoShell titolo, const std::string& sceltoDalDialogo) {
+    ServiziProgetto servizi = servizi_;
+    servizi.MostraProgetto = [this, titolo, sceltoDalDialogo](ProgramState&, Notifier&) {
+        mostraProgetto(titolo, sceltoDalDialogo);
+    };
+    return servizi;
 }
 
 namespace {
@@ -313,13 +321,22 @@ void Menu::onMenuNuovo() {
     const auto file = scegliFileDaScrivere();
     if (!file)
         return;
-    if (const EsitoComando controllo = ControllaModello(stato_, percorsoModello_); !controllo.fatto()) {
-        avvisa(controllo.messaggio);
+    // Every refusal comes before the open windows are closed.
+    for (const EsitoComando& controllo :
+         {ControllaDestinazione(stato_, file->percorso), ControllaModello(stato_, percorsoModello_)}) {
+        if (!controllo.fatto()) {
+            avvisa(controllo.messaggio, controllo.dettaglio);
+            return;
+        }
+    }
+    if (StessoFile(file->percorso, percorsoModello_)) {
+        avvisa(Testo(TestoShell::ErroreNomeModello, stato_.italiano()));
         return;
     }
     ScaricaTutto();
-    dopoComando(CreaProgetto(stato_, percorsoModello_, file->percorso, servizi_, *this), TestoShell::TitoloProgetto,
-                file->nome);
+    dopoComando(CreaProgetto(stato_, percorsoModello_, file->percorso, serviziPer(TestoShell::TitoloProgetto, file->nome),
+                             *this),
+                TestoShell::TitoloProgetto, file->nome);
 }
 
 void Menu::onMenuApri() {
@@ -328,18 +345,21 @@ void Menu::onMenuApri() {
         return;
     const std::string percorso = scelto->toStdString();
     if (const EsitoComando controllo = ControllaProgettoDaAprire(stato_, percorso); !controllo.fatto()) {
-        avvisa(controllo.messaggio);
+        avvisa(controllo.messaggio, controllo.dettaglio);
         return;
     }
     ScaricaTutto();
-    dopoComando(ApriProgetto(stato_, percorso, servizi_, *this), TestoShell::TitoloProgettoAperto, percorso);
+    dopoComando(ApriProgetto(stato_, percorso, serviziPer(TestoShell::TitoloProgettoAperto, percorso), *this),
+                TestoShell::TitoloProgettoAperto, percorso);
 }
 
 void Menu::onMenuSalva() {
     const auto file = scegliFileDaScrivere();
     if (!file)
         return;
-    dopoComando(SalvaProgettoCome(stato_, file->percorso, servizi_, *this), TestoShell::TitoloProgetto, file->nome);
+    dopoComando(
+        SalvaProgettoCome(stato_, file->percorso, serviziPer(TestoShell::TitoloProgetto, file->nome), *this),
+        TestoShell::TitoloProgetto, file->nome);
 }
 
 void Menu::onMenuChiudi() {
@@ -365,7 +385,7 @@ void Menu::dopoComando(const EsitoComando& esito, TestoShell titolo, const std::
         break;
     }
     if (!esito.messaggio.empty())
-        avvisa(esito.messaggio);
+        avvisa(esito.messaggio, esito.dettaglio);
 }
 
 void Menu::mostraProgetto(TestoShell titolo, const std::string& sceltoDalDialogo) {

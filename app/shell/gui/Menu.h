@@ -87,7 +87,9 @@ private:
     bool costruita(VoceMenu voce) const;
     void chiudi(const std::vector<Finestra>& nomi);
     bool chiedi(const std::string& domanda, const QString& titolo);
-    void avvisa(const std::string& testo);
+    void avvisa(const std::string& testo, const std::string& dettaglio = {});
+    // The services of one command, naming the new project as soon as it is the open one.
+    ServiziProgetto serviziPer(TestoShell titolo, const std::string& sceltoDalDialogo);
     void mostraProgetto(TestoShell titolo, const std::string& sceltoDalDialogo);
     void mostraSenzaProgetto();
     void dopoComando(const EsitoComando& esito, TestoShell titolo, const std::string& sceltoDalDialogo);

@@ -9,6 +9,7 @@
 #include "app/common/Testi.h"
 #include "app/common/VociMenu.h"
 #include "app/common/gui/FinestraPrincipale.h"
+#include "app/shell/Accesso.h"
 #include "app/shell/ModoUtente.h"
 #include "app/shell/TestiShell.h"
 #include "app/shell/gui/Immagini.h"
@@ -43,6 +44,8 @@ ClickLabel* pannello(QWidget* genitore, const QString& nome, const QString& nome
     riquadro->setObjectName(nome);
     riquadro->setGeometry(Twip(sinistra), Twip(960), Twip(2535), Twip(2355));
     riquadro->setAutoFillBackground(true);
+    riquadro->setFocusPolicy(Qt::StrongFocus);
+    riquadro->setLineWidth(2);
     riquadro->setStyleSheet(QStringLiteral("background: rgb(224, 224, 224);"));
     auto* colonna = new QVBoxLayout(riquadro);
     auto* figura = new QLabel(riquadro);
@@ -60,7 +63,8 @@ ClickLabel* pannello(QWidget* genitore, const QString& nome, const QString& nome
 }  // namespace
 
 SelMenu::SelMenu(const ContestoFinestra& contesto, QWidget* parent)
-    : QWidget(parent, Qt::Window), contesto_(contesto) {
+    // A tool window of the main window: above it, never behind it, and not modal.
+    : QWidget(parent, Qt::Tool), contesto_(contesto) {
     setObjectName(QStringLiteral("SelMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twip(5700), Twip(3960));
@@ -96,6 +100,8 @@ SelMenu::SelMenu(const ContestoFinestra& contesto, QWidget* parent)
                                     testo(Didascalia::Label2), ImmagineCasoSemplice(figura), 240);
     ClickLabel* complesso = pannello(this, QStringLiteral("Picture2"), QStringLiteral("Label3"),
                                      testo(Didascalia::Label3), ImmagineCasoComplesso(figura), 3000);
+    const bool semplicePrima = contesto_.stato.ModoProgramma.empty() || contesto_.stato.casoSemplice();
+    (semplicePrima ? semplice : complesso)->setFocus();
     connect(semplice, &ClickLabel::clicked, this, &SelMenu::scegliSemplice);
     connect(complesso, &ClickLabel::clicked, this, &SelMenu::scegliComplesso);
 
@@ -105,6 +111,15 @@ SelMenu::SelMenu(const ContestoFinestra& contesto, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &SelMenu::conferma);
 
     VedoBordo();
+}
+
+void SelMenu::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (centrata_ || !parentWidget())
+        return;
+    centrata_ = true;
+    const QRect sopra = parentWidget()->frameGeometry();
+    move(sopra.center() - QPoint(width() / 2, height() / 2));
 }
 
 void SelMenu::VedoBordo() {
@@ -129,10 +144,11 @@ void SelMenu::conferma() {
     try {
         ScriviModoUtente(contesto_.percorsoModello, stato.ModoProgramma);
     } catch (const std::exception& e) {
-        const std::string messaggio = Testo(TestoShell::ErroreScritturaModo, stato.italiano(), {e.what()});
+        const std::string messaggio =
+            Testo(TestoShell::ErroreScritturaModo, stato.italiano(), {MotivoErrore(e, stato.italiano())});
         contesto_.dialogs.message(this, QString::fromStdString(messaggio),
                                   QString::fromStdString(Testo(TestoComune::Attenzione, stato.italiano())),
-                                  Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+                                  Dialogs::Icon::Warning, Dialogs::Buttons::Ok, QString::fromStdString(e.what()));
     }
     contesto_.principale.mostraDiagramma(true);
     if (stato.casoSemplice()) {

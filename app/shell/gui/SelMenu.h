@@ -22,7 +22,12 @@ public:
 
     QFrame* cornice() const { return cornice_; }
 
+protected:
+    // Centred on the main window when first shown.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    bool centrata_ = false;
     ContestoFinestra contesto_;
     QFrame* cornice_ = nullptr;
 };

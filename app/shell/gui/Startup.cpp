@@ -64,6 +64,10 @@ Startup::Startup(ProgramState& stato, QWidget* parent)
         const QSize misura(Twip(1200), Twip(780));
         bandiera->setPixmap(italiano ? BandieraItaliana(misura) : BandieraInglese(misura));
         bandiera->setCursor(Qt::PointingHandCursor);
+        bandiera->setFocusPolicy(Qt::StrongFocus);
+        bandiera->setLineWidth(2);
+        if (italiano)
+            bandiera->setFocus();
         auto* nome = new ClickLabel(italiano ? QStringLiteral("Italiano") : QStringLiteral("English"), frameLingua_);
         nome->setObjectName(QString::fromLatin1(voci[i].second));
         nome->setCursor(Qt::PointingHandCursor);

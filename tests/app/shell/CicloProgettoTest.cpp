@@ -1,8 +1,14 @@
 #include "app/shell/CicloProgetto.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -34,6 +40,7 @@ struct ServiziRegistrati {
                 s.RisultatoDisponibileRischiCanc = 1;
             },
             [this](ProgramState&, Notifier&) { chiamate.push_back("CalcolaHIFalda"); },
+            {},
         };
     }
 };
@@ -148,7 +155,8 @@ TEST_F(CicloProgetto, AFailedLoadLeavesTheClosedState) {
     registro.leggiFallisce = true;
     const EsitoComando esito = ApriProgetto(stato, file, registro.servizi(), notifier);
     EXPECT_EQ(esito.stato, EsitoComando::Stato::Fallito);
-    EXPECT_NE(esito.messaggio.find("lettura fallita"), std::string::npos);
+    EXPECT_EQ(esito.messaggio.find("lettura fallita"), std::string::npos);
+    EXPECT_EQ(esito.dettaglio, "lettura fallita");
     EXPECT_NE(esito.messaggio.find("Nessun progetto è aperto"), std::string::npos);
     attendiChiuso();
     EXPECT_EQ(std::count(registro.chiamate.begin(), registro.chiamate.end(), "CalcolaRischi"), 0);
@@ -209,4 +217,170 @@ TEST_F(CicloProgetto, SavingWithNoProjectOpenTouchesNothing) {
     const std::string esistente = cartella.textFile("esistente.mdb", "keep me");
     EXPECT_EQ(SalvaProgettoCome(stato, esistente, registro.servizi(), notifier).stato, EsitoComando::Stato::Niente);
     EXPECT_TRUE(std::filesystem::exists(esistente));
+}
+
+namespace {
+
+std::string contenuto(const std::string& percorso) {
+    std::ifstream in(percorso, std::ios::binary);
+    std::ostringstream testo;
+    testo << in.rdbuf();
+    return testo.str();
+}
+
+// Root writes through any permission: the checks of permissions run as an ordinary user.
+void comeUtenteComune() {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        _exit(3);
+}
+
+}  // namespace
+
+TEST_F(CicloProgetto, NoCommandTakesATemplateForAProject) {
+    const std::string installato = cartella.copyOfTemplate("installato.mdb");
+    stato.FileModello = {installato, modello};
+    const std::string aperto = progettoCon(cartella, "aperto.mdb", 1, 2);
+    ASSERT_TRUE(ApriProgetto(stato, aperto, registro.servizi(), notifier).fatto());
+    const std::string primaInstallato = contenuto(installato);
+    const std::string primaCopia = contenuto(modello);
+
+    std::filesystem::create_directory(cartella.file("sub"));
+    for (const std::string& bersaglio : {installato, modello, cartella.file("sub/../installato.mdb")}) {
+        const std::vector<std::pair<const char*, EsitoComando>> esiti = {
+            {"nuovo", CreaProgetto(stato, installato == bersaglio ? modello : installato, bersaglio,
+                                   registro.servizi(), notifier)},
+            {"controllo apri", ControllaProgettoDaAprire(stato, bersaglio)},
+            {"apri", ApriProgetto(stato, bersaglio, registro.servizi(), notifier)},
+            {"salva", SalvaProgettoCome(stato, bersaglio, registro.servizi(), notifier)},
+        };
+        for (const auto& [comando, esito] : esiti) {
+            EXPECT_EQ(esito.stato, EsitoComando::Stato::Rifiutato) << comando << " " << bersaglio;
+            EXPECT_NE(esito.messaggio.find("modello"), std::string::npos) << esito.messaggio;
+        }
+        EXPECT_EQ(stato.PercorsoProgetto, aperto);
+        EXPECT_TRUE(stato.progettoAperto());
+    }
+    EXPECT_EQ(contenuto(installato), primaInstallato);
+    EXPECT_EQ(contenuto(modello), primaCopia);
+}
+
+TEST_F(CicloProgetto, AFailedSaveLeavesTheExistingFileAndNoTemporaryOne) {
+    const std::string aperto = progettoCon(cartella, "aperto.mdb", 1, 2);
+    ASSERT_TRUE(ApriProgetto(stato, aperto, registro.servizi(), notifier).fatto());
+    // A folder under the target name: the finished copy cannot take its place.
+    const std::string bersaglio = cartella.file("vecchio.mdb");
+    std::filesystem::create_directory(bersaglio);
+    cartella.textFile("vecchio.mdb/dentro.txt", "keep me");
+
+    const EsitoComando esito = SalvaProgettoCome(stato, bersaglio, registro.servizi(), notifier);
+    EXPECT_EQ(esito.stato, EsitoComando::Stato::Rifiutato);
+    EXPECT_FALSE(esito.dettaglio.empty());
+    EXPECT_EQ(contenuto(cartella.file("vecchio.mdb/dentro.txt")), "keep me");
+    EXPECT_FALSE(std::filesystem::exists(bersaglio + ".partial"));
+    EXPECT_EQ(stato.PercorsoProgetto, aperto);
+    EXPECT_TRUE(stato.progettoAperto());
+}
+
+TEST_F(CicloProgetto, ASaveKilledDuringTheCopyLeavesTheOldFileWhole) {
+    // A project large enough that its copy takes a while.
+    const std::string aperto = progettoCon(cartella, "grande.mdb", 1, 1);
+    {
+        auto db = platform::db::Database::open(aperto);
+        db.exec("CREATE TABLE Zavorra (Dati BLOB)");
+        platform::db::Transaction tx(db);
+        for (int i = 0; i < 600; ++i)
+            db.exec("INSERT INTO Zavorra VALUES (zeroblob(100000))");
+        tx.commit();
+    }
+    const std::string vecchio = progettoCon(cartella, "vecchio.mdb", 1, 3);
+    const std::string prima = contenuto(vecchio);
+
+    const pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        ProgramState suo;
+        suo.Lingua = "IT";
+        testsupport::RecordingNotifier suoNotifier;
+        ServiziProgetto nessuno;
+        if (!ApriProgetto(suo, aperto, nessuno, suoNotifier).fatto())
+            _exit(2);
+        SalvaProgettoCome(suo, vecchio, nessuno, suoNotifier);
+        _exit(0);
+    }
+    bool visto = false;
+    for (int i = 0; i < 200000 && !visto; ++i) {
+        visto = std::filesystem::exists(vecchio + ".partial");
+        if (!visto)
+            usleep(50);
+    }
+    kill(figlio, SIGKILL);
+    int stato_figlio = 0;
+    waitpid(figlio, &stato_figlio, 0);
+    ASSERT_TRUE(visto) << "the copy ended before it was seen";
+    ASSERT_TRUE(WIFSIGNALED(stato_figlio));
+    EXPECT_EQ(contenuto(vecchio), prima);
+    EXPECT_EQ(righe(vecchio, "Punti"), 3);
+}
+
+TEST_F(CicloProgetto, AProjectThatCannotBeWrittenIsRefusedAndTheOpenOneStays) {
+    const std::string aperto = progettoCon(cartella, "aperto.mdb", 1, 2);
+    const std::string bloccato = progettoCon(cartella, "bloccato.mdb", 1, 1);
+    chmod(cartella.path().c_str(), 0777);
+    chmod(aperto.c_str(), 0666);
+    chmod(bloccato.c_str(), 0444);
+    EXPECT_EXIT(
+        {
+            comeUtenteComune();
+            ServiziRegistrati suoi;
+            if (!ApriProgetto(stato, aperto, suoi.servizi(), notifier).fatto())
+                _exit(2);
+            const EsitoComando controllo = ControllaProgettoDaAprire(stato, bloccato);
+            const EsitoComando esito = ApriProgetto(stato, bloccato, suoi.servizi(), notifier);
+            const bool bene = controllo.stato == EsitoComando::Stato::Rifiutato &&
+                              esito.stato == EsitoComando::Stato::Rifiutato &&
+                              esito.messaggio.find("mancano i permessi di scrittura") != std::string::npos &&
+                              stato.PercorsoProgetto == aperto && stato.progettoAperto() &&
+                              suoi.chiamate.size() == 3;   // only the first opening loaded and computed
+            _exit(bene ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(righe(bloccato, "Punti"), 1);
+}
+
+TEST_F(CicloProgetto, ANewProjectIntoAClosedFolderIsRefusedBeforeAnythingCloses) {
+    const std::string aperto = progettoCon(cartella, "aperto.mdb", 1, 2);
+    const std::string chiusa = cartella.file("chiusa");
+    std::filesystem::create_directory(chiusa);
+    chmod(cartella.path().c_str(), 0777);
+    chmod(chiusa.c_str(), 0555);
+    chmod(aperto.c_str(), 0666);
+    chmod(modello.c_str(), 0666);
+    EXPECT_EXIT(
+        {
+            comeUtenteComune();
+            if (!ApriProgetto(stato, aperto, registro.servizi(), notifier).fatto())
+                _exit(2);
+            const EsitoComando controllo = ControllaDestinazione(stato, chiusa + "/nuovo.mdb");
+            const EsitoComando esito =
+                CreaProgetto(stato, modello, chiusa + "/nuovo.mdb", registro.servizi(), notifier);
+            const bool bene = controllo.stato == EsitoComando::Stato::Rifiutato &&
+                              esito.stato == EsitoComando::Stato::Rifiutato &&
+                              esito.messaggio.find("mancano i permessi di scrittura") != std::string::npos &&
+                              esito.messaggio.find("Il progetto corrente resta aperto") != std::string::npos &&
+                              stato.PercorsoProgetto == aperto && stato.progettoAperto();
+            _exit(bene ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(CicloProgetto, MessagesNameTheCauseInWordsAndKeepTheTechnicalTextAsDetail) {
+    const std::string testo = cartella.textFile("vecchio.mdb", "Standard Jet DB - not SQLite");
+    const EsitoComando esito = ControllaProgettoDaAprire(stato, testo);
+    EXPECT_EQ(esito.messaggio, "Il file " + testo + " non è un database di progetto di Corvanel.");
+    EXPECT_NE(esito.dettaglio.find("SQLite"), std::string::npos) << esito.dettaglio;
+
+    const EsitoComando manca = ControllaDestinazione(stato, cartella.file("non/esiste/nuovo.mdb"));
+    EXPECT_EQ(manca.messaggio, "Impossibile scrivere il progetto " + cartella.file("non/esiste/nuovo.mdb") +
+                                   ": la cartella o il file non esiste.\nIl progetto corrente resta aperto.");
+    EXPECT_FALSE(manca.dettaglio.empty());
 }

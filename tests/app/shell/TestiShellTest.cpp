@@ -19,7 +19,7 @@ TEST(TestiShell, TitleBarsAsTheProgramWritesThem) {
 
 TEST(TestiShell, ValuesTakeTheirPlacesInEitherLanguage) {
     EXPECT_EQ(Testo(TestoShell::ErroreSalvataggio, true, {"/p/c.mdb", "disco pieno"}),
-              "Impossibile salvare il progetto come /p/c.mdb: disco pieno\nIl progetto corrente resta aperto.");
+              "Impossibile salvare il progetto come /p/c.mdb: disco pieno.\nIl progetto corrente resta aperto.");
     EXPECT_EQ(Testo(TestoShell::ErroreProgettoChiuso, false, {"/p/a.mdb", "locked"}),
-              "The project /p/a.mdb could not be opened: locked\nNo project is open.");
+              "The project /p/a.mdb could not be opened: locked.\nNo project is open.");
 }

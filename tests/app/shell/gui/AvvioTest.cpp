@@ -4,13 +4,16 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/common/ProgramState.h"
 #include "app/shell/ModoUtente.h"
 #include "app/shell/ProgettoCon.h"
+#include "app/shell/gui/Ambiente.h"
 #include "app/shell/gui/Menu.h"
 #include "app/shell/gui/SelMenu.h"
 #include "app/store/ModelloProgetto.h"
@@ -185,4 +188,67 @@ TEST_F(Avviamento, AboutBoxClosesOnItsPictureButNotOnItsTexts) {
     EXPECT_TRUE(info->isVisible());
     QTest::mouseClick(info->findChild<QLabel*>("Picture3"), Qt::LeftButton);
     EXPECT_FALSE(info->isVisible());
+}
+
+TEST_F(Avviamento, StandardButtonsSpeakTheChosenLanguage) {
+    ScriviModoUtente(modello, "E");
+    scegli("Label4");
+    QMessageBox domanda(QMessageBox::Question, QStringLiteral("Corvanel"), QStringLiteral("Confermi?"),
+                        QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(domanda.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
+}
+
+TEST_F(Avviamento, LanguageAndModeAreChosenFromTheKeyboard) {
+    avvio = std::make_unique<Avvio>(Programma{stato, dialogs, progetto, componenti, {}, modello});
+    avvio->mostra();
+    Startup* startup = avvio->startup();
+    ASSERT_EQ(startup->focusWidget(), startup->findChild<QWidget*>("Picture5"));
+    QTest::keyClick(startup->focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(startup->focusWidget(), startup->findChild<QWidget*>("Picture6"));
+    QTest::keyClick(startup->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(stato.Lingua, "UK");
+    ASSERT_NE(avvio->menu(), nullptr);
+
+    SelMenu* dialogo = dialogoModo();   // no stored mode: it opens by itself
+    ASSERT_NE(dialogo, nullptr);
+    ASSERT_EQ(dialogo->focusWidget(), dialogo->findChild<QWidget*>("Picture1"));
+    QTest::keyClick(dialogo->focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(dialogo->focusWidget(), dialogo->findChild<QWidget*>("Picture2"));
+    QTest::keyClick(dialogo->focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(stato.ModoProgramma, "E");
+}
+
+TEST_F(Avviamento, EscapeClosesTheAboutBox) {
+    ScriviModoUtente(modello, "E");
+    Menu& m = scegli("Label4");
+    m.esegui(VoceMenu::MenuInfo);
+    QWidget* info = m.finestra(Finestra::Info);
+    ASSERT_NE(info, nullptr);
+    QTest::keyClick(info, Qt::Key_Escape);
+    EXPECT_FALSE(info->isVisible());
+}
+
+TEST_F(Avviamento, WindowsAsADesktopUserExpects) {
+    avvio = std::make_unique<Avvio>(Programma{stato, dialogs, progetto, componenti, {}, modello});
+    const Qt::WindowFlags lingua = avvio->startup()->windowFlags();
+    EXPECT_FALSE(lingua.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(lingua.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(lingua.testFlag(Qt::CustomizeWindowHint));   // only the hints given, no default buttons
+
+    Menu& m = scegli("Label4");
+    SelMenu* dialogo = dialogoModo();
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(dialogo->windowType(), Qt::Tool);
+    EXPECT_EQ(dialogo->parentWidget(), &m);
+    EXPECT_FALSE(dialogo->isModal());
+    const QPoint centro = dialogo->pos() + QPoint(dialogo->width() / 2, dialogo->height() / 2);
+    EXPECT_LE((centro - m.frameGeometry().center()).manhattanLength(), 2);
+}
+
+TEST(Ambiente, QtSettingsGoToTheProgramsFolder) {
+    TempFolder cartella;
+    const QString impostazioni = QString::fromStdString(cartella.file("config/corvanel"));
+    ImpostaCartellaImpostazioni(impostazioni);
+    const QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_TRUE(qt.fileName().startsWith(impostazioni + QLatin1Char('/'))) << qt.fileName().toStdString();
 }

@@ -49,11 +49,13 @@ protected:
             },
             [this](ProgramState& s, Notifier& n) {
                 chiamate.push_back("CalcolaRischi");
+                nomiAlCalcolo.push_back(menu->windowTitle() + " | " + menu->casellaProgetto());
                 s.RisultatoDisponibileCRA = 1;
                 n.abilitaMenu(VoceMenu::MenuCra, true);
                 n.abilitaMenu(VoceMenu::MenuRischiCanc, false);
             },
             [this](ProgramState&, Notifier&) { chiamate.push_back("CalcolaHIFalda"); },
+            {},
         };
         menu = std::make_unique<Menu>(Programma{stato, dialogs, progetto, componenti, servizi, modello}, catalogo);
         return *menu;
@@ -79,6 +81,7 @@ protected:
         platform::component::ComponentRegistry(cartella.file("components.ini")), cartella.path()};
     Catalogo catalogo = CatalogoFinestre();
     std::vector<std::string> chiamate;
+    std::vector<QString> nomiAlCalcolo;   // the title and project box while the results are computed
     bool leggiFallisce = false;
     std::unique_ptr<Menu> menu;
 };
@@ -341,7 +344,8 @@ TEST_F(MenuPrincipale, AFailureAfterTheSwitchLeavesTheClosedState) {
     for (VoceMenu voce : kMenuDiProgetto)
         EXPECT_FALSE(attiva(voce)) << NomeVoce(voce);
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_TRUE(dialogs.messages()[0].text.contains("disco pieno"));
+    EXPECT_FALSE(dialogs.messages()[0].text.contains("disco pieno"));
+    EXPECT_EQ(dialogs.messages()[0].detail, "disco pieno");
     EXPECT_TRUE(dialogs.messages()[0].text.contains("Nessun progetto è aperto"));
 }
 
@@ -451,4 +455,50 @@ TEST_F(MenuPrincipale, ClosingTheWindowAsksAndRunsTheChildrensClosingWork) {
     EXPECT_TRUE(m.close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(lavoriDiChiusura, 1);
+}
+
+TEST_F(MenuPrincipale, TheNewProjectIsNamedBeforeAnythingOfItsOpeningSpeaks) {
+    Menu& m = apri("IT");
+    const std::string primo = testshell::progettoCon(cartella, "primo.mdb", 1, 1);
+    const std::string secondo = testshell::progettoCon(cartella, "secondo.mdb", 1, 1);
+    for (const std::string& file : {primo, secondo}) {
+        dialogs.chooseFile(QString::fromStdString(file));
+        m.onMenuApri();
+    }
+    ASSERT_EQ(nomiAlCalcolo.size(), 2u);
+    EXPECT_EQ(nomiAlCalcolo[1], "Corvanel 3.1 - Progetto corrente : secondo.mdb | SECONDO.MDB");
+}
+
+TEST_F(MenuPrincipale, ANewProjectRefusedLeavesTheOpenWindowsAndProject) {
+    Menu& m = apri("IT");
+    const std::string aperto = testshell::progettoCon(cartella, "aperto.mdb", 1, 1);
+    dialogs.chooseFile(QString::fromStdString(aperto));
+    m.onMenuApri();
+    const std::string installato = cartella.copyOfTemplate("installato.mdb");
+    stato.FileModello = {installato, modello};
+    struct Caso {
+        std::string bersaglio;
+        const char* motivo;
+    };
+    for (const Caso& c : {Caso{cartella.file("manca/nuovo.mdb"), "la cartella o il file non esiste"},
+                          Caso{installato, "database modello dei progetti"},
+                          Caso{modello, "database modello dei progetti"}}) {
+        auto* finestra = new QWidget(&m, Qt::Window);
+        finestra->setAttribute(Qt::WA_DeleteOnClose);
+        m.registraFinestra(Finestra::Contaminanti, finestra);
+        finestra->show();
+        dialogs.clear();
+        dialogs.chooseFile(QString::fromStdString(c.bersaglio));
+        if (std::filesystem::exists(c.bersaglio))
+            dialogs.answerNext(Dialogs::Answer::Yes);
+        m.onMenuNuovo();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_NE(m.finestra(Finestra::Contaminanti), nullptr) << c.bersaglio;
+        EXPECT_EQ(stato.PercorsoProgetto, aperto);
+        ASSERT_EQ(dialogs.messages().size(), std::filesystem::exists(c.bersaglio) ? 2u : 1u);
+        const auto avviso = dialogs.messages().back();
+        EXPECT_TRUE(avviso.text.contains(QString::fromUtf8(c.motivo))) << avviso.text.toStdString();
+        EXPECT_FALSE(avviso.text.contains(QStringLiteral("No such file"))) << avviso.text.toStdString();
+        delete finestra;
+    }
 }
