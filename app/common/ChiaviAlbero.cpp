@@ -1,4 +1,4 @@
-#include "app/shell/ChiaviAlbero.h"
+#include "app/common/ChiaviAlbero.h"
 
 std::string ChiaveRadice() { return "Liv0"; }
 

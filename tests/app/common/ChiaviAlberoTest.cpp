@@ -1,4 +1,4 @@
-#include "app/shell/ChiaviAlbero.h"
+#include "app/common/ChiaviAlbero.h"
 
 #include <gtest/gtest.h>
 
