@@ -12,7 +12,7 @@
 
 #include "KestrovaLibrary.h"
 #include "ScenarioFixture.h"
-#include "engine/frame/KestrovaInterface.h"
+#include "engine/interface/KestrovaInterface.h"
 #include "platform/db/Recordset.h"
 #include "support/TempFolder.h"
 
