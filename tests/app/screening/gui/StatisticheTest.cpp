@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <optional>
+#include <vector>
+
+#include "FinestraDiProva.h"
+#include "app/screening/gui/Statistiche.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedTree.h"
+
+namespace screeningtest {
+namespace {
+
+// Zones A and B; rows of ContaminantiElaborati written as the statistics step leaves them.
+class StatisticheTest : public ::testing::Test {
+protected:
+    StatisticheTest() {
+        p.zona("A", "R");
+        p.zona("B", "R");
+    }
+    long long riga(const std::string& zona, const char* tipo, int count, std::optional<double> media) {
+        p.db().exec("INSERT INTO ContaminantiElaborati (CodiceCatastaleZona, IDContaminante, TipoCampione, Count, "
+                    "Media, Max, Percentile, LimiteConf, NumeroStatistica) VALUES (?, ?, ?, ?, ?, 3.5, NULL, 0.75, 1)",
+                    zona, kIdSolo, std::string(tipo), count,
+                    media ? platform::db::Value(*media) : platform::db::Value());
+        return p.conta("SELECT max(ID) FROM ContaminantiElaborati");
+    }
+    Statistiche& apri(const std::string& lingua = "IT") {
+        p.stato.Lingua = lingua;
+        Statistiche::Calcoli calcoli{[this] { fatti.push_back("statistiche"); if (dentro) dentro(); },
+                                     [this] { fatti.push_back("rischi"); },
+                                     [this] { fatti.push_back("hiFalda"); }};
+        finestra = std::make_unique<Statistiche>(p.contesto(), calcoli);
+        return *finestra;
+    }
+    QString cella(int r, int c) const { return finestra->griglia().textMatrix(r, c); }
+
+    ProgettoConFinestra p;
+    std::vector<std::string> fatti;
+    std::function<void()> dentro;   // what happens while the statistics step runs
+    std::unique_ptr<Statistiche> finestra;
+};
+
+TEST_F(StatisticheTest, TheFirstZoneShowsItsRowsBySampleTypeInFourDecimals) {
+    const long long falda = riga("A", "F", 3, 12.98764);
+    const long long eluato2 = riga("A", "2", 25, std::nullopt);
+    const long long suolo = riga("A", "S", 20, 0.75);
+    riga("B", "S", 1, 1);
+    const long long profondo = riga("A", "P", 7, 2);
+    const long long eluato = riga("A", "E", 7, 2);
+    Statistiche& w = apri();
+    const auto& g = w.griglia();
+    ASSERT_EQ(g.rows(), 6);
+    const std::vector<std::pair<QString, long long>> attese = {
+        {"S.Sup", suolo}, {"S.Pro", profondo}, {"Falda", falda}, {"Eluato", eluato}, {"Eluato>2mm", eluato2}};
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(cella(r, 2), attese[r - 1].first) << r;
+        EXPECT_EQ(g.rowData(r), attese[r - 1].second) << r;
+    }
+    EXPECT_EQ(cella(1, 1), "Sostanza 9103");
+    EXPECT_EQ(cella(1, 3), "20");
+    EXPECT_EQ(cella(1, 4), "0.7500");
+    EXPECT_EQ(cella(3, 4), "12.9876");
+    EXPECT_EQ(cella(5, 4), "");   // a statistic stored empty
+    EXPECT_EQ(cella(1, 5), "3.5000");
+    EXPECT_EQ(cella(1, 6), "");
+    EXPECT_EQ(cella(1, 7), "0.7500");
+    EXPECT_EQ(w.CodiceZonaCorrente(), "A");
+    EXPECT_EQ(w.didascaliaCornice(), "RISULTATO DELLE STATISTICHE : ZONA Zona A");
+}
+
+TEST_F(StatisticheTest, AClickOnTheRootEmptiesTheGridAndKeepsTheZone) {
+    riga("A", "S", 20, 1);
+    Statistiche& w = apri();
+    ASSERT_EQ(w.griglia().rows(), 2);
+    w.albero().setCurrentItem(w.albero().node("Liv0"));
+    w.clickAlbero();
+    EXPECT_EQ(w.griglia().rows(), 1);
+    EXPECT_EQ(w.CodiceZonaCorrente(), "A");
+    EXPECT_EQ(w.didascaliaCornice(), "RISULTATO DELLE STATISTICHE : ZONA Zona A");
+    w.albero().setCurrentItem(w.albero().node("Liv12"));
+    w.clickAlbero();
+    EXPECT_EQ(w.CodiceZonaCorrente(), "B");
+}
+
+TEST_F(StatisticheTest, CalculateRiskRunsStatisticsRisksAndGroundwaterIndexInOrderAndShowsTheFirstZone) {
+    riga("A", "S", 20, 1);
+    Statistiche& w = apri();
+    w.albero().setCurrentItem(w.albero().node("Liv12"));
+    w.clickAlbero();
+    w.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(fatti, (std::vector<std::string>{"statistiche", "rischi", "hiFalda"}));
+    EXPECT_EQ(w.CodiceZonaCorrente(), "A");
+    EXPECT_EQ(w.griglia().rows(), 2);
+    EXPECT_TRUE(w.findChild<QPushButton*>("Command1")->isEnabled());
+}
+
+TEST_F(StatisticheTest, WithoutZonesCalculateRiskRunsTheStatisticsAlone) {
+    ProgettoConFinestra vuoto;
+    vuoto.stato.Lingua = "IT";
+    std::vector<std::string> passi;
+    Statistiche w(vuoto.contesto(), {[&] { passi.push_back("statistiche"); }, [&] { passi.push_back("rischi"); },
+                                     [&] { passi.push_back("hiFalda"); }});
+    EXPECT_EQ(w.albero().topLevelItemCount(), 1);
+    w.calcolaRischio();
+    EXPECT_EQ(passi, std::vector<std::string>{"statistiche"});
+}
+
+TEST_F(StatisticheTest, ASecondRunCannotStartInsideTheFirst) {
+    Statistiche& w = apri();
+    bool pulsanteAttivo = true;
+    dentro = [&] {
+        pulsanteAttivo = w.findChild<QPushButton*>("Command1")->isEnabled();
+        w.calcolaRischio();
+    };
+    w.calcolaRischio();
+    EXPECT_FALSE(pulsanteAttivo);
+    EXPECT_EQ(fatti, (std::vector<std::string>{"statistiche", "rischi", "hiFalda"}));
+}
+
+TEST_F(StatisticheTest, EnglishCaptionsAndHeads) {
+    Statistiche& w = apri("UK");
+    EXPECT_EQ(w.windowTitle(), "Statistical procedures");
+    EXPECT_EQ(cella(0, 2), "Saple Type");
+    EXPECT_EQ(w.findChild<QPushButton*>("Command1")->text(), "CALCULATE RISK");
+    EXPECT_EQ(w.didascaliaCornice(), "STATISTICAL RESULTS : ZONE Zona A");
+    EXPECT_EQ(w.griglia().colWidth(1), 2950);
+}
+
+}  // namespace
+}  // namespace screeningtest
+
+namespace screeningtest {
+namespace {
+
+// Zone A, depth to groundwater 350 cm; points P1 at 4.2 m with groundwater 3 and P2 at 1 m with 12;
+// one groundwater row of kIdSolo whose statistics the test sets.
+class SceltaTest : public StatisticheTest {
+protected:
+    SceltaTest() {
+        p.sggFal("A", 350);
+        p.punto("A", "P1", "4.2");
+        p.punto("A", "P2", "1");
+        p.contaminante("A", "P1", kIdSolo, {"", "", "3"});
+        p.contaminante("A", "P2", kIdSolo, {"", "", "12"});
+    }
+    // A row of `count` samples: maximum 12, mean 7.9, confidence limit 11.9, stored statistic `numero`.
+    long long rigaF(int count, int numero, int selSoggiacenza = 0) {
+        p.db().exec("INSERT INTO ContaminantiElaborati (CodiceCatastaleZona, IDContaminante, TipoCampione, Count, "
+                    "Media, Max, Percentile, LimiteConf, NumeroStatistica, NumeroPercentile, SoggFal, "
+                    "SelSoggiacenza) VALUES ('A', ?, 'F', ?, 7.9, 12, 10, 11.9, ?, 0, 777, ?)",
+                    kIdSolo, count, numero, selSoggiacenza);
+        return p.conta("SELECT max(ID) FROM ContaminantiElaborati");
+    }
+    Statistiche& mostra() {
+        Statistiche& w = apri();
+        w.findChild<platform::ui::FlexGrid*>("Griglia")->setRow(1);
+        w.clickRiga();
+        return w;
+    }
+    template <typename W>
+    W* c(const char* nome) { return finestra->findChild<W*>(nome); }
+    platform::db::Value campo(const char* nome, long long id) {
+        return p.valore("SELECT " + std::string(nome) + " FROM ContaminantiElaborati WHERE ID = ?", {id});
+    }
+};
+
+TEST_F(SceltaTest, NineteenSamplesAllowTheMaximumAloneAndTwentyAllowAll) {
+    for (auto [count, altre] : {std::pair{19, false}, std::pair{20, true}}) {
+        p.db().exec("DELETE FROM ContaminantiElaborati");
+        rigaF(count, 1);
+        mostra();
+        EXPECT_TRUE(c<QRadioButton>("SelMassimo")->isEnabled()) << count;
+        for (const char* nome : {"SelMedia", "Sel90", "SelLimite"})
+            EXPECT_EQ(c<QRadioButton>(nome)->isEnabled(), altre) << nome << count;
+        EXPECT_EQ(c<QComboBox>("NumeroPerc")->isEnabled(), altre) << count;
+    }
+}
+
+TEST_F(SceltaTest, ShowingARowWritesNothingAndRunsNothing) {
+    rigaF(25, 2, 1);
+    const auto prima = p.righe("ContaminantiElaborati");
+    mostra();
+    EXPECT_TRUE(c<QRadioButton>("SelMedia")->isChecked());
+    EXPECT_TRUE(c<QRadioButton>("SelCalcSoggFalda")->isChecked());
+    EXPECT_EQ(c<QLabel>("PFalda")->text(), "3.5");
+    EXPECT_EQ(c<QLabel>("TipoCamp")->text(), "Falda");
+    EXPECT_EQ(p.righe("ContaminantiElaborati"), prima);
+    EXPECT_TRUE(fatti.empty());
+}
+
+// The mean 7.9 lies nearer P2's 12 than P1's 3, while its integer part 7 would lie nearer 3.
+TEST_F(SceltaTest, TheSampleIsSearchedWithTheFullStoredValue) {
+    struct Caso { int numero; const char* punto; const char* profondita; };
+    for (Caso caso : {Caso{1, "P2", "1"}, Caso{2, "P2", "1"}, Caso{4, "P2", "1"}}) {
+        p.db().exec("DELETE FROM ContaminantiElaborati");
+        rigaF(25, caso.numero);
+        mostra();
+        EXPECT_EQ(c<QLabel>("PuntoUtilizzato")->text(), caso.punto) << caso.numero;
+        EXPECT_EQ(c<QLabel>("CalcSoggFalda")->text(), caso.profondita) << caso.numero;
+    }
+}
+
+TEST_F(SceltaTest, ChoosingAStatisticRewritesTheRowAndRerunsOnce) {
+    struct Caso { const char* opzione; int numero; const char* nome; };
+    for (Caso caso : {Caso{"SelMassimo", 1, "Massimo"}, Caso{"SelMedia", 2, "Media"},
+                      Caso{"SelLimite", 4, "Limite conf."}}) {
+        p.db().exec("DELETE FROM ContaminantiElaborati");
+        const long long id = rigaF(25, 3);
+        p.db().exec("UPDATE ContaminantiElaborati SET NumeroPercentile = 90");
+        mostra();
+        fatti.clear();
+        c<QRadioButton>(caso.opzione)->click();
+        EXPECT_EQ(campo("NumeroStatistica", id).toInt(), caso.numero) << caso.nome;
+        EXPECT_EQ(campo("TipoStatistica", id).toText(), caso.nome);
+        EXPECT_EQ(campo("NumeroPercentile", id).toInt(), 0) << caso.nome;
+        EXPECT_EQ(fatti, (std::vector<std::string>{"rischi", "hiFalda"})) << caso.nome;
+    }
+}
+
+TEST_F(SceltaTest, APercentileFromTheListRewritesTheRowAndRerunsOnce) {
+    const long long id = rigaF(25, 1);
+    p.db().exec("INSERT INTO PercentiliFalda (IDContaminante, CodiceCatastaleZona, SuperamentoLiv1, Percentile, "
+                "Value) VALUES (?, 'A', 1, 95, 11.23456)",
+                kIdSolo);
+    mostra();
+    QComboBox* lista = c<QComboBox>("NumeroPerc");
+    lista->setCurrentIndex(lista->findText("95"));
+    emit lista->activated(lista->currentIndex());
+    EXPECT_TRUE(c<QRadioButton>("Sel90")->isChecked());
+    EXPECT_EQ(campo("NumeroStatistica", id).toInt(), 3);
+    EXPECT_EQ(campo("TipoStatistica", id).toText(), "Percentile");
+    EXPECT_EQ(campo("NumeroPercentile", id).toInt(), 95);
+    EXPECT_DOUBLE_EQ(campo("Percentile", id).toDouble(), 11.23456);
+    EXPECT_EQ(cella(1, 6), "11.2346");
+    EXPECT_EQ(fatti, (std::vector<std::string>{"rischi", "hiFalda"}));
+}
+
+TEST_F(SceltaTest, APercentileTheTableLacksLeavesTheRowWithAWarning) {
+    rigaF(25, 1);
+    mostra();
+    const auto prima = p.righe("ContaminantiElaborati");
+    QComboBox* lista = c<QComboBox>("NumeroPerc");
+    lista->setCurrentIndex(lista->findText("90"));
+    emit lista->activated(lista->currentIndex());
+    EXPECT_EQ(p.righe("ContaminantiElaborati"), prima);
+    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+    EXPECT_EQ(p.notifier.messaggi[0].titolo, "Attenzione");
+    EXPECT_TRUE(fatti.empty());
+}
+
+TEST_F(SceltaTest, ChoosingADepthRewritesTheRowAndRunsNothing) {
+    const long long id = rigaF(25, 2, 4);   // the mean's sample is P2, at 1 m
+    mostra();
+    c<QRadioButton>("SelCalcSoggFalda")->click();
+    EXPECT_DOUBLE_EQ(campo("SoggFal", id).toDouble(), 100);
+    EXPECT_EQ(campo("SelSoggiacenza", id).toInt(), 1);
+    c<QRadioButton>("SelPFalda")->click();
+    EXPECT_DOUBLE_EQ(campo("SoggFal", id).toDouble(), 350);
+    EXPECT_EQ(campo("SelSoggiacenza", id).toInt(), 4);
+    EXPECT_TRUE(fatti.empty());
+}
+
+// No point holds a groundwater sample: no point, no depth, and choosing that depth writes nothing.
+TEST_F(SceltaTest, ASearchThatFindsNothingShowsNoPointAndWritesNoDepth) {
+    p.db().exec("DELETE FROM ContaminantiElaborati");
+    p.db().exec("INSERT INTO ContaminantiElaborati (CodiceCatastaleZona, IDContaminante, TipoCampione, Count, Max, "
+                "NumeroStatistica, SoggFal, SelSoggiacenza) VALUES ('A', ?, 'F', 1, 5, 1, 777, 4)",
+                kIdInG);
+    const long long id = p.conta("SELECT max(ID) FROM ContaminantiElaborati");
+    p.stato.PuntoCampioneScelto = "P1";
+    mostra();
+    EXPECT_EQ(c<QLabel>("PuntoUtilizzato")->text(), "");
+    EXPECT_EQ(c<QLabel>("CalcSoggFalda")->text(), "");
+    c<QRadioButton>("SelCalcSoggFalda")->click();
+    EXPECT_DOUBLE_EQ(campo("SoggFal", id).toDouble(), 777);
+    EXPECT_EQ(campo("SelSoggiacenza", id).toInt(), 4);
+}
+
+}  // namespace
+}  // namespace screeningtest
