@@ -56,16 +56,14 @@ DatiContaminantePunto leggiRiga(const db::Recordset& rs) {
     return c;
 }
 
-// The database matches codes without regard to ASCII letter case only; so does this
-// key, whatever locale the program runs in (std::tolower would follow it).
+// The database matches codes without regard to ASCII letter case only; so does this key.
 void chiave(const std::string& zona, const std::string& punto, std::string& k) {
     k.assign(zona).append(1, '\x1f').append(punto);
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    lettura::minuscoleAscii(k);
 }
 
 using Punti = std::vector<std::pair<int, int>>;   // (zone index, point index)
+const Punti kNessunPunto;   // so that a row of no point copies no list
 
 // Every loaded point, by the codes that name it.
 std::unordered_map<std::string, Punti> puntiPerCodici(const ModelloProgetto& m) {
@@ -92,27 +90,37 @@ std::vector<const Punti*> destinazioni(db::Recordset& rs, const std::unordered_m
     return dove;
 }
 
-// Counts the rows of each point first: a point beyond the capacity stops the load
-// before anything is filled, and each point's rows are allocated once.
+// Counts the rows of each point first: a point beyond the capacity stops the load before
+// anything is filled, leaving every point without rows. Then each point gets its slot 0 and
+// room for its rows in one allocation.
 void faiPosto(ModelloProgetto& m, const std::vector<const Punti*>& dove) {
-    auto& conteggi = m.NumeroContaminantiPunto;
+    std::vector<std::vector<int>> conteggi = m.NumeroContaminantiPunto;
     for (const Punti* punti : dove)
-        for (const auto& [z, p] : punti ? *punti : Punti{})
+        for (const auto& [z, p] : punti ? *punti : kNessunPunto)
             if (++conteggi[z][p] > kMaxContaminantiPerPunto)
                 throw CapacitaSuperata("più di 1000 contaminanti nel punto " + m.ElencoPunti[z][p].Codice,
                                        "more than 1000 contaminants at point " + m.ElencoPunti[z][p].Codice);
     for (std::size_t z = 0; z < conteggi.size(); ++z)
-        for (std::size_t p = 0; p < conteggi[z].size(); ++p)
-            m.ContaminantiPunto[z][p].reserve(conteggi[z][p] + 1);
+        for (std::size_t p = 0; p < conteggi[z].size(); ++p) {
+            auto& righe = m.ContaminantiPunto[z][p];
+            righe.reserve(conteggi[z][p] + 1);
+            righe.emplace_back();
+        }
+    m.NumeroContaminantiPunto = std::move(conteggi);
 }
 
 }  // namespace
 
 void LeggiContaminantiPunti(ProgramState& stato, ModelloProgetto& m) {
-    const auto punti = static_cast<std::size_t>(m.MaxPuntiZona) + 1;
-    m.NumeroContaminantiPunto.assign(m.NumeroZone + 1, std::vector<int>(punti, 0));
-    m.ContaminantiPunto.assign(m.NumeroZone + 1, std::vector<std::vector<DatiContaminantePunto>>(
-                                                     punti, std::vector<DatiContaminantePunto>(1)));
+    // Each zone holds slots for its own points: sized by the project's total, 100 zones of
+    // 1,000 points would take 10 million slots. Points stay empty until faiPosto.
+    m.NumeroContaminantiPunto.assign(m.NumeroZone + 1, {});
+    m.ContaminantiPunto.assign(m.NumeroZone + 1, {});
+    for (int z = 0; z <= m.NumeroZone; ++z) {
+        const auto punti = static_cast<std::size_t>(m.NumeroPuntiZona[z]) + 1;
+        m.NumeroContaminantiPunto[z].assign(punti, 0);
+        m.ContaminantiPunto[z].resize(punti);
+    }
     // One query over the table rather than one per point: the same rows, in the order added.
     auto rs = stato.DatabaseProgetto.query(selezione() + " ORDER BY rowid");
     const auto mappa = puntiPerCodici(m);
@@ -122,7 +130,7 @@ void LeggiContaminantiPunti(ProgramState& stato, ModelloProgetto& m) {
         return;
     rs.moveFirst();
     for (std::size_t i = 0; !rs.eof(); rs.moveNext(), ++i)
-        for (const auto& [z, p] : dove[i] ? *dove[i] : Punti{})
+        for (const auto& [z, p] : dove[i] ? *dove[i] : kNessunPunto)
             m.ContaminantiPunto[z][p].push_back(leggiRiga(rs));
 }
 

@@ -20,6 +20,12 @@ std::string flag(const platform::db::Value& v) {
     return t.empty() ? "0" : t;
 }
 
+void minuscoleAscii(std::string& codice) {
+    for (char& c : codice)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+}
+
 std::string elencoColonne(std::initializer_list<const char*> nomi) {
     std::string elenco;
     for (const char* nome : nomi)
