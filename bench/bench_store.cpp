@@ -131,7 +131,7 @@ void Conta(benchmark::State& state, const Forma& f, const Progetto& p) {
     state.counters["maxrss_MB"] = dopo;
     state.counters["maxrss_growth_MB"] = dopo - p.megabytePrima;
     state.counters["rows"] = static_cast<double>(f.righe());
-    state.counters["ns_per_row"] = benchmark::Counter(static_cast<double>(f.righe()) * 1e-9,
+    state.counters["cpu_ns_per_row"] = benchmark::Counter(static_cast<double>(f.righe()) * 1e-9,
                                                       benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
     state.counters["file_MB"] = p.megabyteFile();
