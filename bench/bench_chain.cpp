@@ -87,6 +87,12 @@ struct Progetto {
         stato.DatabaseProgetto.execute("DELETE FROM ParametriContaminanti");
     }
 
+    // The steps before the risks, untimed, so the risk benchmarks have their input whatever ran before.
+    void statistiche() {
+        VerificaSuperamenti(stato, modello, avvisi);
+        CalcolaStatistiche(stato, modello, componenti, avvisi);
+    }
+
     CopiaModello copia{"bench-chain"};   // first, so the file outlives the connection to it
     ProgramState stato;
     ModelloProgetto modello;
@@ -145,6 +151,7 @@ BENCHMARK(BM_CalcolaStatistiche)->Unit(benchmark::kMillisecond);
 
 void BM_CalcolaRischi(benchmark::State& state) {
     Progetto& p = progetto();
+    p.statistiche();
     for (auto _ : state)
         CalcolaRischi(p.stato, p.modello, p.avvisi);
 }
@@ -152,6 +159,8 @@ BENCHMARK(BM_CalcolaRischi)->Unit(benchmark::kMillisecond);
 
 void BM_CalcolaHIFalda(benchmark::State& state) {
     Progetto& p = progetto();
+    p.statistiche();
+    CalcolaRischi(p.stato, p.modello, p.avvisi);
     for (auto _ : state)
         CalcolaHIFalda(p.stato, p.modello, p.avvisi);
 }

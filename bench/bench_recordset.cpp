@@ -94,8 +94,9 @@ void BM_Sqlite3StepLoop(benchmark::State& state) {
 }
 
 void BM_RecordsetOpenAndWalk(benchmark::State& state) {
+    db::Database& d = project().db();   // built before the timing starts
     for (auto _ : state) {
-        db::Recordset rs = project().db().query(kQuery);
+        db::Recordset rs = d.query(kQuery);
         double sum = 0;
         std::size_t textBytes = 0;
         for (; !rs.eof(); rs.moveNext()) {

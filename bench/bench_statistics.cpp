@@ -93,9 +93,11 @@ private:
         new engine::Kestrova(lock_, std::make_unique<testsupport::QuietUi>()));
 };
 
+// The fixture is built before the loop: its 200,000 inserts are not part of one read.
 void BM_ReadConcentrations(benchmark::State& state) {
+    db::Database& d = *project().db();
     for (auto _ : state) {
-        db::Recordset rows = project().db()->query("SELECT * FROM ContaminantiSelezionati");
+        db::Recordset rows = d.query("SELECT * FROM ContaminantiSelezionati");
         double sum = 0;
         for (; !rows.eof(); rows.moveNext())
             sum += rows[5].toDouble();

@@ -1,42 +1,51 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
-// Some fields of every row of one table, read in one pass and rewritten in one pass: one
-// query in place of one per zone, point or row, and one update in place of one per row. A row
-// is found by its zone, its code and a number (zone, code and number compared as the database
-// compares them); among rows of the same key the first is the one a lookup would find.
+// Some fields of every row of one table, read in one pass, each changed row rewritten through
+// one prepared statement: one query in place of one per zone, point or row, and no statement
+// prepared per row. A row is found by its zone, its code and a number (zone, code and number
+// compared as the database compares them); among rows of the same key the first is the one a
+// lookup would find. Writes go within the caller's transaction.
 class RigheSalvate {
 public:
-    // `colonnaNumero` empty: rows are found by zone and code alone (number 0).
+    // `colonnaNumero` empty: rows are found by zone and code alone (number 0). `altre`: further
+    // columns read along for the caller (righe()), those already read left out.
     RigheSalvate(platform::db::Database& d, std::string tabella, const std::string& colonnaCodice,
-                 const std::string& colonnaNumero, std::vector<std::string> campi);
+                 const std::string& colonnaNumero, std::vector<std::string> campi,
+                 const std::vector<std::string>& altre = {});
 
-    // Sets `valori` for the fields of the row, unless it holds them already; false when no row
-    // has the key. Nothing reaches the table before applica().
+    // Writes `valori` into the fields of the row, unless it holds them already (as read); false
+    // when no row has the key.
     bool scrivi(const std::string& zona, const std::string& codice, std::int64_t numero,
                 const std::vector<platform::db::Value>& valori);
+    // The same for the row a bookmark of righe() names, for a caller that knows it already.
+    void scrivi(platform::db::Recordset::Bookmark riga, const std::vector<platform::db::Value>& valori);
 
-    // Writes every row set since the last call. Within the caller's transaction.
-    void applica();
+    // The rows as read, every column by its name; the caller may move through them.
+    platform::db::Recordset& righe() { return righe_; }
 
     static std::string chiave(const std::string& zona, const std::string& codice, std::int64_t numero);
 
 private:
+    void trovaPosizioni();
     bool invariata(const std::vector<platform::db::Value>& valori) const;
-    std::string appoggio() const;
-    void parcheggia();
 
     platform::db::Database& db_;
     std::string tabella_;
     std::vector<std::string> campi_;
-    platform::db::Recordset righe_;   // rowid, the fields, zone, code, number
+    platform::db::Recordset righe_;   // rowid, the fields, zone, code, number, the other columns
+    // Built at the first lookup by key: a caller that writes by bookmark needs none.
     std::unordered_map<std::string, platform::db::Recordset::Bookmark> posizioni_;
-    std::vector<platform::db::Value> inAttesa_;   // rowid and fields of each row to write, one after the other
-    bool appoggioCreato_ = false;
+    bool posizioniTrovate_ = false;
+    std::unique_ptr<platform::db::Statement> aggiornamento_;   // UPDATE of the fields by rowid
+    std::vector<platform::db::Value> valoriRiga_;              // the fields, then the rowid
+    std::vector<bool> scritte_;                                // by bookmark: rows written already
 };

@@ -54,19 +54,20 @@ SommePerChiave LeggiSomme(db::Database& d) {
 // The four flags of a point: soil, groundwater, leaching test, leaching test above 2 mm.
 using FlagPunto = std::array<int, 4>;
 
+// The point contaminants are read once: the rows that fill the model are those compared
+// and rewritten, each through the bookmark the model's row came from.
 class Verifica {
 public:
     Verifica(ProgramState& stato, ModelloProgetto& m, Notifier& notifier)
         : m_(m), notifier_(notifier),
-          righe_(stato.DatabaseProgetto, "ContaminantiSelezionati", "CodicePunto", "IDContaminante", kCampiRiga),
+          righe_(stato.DatabaseProgetto, "ContaminantiSelezionati", "CodicePunto", "IDContaminante", kCampiRiga,
+                 ColonneContaminantiPunti()),
           punti_(stato.DatabaseProgetto, "Punti", "Codice", "", kCampiPunto),
-          somme_(LeggiSomme(stato.DatabaseProgetto)) {}
+          somme_(LeggiSomme(stato.DatabaseProgetto)) {
+        RiempiContaminantiPunti(m_, righe_.righe(), &segnalibri_);
+    }
 
     void zona(int z);
-    void applica() {
-        righe_.applica();
-        punti_.applica();
-    }
     const std::vector<std::string>& fuoriCatalogo() const { return fuoriCatalogo_; }
 
 private:
@@ -78,6 +79,7 @@ private:
     ModelloProgetto& m_;
     Notifier& notifier_;
     RigheSalvate righe_, punti_;
+    SegnalibriRighe segnalibri_;
     const SommePerChiave somme_;
     std::string zona_;
     std::string tipoLimite_;
@@ -92,15 +94,18 @@ void Verifica::zona(int z) {
         punto(z, p);
 }
 
+// A contaminant stored twice at a point is written through its first row, the one a lookup by
+// zone, point and contaminant finds.
 void Verifica::punto(int z, int p) {
     DatiPunto& punto = m_.ElencoPunti[z][p];
     FlagPunto flag{};
+    std::unordered_map<int, db::Recordset::Bookmark> primaRiga;
     for (int i = 1; i <= m_.NumeroContaminantiPunto[z][p]; ++i) {
         DatiContaminantePunto& r = m_.ContaminantiPunto[z][p][i];
+        const auto prima = primaRiga.try_emplace(r.IDContaminante, segnalibri_[z][p][i - 1]).first->second;
         if (!riga(z, p, r, flag))
             continue;
-        if (!righe_.scrivi(zona_, punto.Codice, r.IDContaminante, ValoriRiga(r, MarcheDi(r, punto))))
-            AvvisaRigaNonTrovata(notifier_, RigaNonTrovata::Contaminante);
+        righe_.scrivi(prima, ValoriRiga(r, MarcheDi(r, punto)));
     }
     punto.SuperamentoLiv1 = flag[0];
     punto.SuperamentoFalda = flag[1];
@@ -165,11 +170,9 @@ void VerificaSuperamenti(ProgramState& stato, ModelloProgetto& m, Notifier& noti
         return;
     try {
         db::Transaction transazione(stato.DatabaseProgetto);
-        LeggiContaminantiPunti(stato, m);
         Verifica verifica(stato, m, notifier);
         for (int z = 1; z <= m.NumeroZone; ++z)
             verifica.zona(z);
-        verifica.applica();
         CreaParametriContaminanti(stato.DatabaseProgetto);
         transazione.commit();
         if (!verifica.fuoriCatalogo().empty())

@@ -1,55 +1,105 @@
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "app/common/Esito.h"
+#include "app/store/ChiaveCodice.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/LetturaCampi.h"
 #include "platform/db/Recordset.h"
 
 namespace {
 
-DatiPunto leggiPunto(const platform::db::Recordset& rs) {
+namespace db = platform::db;
+
+// Positions of the columns in the SELECT below; the zone's code comes first.
+enum Campo : int {
+    kZona, kNCampione, kFileImmagine, kSondaggio, kCodice, kCoordX, kCoordY, kCoordZ, kPianoCampagna, kUmidita,
+    kCampioneSuolo, kCampioneFalda, kCampioneEluato, kEluatosopra2mm, kLNAPL, kSupLiv1, kSupFalda, kSupEluato,
+    kSupEluato2mm, kTipoSuolo
+};
+
+DatiPunto leggiPunto(const db::Recordset& rs) {
     DatiPunto p;
-    p.NCampione = lettura::intero16(rs["NCampione"]);
-    p.FileImmagine = lettura::testo(rs["FileImmagine"]);
-    p.Sondaggio = lettura::testo(rs["Sondaggio"]);
-    p.Codice = lettura::testo(rs["Codice"]);
-    p.CoordX = lettura::numero(rs["CoordX"]);
-    p.CoordY = lettura::numero(rs["CoordY"]);
-    p.CoordZ = lettura::numero(rs["CoordZ"]);
-    p.PianoCampagna = lettura::numero(rs["PianoCampagna"]);
-    p.Umidita = lettura::numero(rs["Umidita"]);
-    p.CampioneSuolo = lettura::testo(rs["CampioneSuolo"]);
-    p.CampioneFalda = lettura::testo(rs["CampioneFalda"]);
-    p.CampioneEluato = lettura::testo(rs["CampioneEluato"]);
-    p.Eluatosopra2mm = lettura::flag(rs["Eluatosopra2mm"]);
-    p.LNAPL = lettura::flag(rs["LNAPL"]);
-    p.SuperamentoLiv1 = lettura::intero16(rs["SuperamentoLiv1"]);
-    p.SuperamentoFalda = lettura::intero16(rs["SuperamentoFalda"]);
-    p.SuperamentoEluato = lettura::intero16(rs["SuperamentoEluato"]);
-    p.SuperamentoEluato2mm = lettura::intero16(rs["SuperamentoEluato2mm"]);
-    p.TipoSuolo = lettura::testo(rs["TipoSuolo"]);
+    p.NCampione = lettura::intero16(rs[kNCampione]);
+    p.FileImmagine = lettura::testo(rs[kFileImmagine]);
+    p.Sondaggio = lettura::testo(rs[kSondaggio]);
+    p.Codice = lettura::testo(rs[kCodice]);
+    p.CoordX = lettura::numero(rs[kCoordX]);
+    p.CoordY = lettura::numero(rs[kCoordY]);
+    p.CoordZ = lettura::numero(rs[kCoordZ]);
+    p.PianoCampagna = lettura::numero(rs[kPianoCampagna]);
+    p.Umidita = lettura::numero(rs[kUmidita]);
+    p.CampioneSuolo = lettura::testo(rs[kCampioneSuolo]);
+    p.CampioneFalda = lettura::testo(rs[kCampioneFalda]);
+    p.CampioneEluato = lettura::testo(rs[kCampioneEluato]);
+    p.Eluatosopra2mm = lettura::flag(rs[kEluatosopra2mm]);
+    p.LNAPL = lettura::flag(rs[kLNAPL]);
+    p.SuperamentoLiv1 = lettura::intero16(rs[kSupLiv1]);
+    p.SuperamentoFalda = lettura::intero16(rs[kSupFalda]);
+    p.SuperamentoEluato = lettura::intero16(rs[kSupEluato]);
+    p.SuperamentoEluato2mm = lettura::intero16(rs[kSupEluato2mm]);
+    p.TipoSuolo = lettura::testo(rs[kTipoSuolo]);
     return p;
 }
 
-void leggiPuntiZona(ProgramState& stato, ModelloProgetto& m, int z) {
-    auto rs = stato.DatabaseProgetto.query("SELECT * FROM Punti WHERE CodiceCatastaleZona = ? ORDER BY rowid",
-                                           {m.ElencoZone[z].CodiceCatastale});
-    if (rs.recordCount() > static_cast<std::size_t>(kMaxPuntiPerZona))
-        throw CapacitaSuperata("più di 1000 punti nella zona " + m.ElencoZone[z].CodiceCatastale,
-                               "more than 1000 points in zone " + m.ElencoZone[z].CodiceCatastale);
-    auto& punti = m.ElencoPunti[z];
-    punti.assign(1, DatiPunto{});
-    for (; !rs.eof(); rs.moveNext())
-        punti.push_back(leggiPunto(rs));
-    m.NumeroPuntiZona[z] = static_cast<int>(rs.recordCount());
-    m.MaxPuntiZona += m.NumeroPuntiZona[z];
+// The zones of each code, folded as the database compares codes: zone codes should be
+// unique, but a query per zone gave two zones of one code the same points, and so does this.
+std::unordered_map<std::string, std::vector<int>> zonePerCodice(const ModelloProgetto& m) {
+    std::unordered_map<std::string, std::vector<int>> zone;
+    for (int z = 1; z <= m.NumeroZone; ++z) {
+        zone[ChiaveCodice(m.ElencoZone[z].CodiceCatastale)].push_back(z);
+    }
+    return zone;
+}
+
+// Per row, the zones it belongs to; none for a zone the model does not hold.
+std::vector<const std::vector<int>*> zoneDelleRighe(db::Recordset& rs,
+                                                   const std::unordered_map<std::string, std::vector<int>>& zone) {
+    std::vector<const std::vector<int>*> dove;
+    dove.reserve(rs.recordCount());
+    for (; !rs.eof(); rs.moveNext()) {
+        const auto trovata = zone.find(ChiaveCodice(lettura::testo(rs[kZona])));
+        dove.push_back(trovata == zone.end() ? nullptr : &trovata->second);
+    }
+    return dove;
 }
 
 }  // namespace
 
+// One read of the table for all zones: a query per zone would read it once per zone.
 void LeggiPunti(ProgramState& stato, ModelloProgetto& m) {
     m.MaxPuntiZona = 0;
     m.NumeroPuntiZona.fill(0);
     for (auto& punti : m.ElencoPunti)
         punti.assign(1, DatiPunto{});
+    auto rs = stato.DatabaseProgetto.query(
+        "SELECT " +
+        lettura::elencoColonne({"CodiceCatastaleZona", "NCampione", "FileImmagine", "Sondaggio", "Codice", "CoordX",
+                                "CoordY", "CoordZ", "PianoCampagna", "Umidita", "CampioneSuolo", "CampioneFalda",
+                                "CampioneEluato", "Eluatosopra2mm", "LNAPL", "SuperamentoLiv1", "SuperamentoFalda",
+                                "SuperamentoEluato", "SuperamentoEluato2mm", "TipoSuolo"}) +
+        " FROM Punti ORDER BY rowid");
+    const auto zone = zonePerCodice(m);
+    const auto dove = zoneDelleRighe(rs, zone);
+    // Counted first: a zone beyond the capacity stops the load before anything is filled.
+    for (const auto* zoneRiga : dove)
+        if (zoneRiga)
+            for (int z : *zoneRiga)
+                ++m.NumeroPuntiZona[z];
     for (int z = 1; z <= m.NumeroZone; ++z)
-        leggiPuntiZona(stato, m, z);
+        if (m.NumeroPuntiZona[z] > kMaxPuntiPerZona)
+            throw CapacitaSuperata("più di 1000 punti nella zona " + m.ElencoZone[z].CodiceCatastale,
+                                   "more than 1000 points in zone " + m.ElencoZone[z].CodiceCatastale);
+    for (int z = 1; z <= m.NumeroZone; ++z) {
+        m.ElencoPunti[z].reserve(m.NumeroPuntiZona[z] + 1);
+        m.MaxPuntiZona += m.NumeroPuntiZona[z];
+    }
+    if (dove.empty())
+        return;
+    rs.moveFirst();
+    for (std::size_t i = 0; !rs.eof(); rs.moveNext(), ++i)
+        if (dove[i])
+            for (int z : *dove[i])
+                m.ElencoPunti[z].push_back(leggiPunto(rs));
 }

@@ -134,7 +134,7 @@ struct DatiContaminantePunto {
 //   ElencoZone[0..NumeroZone], NumeroPuntiZona[0..kMaxZone],
 //   ElencoPunti[z][0..NumeroPuntiZona[z]] for z in 0..kMaxZone,
 //   CatalogoContaminanti[0..NumeroContaminanti], GruppiContaminanti[0..kMaxNumeroGruppo],
-//   NumeroContaminantiPunto[0..NumeroZone][0..MaxPuntiZona],
+//   NumeroContaminantiPunto[0..NumeroZone][0..NumeroPuntiZona[z]] (grown by FaiPostoAlPunto),
 //   ContaminantiPunto[z][p][0..NumeroContaminantiPunto[z][p]].
 // Add a point contaminant in memory only through NuovoContaminanteInMemoria.
 struct ModelloProgetto {

@@ -5,6 +5,33 @@
 
 namespace engine::describe {
 
+OutputTransaction::OutputTransaction(platform::db::Database& output)
+    : output_(output), spilling_(output.scalar("PRAGMA cache_spill").toInt() != 0) {
+    output_.execute("PRAGMA cache_spill = OFF");
+    try {
+        transaction_.emplace(output_);
+    } catch (...) {
+        restoreSpill();
+        throw;
+    }
+}
+
+OutputTransaction::~OutputTransaction() {
+    transaction_.reset();   // rolled back unless committed
+    restoreSpill();
+}
+
+// ON and OFF turn spilling on and off and leave the connection's threshold as it was.
+void OutputTransaction::restoreSpill() noexcept {
+    if (!spilling_)
+        return;
+    try {
+        output_.execute("PRAGMA cache_spill = ON");
+    } catch (...) {
+        // A connection that refuses the setting keeps spilling off: slower, never wrong.
+    }
+}
+
 std::string OpenSourceAndOutput(Kestrova& Plenora, const std::string& OutTableName, const std::string& strUserTable,
                                 const FieldList& strFields, const OutputKeys& keys,
                                 const std::vector<OutputColumn>& further, FieldDescriptions& fields) {

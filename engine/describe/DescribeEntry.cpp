@@ -34,13 +34,11 @@ std::vector<Value> statisticRow(const DescribePlan& plan, const OutputKeys& keys
     return row;
 }
 
-// All rows are written in one transaction: the values stay in memory per group, so no
-// work table needs transactions of its own.
+// The values stay in memory per group, so no work table needs transactions of its own.
 void describeGroups(Kestrova& Plenora, const DescribePlan& plan, const std::string& OutTableName,
                     const FieldDescriptions& fields, const OutputKeys& keys, std::int16_t intNumFields,
                     bool fWeightField) {
     platform::db::Database& output = OutputDatabaseOf(Plenora);
-    platform::db::Transaction transaction(output);
     OutputAppender appender(output, OutTableName, OutputColumnNames(fields, keys, statisticColumns(plan)));
     const auto fieldCount = static_cast<std::size_t>(intNumFields);
     std::vector<DescribeAccumulator> group(fieldCount, plan.newAccumulator());
@@ -54,7 +52,6 @@ void describeGroups(Kestrova& Plenora, const DescribePlan& plan, const std::stri
                                                      finished[j], j, records));
                 });
     appender.flush();
-    transaction.commit();
 }
 
 }  // namespace
@@ -68,11 +65,13 @@ std::string Zelmar_Describe(const std::string& OutTableName, const std::string& 
             return plan.error();
         const OutputKeys keys{intGroupFields, true, options.fWeightField};
         FieldDescriptions fields;
+        OutputTransaction transaction(OutputDatabaseOf(Plenora));
         std::string error =
             OpenSourceAndOutput(Plenora, OutTableName, strUserTable, strFields, keys, statisticColumns(plan), fields);
         if (error.empty()) {
             Zelmar_Msg(Plenora, 0, true, "Analyzing records");
             describeGroups(Plenora, plan, OutTableName, fields, keys, intNumFields, options.fWeightField);
+            transaction.commit();
         }
         Plenora.run().DataRecordset.reset();
         return error;

@@ -196,13 +196,21 @@ void DescribePlan::addBands(const FieldSums& s, std::size_t fieldIndex, Row& row
     const auto band = [&](double probability) -> std::optional<double> {
         if (!(s.n > 1.0))
             return std::nullopt;
-        const auto t = z_.Zelmar_FindValue("T", probability, s.n - 1.0, 0.0, false);
+        const auto t = tValue(probability, s.n - 1.0);
         return t ? std::optional(*t * se) : std::nullopt;
     };
     if (options_.int95_b)
         appendBand(band(0.05), mean, row);
     if (options_.intCIUser > 0)
         appendBand(band(1.0 - options_.intCIUser / 100.0), mean, row);
+}
+
+std::optional<double> DescribePlan::tValue(double probability, double degreesOfFreedom) const {
+    const auto key = std::make_pair(probability, degreesOfFreedom);
+    const auto found = tValues_.find(key);
+    if (found != tValues_.end())
+        return found->second;
+    return tValues_[key] = z_.Zelmar_FindValue("T", probability, degreesOfFreedom, 0.0, false);
 }
 
 void DescribePlan::addPercentiles(const DescribeAccumulator& field, Row& row) const {

@@ -1,6 +1,8 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/describe/DescribeAccumulator.h"
@@ -41,6 +43,7 @@ private:
     void addBands(const FieldSums& sums, std::size_t fieldIndex, Row& row) const;
     void addPercentiles(const DescribeAccumulator& field, Row& row) const;
     bool bandTypeIs(char letter) const;
+    std::optional<double> tValue(double probability, double degreesOfFreedom) const;
 
     DescribeOptions options_;
     std::string error_;
@@ -50,6 +53,9 @@ private:
     CZValue z_;
     std::optional<double> z95_;
     std::optional<double> zUser_;
+    // The t value of each probability and degrees of freedom met so far: groups of one size
+    // share it, and the search for it costs more than the rest of a group's statistics.
+    mutable std::map<std::pair<double, double>, std::optional<double>> tValues_;
 };
 
 }  // namespace engine::describe

@@ -59,7 +59,6 @@ void writeFrequencies(Kestrova& Plenora, const FrequencyLayout& layout, const Fr
                       bool weighted, const std::string& OutTableName, const FieldDescriptions& fields,
                       const OutputKeys& keys, std::int16_t intNumFields) {
     platform::db::Database& output = OutputDatabaseOf(Plenora);
-    platform::db::Transaction transaction(output);
     OutputAppender appender(output, OutTableName, OutputColumnNames(fields, keys, frequencyColumns(switches)));
     const auto fieldCount = static_cast<std::size_t>(intNumFields);
     std::vector<FrequencyTally> group(fieldCount, FrequencyTally(layout));
@@ -75,7 +74,6 @@ void writeFrequencies(Kestrova& Plenora, const FrequencyLayout& layout, const Fr
                     }
                 });
     appender.flush();
-    transaction.commit();
 }
 
 }  // namespace
@@ -92,11 +90,13 @@ std::string Zelmar_Frequency(const std::string& OutTableName, const std::string&
             return error;
         const OutputKeys keys{intGroupFields, false, false};
         FieldDescriptions fields;
+        OutputTransaction transaction(OutputDatabaseOf(Plenora));
         std::string error = OpenSourceAndOutput(Plenora, OutTableName, strUserTable, strFields, keys,
                                                 frequencyColumns(switches), fields);
         if (error.empty()) {
             Zelmar_Msg(Plenora, 0, true, "Analyzing records");
             writeFrequencies(Plenora, layout, switches, intWeightField_b, OutTableName, fields, keys, intNumFields);
+            transaction.commit();
         }
         Plenora.run().DataRecordset.reset();
         return error;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 
 namespace engine::describe {
 namespace {
@@ -30,6 +31,8 @@ OutputAppender::OutputAppender(platform::db::Database& db, const std::string& ta
     fullInsert_ = insertText(rowsPerStatement_);
 }
 
+OutputAppender::~OutputAppender() = default;
+
 std::string OutputAppender::insertText(std::size_t rows) const {
     std::string sql = head_;
     for (std::size_t r = 0; r < rows; ++r)
@@ -51,7 +54,17 @@ void OutputAppender::flush() {
     std::vector<platform::db::Value> values;
     values.swap(pending_);  // a failed write leaves nothing behind for the next group
     const std::size_t rows = values.size() / columnCount_;
-    db_.execute(rows == rowsPerStatement_ ? fullInsert_ : insertText(rows), values);
+    if (rows != rowsPerStatement_) {
+        db_.execute(insertText(rows), values);
+        return;
+    }
+    if (!fullStatement_)
+        fullStatement_ = std::make_unique<platform::db::Statement>(db_.handle(), fullInsert_);
+    fullStatement_->reset();
+    fullStatement_->bind(values);
+    while (fullStatement_->step()) {
+    }
+    fullStatement_->reset();   // done: it holds nothing while the transaction commits
 }
 
 }  // namespace engine::describe

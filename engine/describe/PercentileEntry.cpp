@@ -18,12 +18,11 @@ using platform::db::Value;
 
 const std::vector<OutputColumn> kPercentileColumns = {{"Percentile"}, {"Value"}};
 
-// The group's values stay in memory, so one transaction holds every row of the run:
+// The group's values stay in memory, so the run's one transaction holds every row:
 // one write to disk, not one per row.
 void writePercentiles(Kestrova& Plenora, int k, bool fWeightField, const std::string& OutTableName,
                       const FieldDescriptions& fields, const OutputKeys& keys, std::int16_t intNumFields) {
     platform::db::Database& output = OutputDatabaseOf(Plenora);
-    platform::db::Transaction transaction(output);
     OutputAppender appender(output, OutTableName, OutputColumnNames(fields, keys, kPercentileColumns));
     const auto fieldCount = static_cast<std::size_t>(intNumFields);
     std::vector<std::vector<WeightedValue>> group(fieldCount);
@@ -42,7 +41,6 @@ void writePercentiles(Kestrova& Plenora, int k, bool fWeightField, const std::st
                     }
                 });
     appender.flush();
-    transaction.commit();
 }
 
 }  // namespace
@@ -55,12 +53,14 @@ std::string Zelmar_Percentile(const std::string& OutTableName, const std::string
             return error;
         const OutputKeys keys{intGroupFields, false, false};
         FieldDescriptions fields;
+        OutputTransaction transaction(OutputDatabaseOf(Plenora));
         std::string error =
             OpenSourceAndOutput(Plenora, OutTableName, strUserTable, strFields, keys, kPercentileColumns, fields);
         if (error.empty()) {
             Zelmar_Msg(Plenora, 0, true, "Analyzing records");
             writePercentiles(Plenora, *percentileGroups(strPcntiles), fWeightField, OutTableName, fields, keys,
                              intNumFields);
+            transaction.commit();
         }
         Plenora.run().DataRecordset.reset();
         return error;

@@ -18,20 +18,47 @@ char upperFirst(std::string_view text) {
 
 double position(double total, int j, int k) { return (total - 1.0) / k * j + 1.0; }
 
-// x(p) + f (x(p+1) - x(p)), formed in decimal so that 0.1 and 0.2 give exactly 0.15.
-double interpolated(double low, double high, double fraction) {
-    if (high == low)
-        return low;
-    return (Decimal(low) + Decimal(fraction) * (Decimal(high) - Decimal(low))).toDouble();
-}
+// x(p) + f (x(p+1) - x(p)) between sorted values p and p + 1 (from 0), formed in decimal so
+// that 0.1 and 0.2 give exactly 0.15. Neighbouring percentiles often share p, so each value
+// and each gap is made decimal once.
+class Interpolation {
+public:
+    explicit Interpolation(const std::vector<WeightedValue>& sorted) : sorted_(sorted), gaps_(sorted.size()) {}
+
+    // The low value, the fraction and the high value are made decimal in this order, so a
+    // value beyond the decimal's range fails with the same message wherever it stands.
+    double at(std::size_t p, double fraction) {
+        if (sorted_[p + 1].value == sorted_[p].value)
+            return sorted_[p].value;
+        const Decimal& low = lowOf(p);
+        const Decimal share(fraction);
+        if (!gaps_[p])
+            gaps_[p].emplace(Decimal(sorted_[p + 1].value) - low);
+        return (low + share * *gaps_[p]).toDouble();
+    }
+
+private:
+    const Decimal& lowOf(std::size_t p) {
+        if (!lows_ || lowsAt_ != p) {
+            lows_.emplace(sorted_[p].value);
+            lowsAt_ = p;
+        }
+        return *lows_;
+    }
+
+    const std::vector<WeightedValue>& sorted_;
+    std::vector<std::optional<Decimal>> gaps_;
+    std::optional<Decimal> lows_;
+    std::size_t lowsAt_ = 0;
+};
 
 void fillUnweighted(const std::vector<WeightedValue>& sorted, int k, std::vector<double>& result) {
     const auto total = static_cast<double>(sorted.size());
+    Interpolation interpolation(sorted);
     for (int j = 1; j < k; ++j) {
         const PercentileRecord at = NextPcntRec(total, j, k);
-        const double low = sorted[at.record - 1].value;
-        result[j] = at.interpolate ? interpolated(low, sorted[at.record].value, position(total, j, k) - at.record)
-                                   : low;
+        const auto p = static_cast<std::size_t>(at.record - 1);
+        result[j] = at.interpolate ? interpolation.at(p, position(total, j, k) - at.record) : sorted[p].value;
     }
 }
 

@@ -71,7 +71,9 @@ Database Database::open(const std::string& path, OpenMode mode) {
     checkFileBeforeOpen(path, mode);
     Database db;
     db.path_ = path;
-    int flags = SQLITE_OPEN_READWRITE;
+    // A connection is used by one thread at a time (the program has one), so it takes no lock
+    // of its own: reading a column would otherwise lock and unlock it twice.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == OpenMode::CreateNew)
         flags |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(path.c_str(), &db.handle_, flags, nullptr);

@@ -127,14 +127,17 @@ const Value& Recordset::operator[](int index) const {
     return cellAt(index);
 }
 
+// A row's fields become Values one by one as they are read, but where each begins is found
+// once per row: finding it afresh for each field would walk the row again every time.
 const Value& Recordset::cellAt(int index) const {
     const std::size_t place = stored(pos_);
     if (decodedRow_ != place) {
         std::fill(decoded_.begin(), decoded_.end(), 0);
+        cells_.fieldStarts(place, starts_);
         decodedRow_ = place;
     }
     if (!decoded_[index]) {
-        current_[index] = cells_.cell(place, static_cast<std::size_t>(index));
+        current_[index] = RowStore::value(starts_[static_cast<std::size_t>(index)]);
         decoded_[index] = 1;
     }
     return current_[index];

@@ -84,6 +84,7 @@ private:
     // Fields of one stored row already turned into Values, for operator[].
     mutable std::vector<Value> current_;
     mutable std::vector<char> decoded_;
+    mutable std::vector<const char*> starts_;   // where each field of the decoded row begins
     mutable std::size_t decodedRow_ = static_cast<std::size_t>(-1);
     std::size_t rowCount_ = 0;
     std::size_t pos_ = 0;

@@ -162,6 +162,17 @@ void RowStore::replace(std::size_t row, const std::vector<Value>& values) {
     rows_[row] = at;
 }
 
+void RowStore::fieldStarts(std::size_t row, std::vector<const char*>& starts) const {
+    starts.resize(width_);
+    const char* in = rows_[row];
+    for (std::size_t c = 0; c < width_; ++c) {
+        starts[c] = in;
+        skip(in);
+    }
+}
+
+Value RowStore::value(const char* field) { return decode(field); }
+
 Value RowStore::cell(std::size_t row, std::size_t column) const {
     const char* in = rows_[row];
     for (std::size_t c = 0; c < column; ++c)

@@ -26,6 +26,10 @@ public:
     std::size_t append(const std::vector<Value>& row);
     void replace(std::size_t row, const std::vector<Value>& values);
     Value cell(std::size_t row, std::size_t column) const;
+    // Where each field of a row begins, found in one pass, for reading many of its fields;
+    // a field is then read with value().
+    void fieldStarts(std::size_t row, std::vector<const char*>& starts) const;
+    static Value value(const char* field);
 
 private:
     char* reserve(std::size_t bytes);

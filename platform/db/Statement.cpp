@@ -85,6 +85,11 @@ bool Statement::step() {
     raiseSqlite(db_, rc, sql_);
 }
 
+void Statement::reset() {
+    sqlite3_reset(stmt_);   // its answer repeats the last step's failure, already raised by step()
+    sqlite3_clear_bindings(stmt_);
+}
+
 int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
 
 std::string Statement::columnName(int i) const { return sqlite3_column_name(stmt_, i); }

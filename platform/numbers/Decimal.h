@@ -36,7 +36,10 @@ public:
     friend bool operator==(const Decimal& a, const Decimal& b) = default;
 
 private:
-    using Integer = boost::multiprecision::cpp_int;
+    // Fixed width, so that no step allocates: every intermediate of the operations below
+    // stays under 2^290 (a quotient's numerator is the largest), and a step that would not
+    // raises rather than wrap.
+    using Integer = boost::multiprecision::checked_int512_t;
     Decimal(Integer mantissa, int scale);
 
     Integer mantissa_;

@@ -296,7 +296,31 @@ TEST(VerificaSuperamenti, APointWithoutItsRowIsReportedAndItsContaminantsStillCh
     EXPECT_EQ(p.conta("SELECT SuperamentoLiv1 FROM ContaminantiSelezionati"), 1);
 }
 
-// More rows than the writes gather at a time: every one of them reaches the table.
+// A contaminant stored twice at a point: each of its rows is checked in turn and written, as
+// each write finds it, into the first row of that zone, point and contaminant, so the first row
+// holds the second's results and the second row is never written.
+TEST(VerificaSuperamenti, AContaminantStoredTwiceAtAPointIsWrittenIntoItsFirstRowInTurn) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.punto("Z1", "P1");
+    p.contaminante("Z1", "P1", kIdSolo, {"50"});
+    p.db().exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante, ConcSuoloSS) "
+                "VALUES ('Z1', 'P1', ?, 5)",
+                kIdSolo);
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    auto rs = p.db().query("SELECT SuperamentoLiv1, ValoreSuperamentoLiv1 FROM ContaminantiSelezionati ORDER BY rowid");
+    ASSERT_EQ(rs.recordCount(), 2u);
+    EXPECT_EQ(rs[0].toInt(), 0);
+    EXPECT_EQ(rs[1].toDouble(), -5.0);
+    rs.moveNext();
+    EXPECT_TRUE(rs[0].isNull());
+    EXPECT_TRUE(rs[1].isNull());
+    EXPECT_EQ(p.puntoInMemoria("Z1", "P1").SuperamentoLiv1, 1);   // the first row exceeded in its turn
+}
+
+// Many rows, each written through the one prepared statement: every one reaches the table.
 TEST(VerificaSuperamenti, EveryRowOfALargeProjectIsWritten) {
     ProgettoScreening p;
     p.zona("Z1");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ProgettoDiProva.h"
 #include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
@@ -65,15 +67,28 @@ TEST(LeggiPunti, CountsPerZoneAndTotal) {
     ProgettoDiProva f;
     zonaGrezza(f, "Z1", "R");
     zonaGrezza(f, "Z2", "R");
-    for (const char* p : {"A", "B", "C"})
+    // Points of the two zones interleaved, one under its zone's code in other letter case (the
+    // database matches codes without regard to it) and one of a zone the project does not hold.
+    for (const char* p : {"A", "B", "C"}) {
         puntoGrezzo(f, "Z1", p);
-    for (const char* p : {"A", "B", "C", "D", "E"})
+        puntoGrezzo(f, p == std::string("B") ? "z2" : "Z2", p);
+    }
+    puntoGrezzo(f, "Z9", "X");
+    for (const char* p : {"D", "E"})
         puntoGrezzo(f, "Z2", p);
-    f.db().exec("UPDATE Punti SET Eluatosopra2mm = '1' WHERE Codice = 'B'");
+    f.db().exec("UPDATE Punti SET Eluatosopra2mm = '1' WHERE Codice = 'B' AND CodiceCatastaleZona = 'Z1'");
     f.ricarica();
     EXPECT_EQ(f.modello.NumeroPuntiZona[1], 3);
+    EXPECT_EQ(f.modello.NumeroPuntiZona[3], 0);
+    for (int p = 1; p <= 5; ++p)
+        EXPECT_EQ(f.modello.ElencoPunti[2][p].Codice, std::string(1, static_cast<char>('A' + p - 1)));
     EXPECT_EQ(f.modello.NumeroPuntiZona[2], 5);
     EXPECT_EQ(f.modello.MaxPuntiZona, 8);
+    // Each zone has slots for its own points, not for the project's total.
+    for (int z : {1, 2}) {
+        EXPECT_EQ(f.modello.NumeroContaminantiPunto[z].size(), f.modello.NumeroPuntiZona[z] + 1u);
+        EXPECT_EQ(f.modello.ContaminantiPunto[z].size(), f.modello.NumeroPuntiZona[z] + 1u);
+    }
     EXPECT_EQ(f.modello.ElencoPunti[2][5].Codice, "E");
     const DatiPunto& a = f.modello.ElencoPunti[1][1];
     EXPECT_EQ(a.LNAPL, "0");   // stored empty
@@ -165,6 +180,11 @@ TEST(LeggiProgetto, ProjectBeyondTheCapacitiesIsRefusedWithAMessage) {
         {"catalogue group 51", [](ProgettoDiProva& f) {
              f.db().exec("UPDATE ElencoContaminanti SET NumeroGruppo2 = 51 WHERE ID = ?", storetest::kIdInA);
          }},
+        {"1001 points in a zone", [](ProgettoDiProva& f) {
+             zonaGrezza(f, "Z1", "R");
+             zonaGrezza(f, "Z2", "R");
+             for (int p = 1; p <= 1001; ++p) puntoGrezzo(f, "Z2", "P" + std::to_string(p));
+         }},
         {"1001 rows at a point", [](ProgettoDiProva& f) {
              zonaGrezza(f, "Z1", "R");
              puntoGrezzo(f, "Z1", "A");
@@ -179,6 +199,13 @@ TEST(LeggiProgetto, ProjectBeyondTheCapacitiesIsRefusedWithAMessage) {
             inBlocco.commit();
         }
         EXPECT_THROW(f.ricarica(), ErroreCapacita) << c.nome;
+        // What is left of the model is used as it stands: no count may promise rows it lacks.
+        const ModelloProgetto& m = f.modello;
+        for (std::size_t z = 0; z < m.NumeroContaminantiPunto.size(); ++z)
+            for (std::size_t p = 0; p < m.NumeroContaminantiPunto[z].size(); ++p)
+                EXPECT_LT(static_cast<std::size_t>(m.NumeroContaminantiPunto[z][p]),
+                          std::max<std::size_t>(m.ContaminantiPunto.at(z).at(p).size(), 1))
+                    << c.nome;
         ASSERT_EQ(f.notifier.messaggi.size(), 1u) << c.nome;
         EXPECT_EQ(f.notifier.messaggi[0].testo.rfind("Il progetto supera i limiti del programma: ", 0), 0u) << c.nome;
     }

@@ -76,4 +76,44 @@ TEST_F(PercentileEntryTest, UnknownTypeIsRefused) {
     EXPECT_FALSE(db->hasTable("Out"));
 }
 
+// Ten groups of type "P" make 1,010 rows: several full batches of rows per statement, the
+// same prepared statement run again for each, then the rest; none lost, none out of order.
+TEST_F(PercentileEntryTest, ManyRowsWrittenInBatchesKeepTheirOrder) {
+    {
+        platform::db::Transaction inBlocco(*db);
+        for (int g = 0; g < 10; ++g)
+            for (int i = 0; i <= 100; ++i)
+                add(("G" + std::to_string(g)).c_str(), g * 1000.0 + i);
+        inBlocco.commit();
+    }
+    ASSERT_EQ(percentiles("P"), "");
+    const auto r = output();
+    ASSERT_EQ(r.size(), 1010u);
+    for (std::size_t n = 0; n < r.size(); ++n) {
+        EXPECT_EQ(r[n][0], "G" + std::to_string(n / 101)) << n;
+        EXPECT_EQ(std::stod(r[n][3]), static_cast<double>(n / 101 * 1000 + n % 101)) << n;
+    }
+}
+
+// The output table is replaced all or nothing: a run that cannot make its new table (here a
+// group field named like an output column) leaves the previous one with its rows. Either way
+// the connection's own cache_spill setting, on or off, is back afterwards.
+TEST_F(PercentileEntryTest, AFailedRunLeavesThePreviousOutputTable) {
+    db->executeScript("CREATE TABLE Out (Kept INTEGER); INSERT INTO Out VALUES (7);"
+                      "CREATE TABLE Clash (Value TEXT, X REAL); INSERT INTO Clash VALUES ('A', 1.5)");
+    add("A", 1.0);
+    for (const char* spill : {"OFF", "ON"}) {
+        db->execute(std::string("PRAGMA cache_spill = ") + spill);
+        const auto before = db->scalar("PRAGMA cache_spill").toInt();
+        const std::string error =
+            engine::Zelmar_Percentile("Out", "Clash", {"Value", "X"}, 1, 1, false, "M", plenora());
+        EXPECT_TRUE(!error.empty() || errorNumber() != 0) << spill;
+        EXPECT_EQ(rows("SELECT Kept FROM Out"), (std::vector<std::vector<std::string>>{{"7"}})) << spill;
+        EXPECT_EQ(db->scalar("PRAGMA cache_spill").toInt(), before) << spill;
+    }
+    ASSERT_EQ(percentiles("M"), "");
+    EXPECT_EQ(output().size(), 3u);
+    EXPECT_NE(db->scalar("PRAGMA cache_spill").toInt(), 0);
+}
+
 }  // namespace

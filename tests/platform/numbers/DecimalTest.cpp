@@ -22,6 +22,20 @@ TEST(Decimal, DoublesConvertThroughFifteenSignificantDigits) {
         EXPECT_EQ(Decimal(c.value).toString(), c.expected) << c.value;
 }
 
+// The ends of the double's range: below 10^-28 a value rounds at the 28th decimal (halves to
+// even), a subnormal gives 0; from 8E+28 on nothing fits, up to the largest double.
+TEST(Decimal, EndsOfTheDoubleRange) {
+    struct Case { double value; const char* expected; };
+    const Case cases[] = {
+        {6e-29, "0.0000000000000000000000000001"}, {5e-29, "0"}, {-1.5e-28, "-0.0000000000000000000000000002"},
+        {9.99e-30, "0"}, {1e-300, "0"}, {5e-324, "0"}, {-7.9e28, "-79000000000000000000000000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Decimal(c.value).toString(), c.expected) << c.value;
+    for (double beyond : {1e29, -1e29, 1e300, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()})
+        EXPECT_THROW(Decimal{beyond}, numbers::DecimalError) << beyond;
+}
+
 // The device the engine uses: differences of values that agree in decimal are exact.
 TEST(Decimal, DifferencesOfDecimalValuesAreExact) {
     EXPECT_EQ(((Decimal(0.3) - Decimal(0.1)) / Decimal(0.1)).toDouble(), 2.0);
