@@ -85,6 +85,11 @@ bool Statement::step() {
     raiseSqlite(db_, rc, sql_);
 }
 
+void Statement::reset() {
+    // Resetting returns the failure of the last step, which step() has already raised.
+    sqlite3_reset(stmt_);
+}
+
 int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
 
 std::string Statement::columnName(int i) const { return sqlite3_column_name(stmt_, i); }

@@ -25,6 +25,9 @@ public:
     void bind(const std::vector<Value>& values);
     // True while a row is ready; raises on failure.
     bool step();
+    // Makes the statement ready to run again, for the next values: one preparation serves
+    // many rows of a bulk write.
+    void reset();
     int columnCount() const;
     std::string columnName(int i) const;
     sqlite3_stmt* raw() const { return stmt_; }
