@@ -69,7 +69,7 @@ private:
         scartata_ = true;
     }
     int voceCatalogo(int n, std::string_view campo);
-    void controlliPropri(int n, RigaLetta& r);
+    void controlliPropri(int n, const RigaLetta& r);
 
     const ProgramState& stato_;
     const ModelloProgetto& m_;
@@ -101,7 +101,7 @@ int LetturaConcentrazioni::voceCatalogo(int n, std::string_view campo) {
 
 // What the store refuses when one contaminant is added: a second row for the point, and
 // more rows than a point holds.
-void LetturaConcentrazioni::controlliPropri(int n, RigaLetta& r) {
+void LetturaConcentrazioni::controlliPropri(int n, const RigaLetta& r) {
     if (presenti_.count(Chiave(r)))
         avvisa(ContaminanteGiaPresente(stato_.italiano(), r.id), TitoloDomanda(stato_.italiano()));
     else if (perPunto_[r.zona][r.punto] >= kMaxContaminantiPerPunto)

@@ -35,7 +35,7 @@ std::string TipoSuolo(double profondita) { return profondita <= 1 ? "S" : "P"; }
 class LetturaPunti {
 public:
     LetturaPunti(const ProgramState& stato, const ModelloProgetto& m, Notifier& notifier)
-        : stato_(stato), m_(m), notifier_(notifier), codici_(m, false), accettati_(kMaxZone + 1) {}
+        : stato_(stato), notifier_(notifier), codici_(m, false), accettati_(kMaxZone + 1) {}
 
     std::optional<EsitoImportazione> riga(int n, const Campi& c);
     const std::vector<PuntoLetto>& punti() const { return punti_; }
@@ -56,7 +56,6 @@ private:
     void controlliPropri(int n, int zona, std::string_view codice, double campione);
 
     const ProgramState& stato_;
-    const ModelloProgetto& m_;
     Notifier& notifier_;
     CodiciDelModello codici_;
     bool scartata_ = false;

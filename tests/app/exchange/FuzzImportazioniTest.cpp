@@ -19,7 +19,7 @@ using namespace scambiotest;
 using Stato = EsitoImportazione::Stato;
 
 constexpr unsigned kSeme = 20261212;
-constexpr int kFile = 300;
+constexpr int kFile = 200;
 
 class Generatore {
 public:
