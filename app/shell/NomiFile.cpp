@@ -1,23 +1,13 @@
 #include "app/shell/NomiFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/system/FileNames.h"
+
 namespace fs = std::filesystem;
 
-std::string RegolaNomeMdb(const std::string& nome) {
-    if (nome.size() >= 4) {
-        std::string coda = nome.substr(nome.size() - 4);
-        std::transform(coda.begin(), coda.end(), coda.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (coda == ".MDB")
-            return nome;
-        if (coda[0] == '.')
-            return nome.substr(0, nome.size() - 4) + ".mdb";
-    }
-    return nome + ".mdb";
-}
+std::string RegolaNomeMdb(const std::string& nome) { return platform::system::forceExtension(nome, ".mdb"); }
 
 std::string TitoloFile(const std::string& percorso) {
     const auto barra = percorso.find_last_of('/');

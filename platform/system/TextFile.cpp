@@ -1,10 +1,13 @@
-// UTF-8 to Windows-1252 and the complete-or-nothing write of a text file.
+// UTF-8 to and from Windows-1252, the complete-or-nothing write of a text file, and its
+// reading in either encoding with any of the three line ends.
 #include "platform/system/TextFile.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
 namespace platform::system {
@@ -26,25 +29,53 @@ char windows1252Byte(char32_t c) {
     return '?';
 }
 
-// The code point starting at text[i]; advances i past it. A malformed sequence gives
-// U+FFFD.
-char32_t nextCodePoint(std::string_view text, std::size_t& i) {
+// The code point starting at text[i]; advances i past it. Nothing for a malformed sequence:
+// a bad lead or continuation byte is passed alone, an overlong form, a surrogate or a
+// code point beyond U+10FFFF whole.
+std::optional<char32_t> decodeOne(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80)
         return lead;
-    int extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
+    const int extra = lead >= 0xF0 && lead < 0xF5   ? 3
+                      : lead >= 0xE0 && lead < 0xF0 ? 2
+                      : lead >= 0xC2 && lead < 0xE0 ? 1
+                                                    : -1;
     if (extra < 0 || i + static_cast<std::size_t>(extra) > text.size())
-        return 0xFFFD;
+        return std::nullopt;
     char32_t c = lead & (0x3F >> extra);
     for (int k = 0; k < extra; ++k) {
         const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
         if ((next & 0xC0) != 0x80)
-            return 0xFFFD;
+            return std::nullopt;
         c = (c << 6) | (next & 0x3F);
     }
     i += static_cast<std::size_t>(extra);
     constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
-    return c < kShortest[extra] ? 0xFFFD : c;
+    if (c < kShortest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return std::nullopt;
+    return c;
+}
+
+char32_t nextCodePoint(std::string_view text, std::size_t& i) { return decodeOne(text, i).value_or(0xFFFD); }
+
+bool validUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();)
+        if (!decodeOne(text, i))
+            return false;
+    return true;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 }  // namespace
@@ -76,6 +107,54 @@ void writeTextFile(const std::string& path, std::string_view utf8) {
         fs::remove(partial, ec);
         throw std::runtime_error("Cannot write the file " + path);
     }
+}
+
+std::string fromWindows1252(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        const char32_t high = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : 0;
+        appendUtf8(out, high != 0 ? high : static_cast<char32_t>(byte));
+    }
+    return out;
+}
+
+std::string decodeText(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+    if (validUtf8(bytes))
+        return std::string(bytes);
+    return fromWindows1252(bytes);
+}
+
+std::string readTextFile(const std::string& path) {
+    std::error_code ec;
+    std::ifstream in(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, ec) || !in)
+        throw std::runtime_error("Cannot read the file " + path);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        throw std::runtime_error("Cannot read the file " + path);
+    return decodeText(bytes.str());
+}
+
+std::vector<std::string_view> textLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
 }
 
 }  // namespace platform::system

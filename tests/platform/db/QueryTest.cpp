@@ -4,6 +4,7 @@
 #include "ProjectSchema.h"
 #include "ScratchDir.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 using platform::db::Database;
 
@@ -85,4 +86,17 @@ TEST_F(Query, FirstAndLastAggregatesFollowTheRowOrder) {
     EXPECT_EQ(rs["f"].toText(), "P1");
     EXPECT_EQ(rs["l"].toText(), "P3");
     EXPECT_TRUE(rs["s"].isNull());
+}
+
+TEST_F(Query, OnePreparedStatementWritesManyRows) {
+    platform::db::Statement insert(db.handle(), "INSERT INTO Punti (CodiceCatastaleZona, Codice) VALUES (?, ?)");
+    for (const char* punto : {"Q1", "Q2", "Q3"}) {
+        insert.reset();
+        insert.bind({"B7", punto});
+        EXPECT_FALSE(insert.step());
+    }
+    auto rs = db.query("SELECT Codice FROM Punti WHERE CodiceCatastaleZona = ? ORDER BY rowid", {"B7"});
+    ASSERT_EQ(rs.recordCount(), 3u);
+    rs.moveLast();
+    EXPECT_EQ(rs[0].toText(), "Q3");
 }
