@@ -1,0 +1,5 @@
+#include "app/common/IntestazioneDocumenti.h"
+
+std::string RigaFile(const std::string& casellaProgetto) {
+    return "File : " + casellaProgetto + "      " + kNomeProgramma;
+}

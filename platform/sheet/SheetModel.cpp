@@ -1,0 +1,65 @@
+#include "platform/sheet/SheetModel.h"
+
+#include <stdexcept>
+
+namespace platform::sheet {
+
+namespace {
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Beyond this a spreadsheet has no row; it also keeps the sum from overflowing.
+constexpr int kMaxRow = 1048576;
+
+}  // namespace
+
+CellPosition parseCellAddress(std::string_view address) {
+    const auto bad = [&] { return std::invalid_argument("Not a cell address: " + std::string(address)); };
+    std::size_t i = 0;
+    int col = 0;
+    for (; i < address.size() && isLetter(address[i]); ++i) {
+        if (i == 3)
+            throw bad();
+        col = col * 26 + (address[i] | 0x20) - 'a' + 1;
+    }
+    if (i == 0 || i == address.size() || address[i] == '0')
+        throw bad();
+    int row = 0;
+    for (; i < address.size(); ++i) {
+        if (!isDigit(address[i]))
+            throw bad();
+        row = row * 10 + (address[i] - '0');
+        if (row > kMaxRow)
+            throw bad();
+    }
+    return {row, col};
+}
+
+Cell& SheetModel::cell(CellPosition at) {
+    if (at.row < 1 || at.col < 1)
+        throw std::invalid_argument("Cell positions start at row 1, column 1");
+    return cells_[at];
+}
+
+const Cell* SheetModel::find(CellPosition at) const {
+    const auto found = cells_.find(at);
+    return found == cells_.end() ? nullptr : &found->second;
+}
+
+std::string SheetModel::value(std::string_view address) const {
+    const Cell* found = find(address);
+    return found ? found->value : std::string();
+}
+
+std::optional<double> SheetModel::columnWidth(int col) const {
+    const auto found = columnWidths_.find(col);
+    return found == columnWidths_.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+std::optional<double> SheetModel::rowHeight(int row) const {
+    const auto found = rowHeights_.find(row);
+    return found == rowHeights_.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+}  // namespace platform::sheet

@@ -1,0 +1,159 @@
+#include "platform/sheet/XlsxWriter.h"
+
+#include <filesystem>
+#include <map>
+#include <tuple>
+#include <xlsxwriter.h>
+
+#include "platform/numbers/Parse.h"
+
+namespace platform::sheet {
+
+namespace {
+
+// Excel's own number format 49 is "@", the text format.
+constexpr uint8_t kTextFormatIndex = 49;
+
+using StyleKey = std::tuple<bool, bool, std::optional<std::uint32_t>, std::optional<std::uint32_t>,
+                            HorizontalAlignment, VerticalAlignment, bool>;
+
+StyleKey styleOf(const Cell& c) {
+    return {c.textFormat, c.bold, c.fontColor, c.fillColor, c.horizontal, c.vertical, c.wrap};
+}
+
+bool isDefaultStyle(const Cell& c) { return styleOf(c) == styleOf(Cell{}); }
+
+uint8_t toLxw(HorizontalAlignment a) {
+    switch (a) {
+    case HorizontalAlignment::Left: return LXW_ALIGN_LEFT;
+    case HorizontalAlignment::Center: return LXW_ALIGN_CENTER;
+    case HorizontalAlignment::Right: return LXW_ALIGN_RIGHT;
+    case HorizontalAlignment::General: break;
+    }
+    return LXW_ALIGN_NONE;
+}
+
+uint8_t toLxw(VerticalAlignment a) {
+    switch (a) {
+    case VerticalAlignment::Top: return LXW_ALIGN_VERTICAL_TOP;
+    case VerticalAlignment::Center: return LXW_ALIGN_VERTICAL_CENTER;
+    case VerticalAlignment::Bottom: break;
+    }
+    return LXW_ALIGN_NONE;   // Excel's default: bottom
+}
+
+// One workbook under construction; frees it when writing stops half-way.
+class Workbook {
+public:
+    explicit Workbook(const std::string& path) : book_(workbook_new(path.c_str())) {
+        if (!book_)
+            throw SheetError("Cannot create the workbook " + path);
+        sheet_ = workbook_add_worksheet(book_, nullptr);
+        if (!sheet_)
+            throw SheetError("Cannot add a worksheet to the workbook");
+    }
+    ~Workbook() {
+        if (book_)
+            lxw_workbook_free(book_);
+    }
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    lxw_worksheet* sheet() const { return sheet_; }
+
+    // Formats are owned by the workbook; one per distinct style.
+    lxw_format* formatFor(const Cell& c) {
+        if (isDefaultStyle(c))
+            return nullptr;
+        auto [it, added] = formats_.try_emplace(styleOf(c), nullptr);
+        if (!added)
+            return it->second;
+        lxw_format* f = workbook_add_format(book_);
+        if (!f)
+            throw SheetError("Out of memory while formatting the workbook");
+        if (c.textFormat)
+            format_set_num_format_index(f, kTextFormatIndex);
+        if (c.bold)
+            format_set_bold(f);
+        if (c.fontColor)
+            format_set_font_color(f, *c.fontColor);
+        if (c.fillColor) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, *c.fillColor);
+        }
+        if (c.horizontal != HorizontalAlignment::General)
+            format_set_align(f, toLxw(c.horizontal));
+        if (c.vertical != VerticalAlignment::Bottom)
+            format_set_align(f, toLxw(c.vertical));
+        if (c.wrap)
+            format_set_text_wrap(f);
+        it->second = f;
+        return f;
+    }
+
+    // Writes the file; the workbook is gone afterwards whatever the outcome.
+    void close() {
+        const lxw_error error = workbook_close(book_);
+        book_ = nullptr;
+        check(error, "Cannot write the workbook");
+    }
+
+    static void check(lxw_error error, const std::string& what) {
+        if (error != LXW_NO_ERROR)
+            throw SheetError(what + ": " + lxw_strerror(error));
+    }
+
+private:
+    lxw_workbook* book_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    std::map<StyleKey, lxw_format*> formats_;
+};
+
+void fill(Workbook& book, const SheetModel& sheet, char separator) {
+    lxw_worksheet* ws = book.sheet();
+    for (const auto& [col, width] : sheet.columnWidths())
+        Workbook::check(worksheet_set_column(ws, col - 1, col - 1, width, nullptr), "Column width");
+    for (const auto& [row, height] : sheet.rowHeights())
+        Workbook::check(worksheet_set_row(ws, row - 1, height, nullptr), "Row height");
+    for (const auto& [at, c] : sheet.cells()) {
+        lxw_format* format = book.formatFor(c);
+        const auto number = c.textFormat ? std::nullopt : cellNumber(c.value, separator);
+        const lxw_error error =
+            number ? worksheet_write_number(ws, at.row - 1, at.col - 1, *number, format)
+                   // An empty text with a format still leaves a formatted blank cell.
+                   : worksheet_write_string(ws, at.row - 1, at.col - 1, c.value.c_str(), format);
+        Workbook::check(error, "Cell at row " + std::to_string(at.row) + ", column " + std::to_string(at.col));
+    }
+    const CellPosition s = sheet.selected();
+    worksheet_set_selection(ws, s.row - 1, s.col - 1, s.row - 1, s.col - 1);
+}
+
+}  // namespace
+
+std::optional<double> cellNumber(std::string_view text, char separator) {
+    const char other = separator == ',' ? '.' : ',';
+    if (text.find(other) != std::string_view::npos)
+        return std::nullopt;
+    return numbers::parseNumber(text, separator);
+}
+
+void writeXlsx(const SheetModel& sheet, const std::string& path, char separator) {
+    namespace fs = std::filesystem;
+    const std::string partial = path + ".part";
+    try {
+        Workbook book(partial);
+        fill(book, sheet, separator);
+        book.close();
+        fs::rename(partial, path);
+    } catch (const fs::filesystem_error& e) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        throw SheetError("Cannot write the workbook " + path + ": " + e.code().message());
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        throw;
+    }
+}
+
+}  // namespace platform::sheet

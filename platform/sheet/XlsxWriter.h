@@ -1,0 +1,28 @@
+#pragma once
+// The .xlsx writer: a SheetModel becomes a one-sheet workbook through libxlsxwriter.
+// A cell without the text format whose whole text is a number in the program's separator
+// is written as a number; every other cell as text, so "01/02" or "1,5E-05" in a text
+// cell stays exactly as typed. The file appears only once complete.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/sheet/SheetModel.h"
+
+namespace platform::sheet {
+
+class SheetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The number a cell without the text format stands for: the whole text is a number written
+// with `separator` as its decimal point (the other separator makes it text).
+std::optional<double> cellNumber(std::string_view text, char separator);
+
+// Writes the workbook to `path`, replacing an older file only on success.
+// Throws SheetError naming the cause when it cannot.
+void writeXlsx(const SheetModel& sheet, const std::string& path, char separator);
+
+}  // namespace platform::sheet

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "app/exchange/gui/CorniceFoglio.h"
+#include "platform/sheet/SheetModel.h"
+#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+#include "support/ToolOutput.h"
+#include "support/qt/TestGrid.h"
+
+namespace {
+
+using platform::sheet::Cell;
+using platform::sheet::HorizontalAlignment;
+using platform::sheet::SheetModel;
+using testsupport::TestGrid;
+
+const IntestazioneFoglio kIntestazione{"SITO.MDB", "AR1", "Area nord", "Comune di Prova", "Titolo della finestra"};
+
+const Cell& cella(const SheetModel& foglio, const char* indirizzo) {
+    static const Cell vuota;
+    const Cell* trovata = foglio.find(indirizzo);
+    return trovata ? *trovata : vuota;
+}
+
+TEST(CorniceFoglio, HeaderBlockNamesFileSiteAndTableInRed) {
+    const TestGrid griglia{{"", "Suolo"}};
+    const SheetModel foglio = FoglioDaGriglia(EsportazioneFoglio::RischiNonCanc, griglia.view(), kIntestazione, "IT");
+    EXPECT_EQ(foglio.value("A1"), "File : SITO.MDB      Corvanel 3.1");
+    EXPECT_EQ(foglio.value("A3"), "AR1 - Area nord - Comune di Prova");
+    EXPECT_EQ(foglio.value("A5"), "Titolo della finestra");
+    for (const char* a : {"A1", "A3", "A5"}) {
+        EXPECT_EQ(cella(foglio, a).fontColor, platform::sheet::kRed) << a;
+        EXPECT_FALSE(cella(foglio, a).textFormat) << a;
+    }
+    for (const char* vuota : {"A2", "A4", "A6"})
+        EXPECT_EQ(foglio.find(vuota), nullptr) << vuota;
+    EXPECT_EQ(foglio.selected(), (platform::sheet::CellPosition{1, 1}));
+
+    // The general summary keeps a file name or site code that looks like a number as typed.
+    const SheetModel riepilogo = FoglioDaGriglia(EsportazioneFoglio::RiepilogoGenerale, griglia.view(),
+                                                 IntestazioneFoglio{"123", "0045", "", "", ""}, "UK");
+    for (const char* a : {"A1", "A3", "A5"})
+        EXPECT_TRUE(cella(riepilogo, a).textFormat) << a;
+    EXPECT_EQ(riepilogo.value("A5"), "GENERAL SUMMARY");
+}
+
+// The worked member: a grid with an empty row, a residential zone heading, a risk row, then
+// an industrial zone heading and its risk row.
+TEST(CorniceFoglio, CarcinogenicRisksNameTheReceptorsBelowEachZoneHeading) {
+    TestGrid griglia{{"", "Ingestione di suolo", "RISCHIO DAL SUOLO SUPERFICIALE"},
+                     {"", "", ""},
+                     {"ZONA 1", "", ""},
+                     {"Benzene", "1,5E-05", "01/02"},
+                     {"ZONA 2", "", ""},
+                     {"Toluene", "", "2,0E-07"}};
+    griglia.setRowData(2, 2);
+    griglia.setRowData(4, 1);
+    const SheetModel foglio = FoglioDaGriglia(EsportazioneFoglio::RischiCanc, griglia.view(), kIntestazione, "IT");
+
+    EXPECT_EQ(foglio.value("B7"), "Ingestione di suolo");
+    EXPECT_EQ(foglio.value("A8"), "");
+    EXPECT_EQ(foglio.value("A9"), "ZONA 1");
+    EXPECT_EQ(foglio.value("A10"), "RECETTORI : RESIDENTI");
+    EXPECT_EQ(foglio.value("A11"), "Benzene");
+    EXPECT_EQ(foglio.value("B11"), "1,5E-05");
+    EXPECT_EQ(foglio.value("C11"), "01/02");
+    EXPECT_EQ(foglio.value("A12"), "ZONA 2");
+    EXPECT_EQ(foglio.value("A13"), "RECETTORI : LAVORATORI");
+    EXPECT_EQ(foglio.value("A14"), "Toluene");
+    EXPECT_EQ(foglio.find("A15"), nullptr);
+
+    // The receptor cell carries its value only; the grid's cells all carry the text format.
+    EXPECT_EQ(cella(foglio, "A10").horizontal, HorizontalAlignment::General);
+    EXPECT_FALSE(cella(foglio, "A10").textFormat);
+    EXPECT_EQ(foglio.find("B10"), nullptr);
+    for (const char* a : {"A7", "C7", "A8", "B8", "B11", "C11", "B14"})
+        EXPECT_TRUE(cella(foglio, a).textFormat) << a;
+    // The head row keeps the default alignment and is not bold; every row below is left.
+    for (const char* a : {"A7", "B7", "C7"}) {
+        EXPECT_EQ(cella(foglio, a).horizontal, HorizontalAlignment::General) << a;
+        EXPECT_FALSE(cella(foglio, a).bold) << a;
+    }
+    for (const char* a : {"A8", "C8", "B11", "B14"})
+        EXPECT_EQ(cella(foglio, a).horizontal, HorizontalAlignment::Left) << a;
+    for (int colonna = 1; colonna <= 3; ++colonna)
+        EXPECT_EQ(foglio.columnWidth(colonna), 30.0) << colonna;
+    EXPECT_FALSE(foglio.columnWidth(4).has_value());
+}
+
+TEST(CorniceFoglio, WidthsAndBoldOfTheHeadRowByExport) {
+    struct Caso { EsportazioneFoglio esportazione; double prima; double altre; bool grassetto; };
+    const Caso casi[] = {
+        {EsportazioneFoglio::Zone, 30, 30, true},
+        {EsportazioneFoglio::RiepilogoGenerale, 40, 10, true},
+        {EsportazioneFoglio::ParametriEsposizione, 40, 15, true},
+        {EsportazioneFoglio::ParametriAmbientali, 70, 20, true},
+        {EsportazioneFoglio::Statistiche, 30, 30, false},
+        {EsportazioneFoglio::RischiNonCanc, 30, 30, false},
+        {EsportazioneFoglio::HIFalda, 40, 20, false},
+        {EsportazioneFoglio::CRA, 40, 10, false},
+        {EsportazioneFoglio::CRAIdrocarburi, 40, 10, false},
+    };
+    const TestGrid soloTesta{{"Contaminante", "Media", "Massimo"}};
+    for (const Caso& c : casi) {
+        const SheetModel foglio = FoglioDaGriglia(c.esportazione, soloTesta.view(), kIntestazione, "IT");
+        const auto nome = ParametriDi(c.esportazione).tabella;
+        EXPECT_EQ(foglio.columnWidth(1), c.prima) << nome;
+        EXPECT_EQ(foglio.columnWidth(2), c.altre) << nome;
+        EXPECT_EQ(foglio.columnWidth(3), c.altre) << nome;
+        EXPECT_EQ(cella(foglio, "A7").bold, c.grassetto) << nome;
+        EXPECT_EQ(cella(foglio, "C7").bold, c.grassetto) << nome;
+        EXPECT_EQ(cella(foglio, "A7").horizontal, HorizontalAlignment::General) << nome;
+        EXPECT_EQ(foglio.find("A8"), nullptr) << nome << ": a head-only grid gives one table row";
+    }
+}
+
+TEST(CorniceFoglio, SamplingPointsLeaveTheHiddenColumnsOut) {
+    QStringList testa, punto;
+    for (int c = 0; c < 14; ++c) {
+        testa << QString("H%1").arg(c);
+        punto << QString("P%1").arg(c);
+    }
+    const TestGrid griglia{testa, punto};
+    const SheetModel foglio = FoglioDaGriglia(EsportazioneFoglio::Punti, griglia.view(), kIntestazione, "IT");
+    EXPECT_EQ(foglio.value("A7"), "H1");
+    EXPECT_EQ(foglio.value("A8"), "P1");
+    EXPECT_EQ(foglio.value("K8"), "P11");
+    EXPECT_EQ(foglio.find("L7"), nullptr);
+    EXPECT_EQ(foglio.find("L8"), nullptr);
+    EXPECT_TRUE(cella(foglio, "K7").bold);
+    EXPECT_EQ(foglio.columnWidth(11), 30.0);
+    EXPECT_FALSE(foglio.columnWidth(12).has_value());
+}
+
+TEST(CorniceFoglio, StatisticsCarryTheUnitOfTheirSampleType) {
+    const TestGrid griglia{{"Contaminante", "CAS", "Tipo", "N.", "Media", "Massimo", "Percentile", "Lim.conf."},
+                           {"Piombo", "7439-92-1", "S.Pro", "12", "12,3", "40", "", "15"},
+                           {"Piombo", "7439-92-1", "Falda", "3", "0,01", "", "", ""},
+                           {"Rame", "7440-50-8", "s.sup", "1", "5", "", "", ""}};
+    const SheetModel foglio = FoglioDaGriglia(EsportazioneFoglio::Statistiche, griglia.view(), kIntestazione, "IT");
+    EXPECT_EQ(foglio.value("E7"), "Media");
+    EXPECT_EQ(foglio.value("D8"), "12");
+    EXPECT_EQ(foglio.value("E8"), "12,3 mg/Kg");
+    EXPECT_EQ(foglio.value("F8"), "40 mg/Kg");
+    EXPECT_EQ(foglio.value("G8"), "");
+    EXPECT_EQ(foglio.value("H8"), "15 mg/Kg");
+    EXPECT_EQ(foglio.value("E9"), "0,01 mg/l");
+    EXPECT_EQ(foglio.value("F9"), "");
+    EXPECT_EQ(foglio.value("E10"), "5 mg/l");
+    EXPECT_TRUE(cella(foglio, "E8").textFormat);
+    EXPECT_TRUE(cella(foglio, "G8").textFormat);
+}
+
+TEST(CorniceFoglio, ResidualConcentrationsHaveScenarioHeadsAndAUnitsRow) {
+    const QStringList testa{"", "Suolo sup.", "Suolo prof.", "Falda", "Suolo sup.", "Suolo prof.", "Falda",
+                            "Suolo", "Falda", "Eluato"};
+    const TestGrid griglia{testa,
+                           {"vuota", "", "", "", "", "", "", "", "", ""},
+                           {"ZONA 1", "", "", "", "", "", "", "", "", ""},
+                           {"Benzene", "1,2E+00", "", "3,0E-03", "", "", "", "", "", ""}};
+    for (const char* lingua : {"IT", "UK"}) {
+        const SheetModel foglio = FoglioDaGriglia(EsportazioneFoglio::CRA, griglia.view(), kIntestazione, lingua);
+        const bool it = std::string(lingua) == "IT";
+        EXPECT_EQ(foglio.value("B5"), it ? "SCENARIO RESIDENZIALE" : "RESIDENTIAL SCENARIO");
+        EXPECT_EQ(foglio.value("E5"), it ? "SCENARIO INDUSTRIALE" : "INDUSTRIAL SCENARIO");
+        EXPECT_EQ(foglio.value("H5"), it ? "PROTEZIONE DELLA FALDA" : "GROUNDWATER");
+        EXPECT_EQ(cella(foglio, "H5").fontColor, platform::sheet::kRed);
+        EXPECT_FALSE(cella(foglio, "H5").textFormat);
+    }
+    const SheetModel foglio = FoglioDaGriglia(EsportazioneFoglio::CRA, griglia.view(), kIntestazione, "IT");
+    EXPECT_EQ(foglio.value("A8"), "vuota");
+    const char* unita[] = {"mg/Kg", "mg/Kg", "mg/l", "mg/Kg", "mg/Kg", "mg/l", "mg/Kg", "mg/l", "mg/l"};
+    const char* colonne[] = {"B8", "C8", "D8", "E8", "F8", "G8", "H8", "I8", "J8"};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(foglio.value(colonne[i]), unita[i]) << colonne[i];
+        EXPECT_TRUE(cella(foglio, colonne[i]).textFormat);
+        EXPECT_EQ(cella(foglio, colonne[i]).horizontal, HorizontalAlignment::Left);
+    }
+    EXPECT_EQ(cella(foglio, "A8").horizontal, HorizontalAlignment::Left);
+    EXPECT_EQ(foglio.value("B10"), "1,2E+00");
+    EXPECT_TRUE(cella(foglio, "B10").textFormat);
+    EXPECT_EQ(cella(foglio, "B10").horizontal, HorizontalAlignment::General);
+    EXPECT_EQ(cella(foglio, "A9").horizontal, HorizontalAlignment::General);
+
+    const TestGrid soloTesta{testa};
+    const SheetModel senzaZone = FoglioDaGriglia(EsportazioneFoglio::CRAIdrocarburi, soloTesta.view(), kIntestazione, "IT");
+    EXPECT_EQ(senzaZone.find("B8"), nullptr) << "no zone shown, no units row";
+}
+
+// The written workbook, read back from its parts.
+class EsportaFoglioSuFile : public ::testing::Test {
+protected:
+    void SetUp() override { qputenv("TMPDIR", QByteArray::fromStdString(cartella.path())); }
+    void TearDown() override { qunsetenv("TMPDIR"); }
+
+    testsupport::TempFolder cartella;
+    platform::ui::ScriptedDialogs dialogs;
+    platform::ui::RecordingOpener apritore;
+    ContestoFoglio contesto{dialogs, apritore, "IT", ','};
+};
+
+std::string celleXml(const std::string& foglioXml, const std::string& indirizzo) {
+    std::smatch trovata;
+    const std::regex cella("<c r=\"" + indirizzo + "\"[^>]*(/>|>.*?</c>)");
+    return std::regex_search(foglioXml, trovata, cella) ? trovata.str(0) : std::string();
+}
+
+TEST_F(EsportaFoglioSuFile, TheWorkbookIsWrittenOpenedAndItsPlaceTold) {
+    TestGrid griglia{{"", "Ingestione di suolo"}, {"ZONA 1", ""}, {"Benzene", "1,5E-05"}};
+    griglia.setRowData(1, 2);
+    ASSERT_TRUE(EsportaFoglio(EsportazioneFoglio::RischiCanc, griglia.view(), kIntestazione, contesto));
+
+    ASSERT_EQ(apritore.opened.size(), 1u);
+    const std::string percorso = apritore.opened[0].toLocalFile().toStdString();
+    EXPECT_EQ(std::filesystem::path(percorso).parent_path().string(), cartella.path());
+    EXPECT_EQ(std::filesystem::path(percorso).filename().string().rfind("RischiCanc_", 0), 0u) << percorso;
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls()[0].icon, platform::ui::Dialogs::Icon::Information);
+    EXPECT_EQ(dialogs.calls()[0].title, "Corvanel 3.1");
+    EXPECT_TRUE(dialogs.calls()[0].text.contains(QString::fromStdString(percorso)));
+
+    const std::string condivise = testsupport::zipMember(percorso, "xl/sharedStrings.xml");
+    for (const char* testo : {"File : SITO.MDB      Corvanel 3.1", "AR1 - Area nord - Comune di Prova",
+                              "RECETTORI : RESIDENTI", "Benzene", "1,5E-05"})
+        EXPECT_NE(condivise.find(testo), std::string::npos) << testo;
+    const std::string foglio = testsupport::zipMember(percorso, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(celleXml(foglio, "A9").find("t=\"s\""), std::string::npos) << "receptor row under the zone heading";
+    EXPECT_NE(celleXml(foglio, "B10").find("t=\"s\""), std::string::npos) << "1,5E-05 stays text";
+    EXPECT_NE(celleXml(foglio, "A1").find("t=\"s\""), std::string::npos);
+    EXPECT_EQ(celleXml(foglio, "A11"), "");
+}
+
+TEST_F(EsportaFoglioSuFile, AWorkbookThatCannotBeWrittenIsReported) {
+    qputenv("TMPDIR", QByteArray::fromStdString(cartella.file("manca")));
+    const TestGrid griglia{{"", "Suolo"}};
+    EXPECT_FALSE(EsportaFoglio(EsportazioneFoglio::HIFalda, griglia.view(), kIntestazione, contesto));
+    EXPECT_TRUE(apritore.opened.empty());
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls()[0].icon, platform::ui::Dialogs::Icon::Critical);
+    EXPECT_TRUE(dialogs.calls()[0].text.startsWith("Impossibile scrivere il foglio di lavoro")) << dialogs.calls()[0].text.toStdString();
+}
+
+TEST_F(EsportaFoglioSuFile, AWorkbookNoProgramOpensIsStillWrittenAndSaysWhere) {
+    apritore.answer = false;
+    contesto.lingua = "UK";
+    const TestGrid griglia{{"", "Soil"}};
+    EXPECT_TRUE(EsportaFoglio(EsportazioneFoglio::CRA, griglia.view(), kIntestazione, contesto));
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls()[0].icon, platform::ui::Dialogs::Icon::Warning);
+    EXPECT_TRUE(dialogs.calls()[0].text.contains("No installed program could open it"));
+    const std::string percorso = apritore.opened.at(0).toLocalFile().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(percorso));
+}
+
+}  // namespace
