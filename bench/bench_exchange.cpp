@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/exchange/ImportaConcentrazioni.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/store/LeggiProgetto.h"
 #include "platform/db/Database.h"
 #include "support/ProgettoSintetico.h"

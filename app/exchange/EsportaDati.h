@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 
 // One line per row of Punti, ordered by zone code, sample number and order of entry:
 // zone, code, sample number, borehole, X, Y, depth, ground level, moisture, picture and the

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 
 enum class FileRisultati {

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "app/exchange/CodiceImportato.h"
+#include "app/store/ControlloCodice.h"
 #include "app/store/LeggiProgetto.h"
 #include "platform/db/Statement.h"
 #include "platform/numbers/Parse.h"
@@ -77,7 +77,7 @@ std::optional<double> LetturaPunti::numero(std::string_view testo, bool negativo
 
 // Beyond what the file format checks: what the editors refuse and what the model can hold.
 void LetturaPunti::controlliPropri(int n, int zona, std::string_view codice, double campione) {
-    if (!CodiceAmmessoInImportazione(std::string(codice)))
+    if (CodiceConCaratteriDiControllo(codice))
         scarta(ScartoPunto::CodiceNonAmmesso, n);
     else if (!num::toInt16(campione))
         scarta(ScartoPunto::CampioneFuoriIntervallo, n);

@@ -18,8 +18,9 @@ constexpr const char* kTabelleDerivate[] = {
     "RischiIdrocarburiSS", "RischiIdrocarburiFalda", "ContaminantiElaborati", "HIFalda", "RagSup"};
 
 // Results of the old data must not stay on show: every result window's menu goes off.
-constexpr const char* kMenuRisultati[] = {"MenuRischiCanc", "MenuRischiNonCanc", "MenuRischiIdrocarburi",
-                                          "MenuCra",        "MenuCraIdrocarburi", "MenuHi"};
+constexpr VoceMenu kMenuRisultati[] = {VoceMenu::MenuRischiCanc, VoceMenu::MenuRischiNonCanc,
+                                       VoceMenu::MenuRischiIdrocarburi, VoceMenu::MenuCra,
+                                       VoceMenu::MenuCraIdrocarburi, VoceMenu::MenuHi};
 
 void DimenticaRisultati(ProgramState& stato, Notifier& notifier) {
     stato.RisultatoDisponibileRischiCanc = 0;
@@ -28,7 +29,7 @@ void DimenticaRisultati(ProgramState& stato, Notifier& notifier) {
     stato.RisultatoDisponibileCRA = 0;
     stato.RisultatoDisponibileCRAIdrocarburi = 0;
     stato.RisultatoDisponibileHIFalda = 0;
-    for (const char* menu : kMenuRisultati)
+    for (VoceMenu menu : kMenuRisultati)
         notifier.abilitaMenu(menu, false);
 }
 

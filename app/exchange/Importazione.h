@@ -12,8 +12,8 @@
 
 #include "app/exchange/FileSeparato.h"
 #include "app/exchange/TestiScambio.h"
-#include "app/shell/Notifier.h"
-#include "app/shell/ProgramState.h"
+#include "app/common/Notifier.h"
+#include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 
 struct EsitoImportazione {

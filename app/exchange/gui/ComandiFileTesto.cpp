@@ -65,7 +65,7 @@ public:
         if (occupato)
             QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    void abilitaMenu(const std::string& voce, bool abilitata) override { c_.notifier.abilitaMenu(voce, abilitata); }
+    void abilitaMenu(VoceMenu voce, bool abilitata) override { c_.notifier.abilitaMenu(voce, abilitata); }
 
 private:
     const ContestoFileTesto& c_;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/ProgramState.h"
+#include "app/common/ProgramState.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/db/Database.h"
