@@ -4,8 +4,6 @@
 #include <stdexcept>
 
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
-#include "platform/db/Names.h"
 #include "platform/db/Statement.h"
 
 namespace engine::describe {
@@ -21,13 +19,6 @@ OutputAppender::OutputAppender(platform::db::Database& db, const std::string& ta
     : db_(db), columnCount_(columns.size()) {
     if (columns.empty() || columns.size() > kValuesPerStatement)
         throw std::invalid_argument("an output row needs 1 to 999 columns");
-    // The table's builder skips a second column of one name (a group field called like an
-    // output column), so rows written as if it were there would land in the wrong column.
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            if (platform::db::sameName(columns[i], columns[j]))
-                throw platform::db::Error(platform::db::kErrDuplicateField,
-                                          "Cannot define field more than once: " + table + "." + columns[i]);
     head_ = "INSERT INTO " + platform::db::quote(table) + " (";
     rowMarkers_ = "(";
     for (std::size_t i = 0; i < columns.size(); ++i) {

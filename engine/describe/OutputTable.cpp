@@ -2,6 +2,8 @@
 
 #include "engine/frame/DataTables.h"
 #include "engine/frame/Kestrova.h"
+#include "platform/db/Error.h"
+#include "platform/db/Names.h"
 #include "platform/db/TableDef.h"
 
 namespace engine::describe {
@@ -36,6 +38,14 @@ std::vector<std::string> OutputColumnNames(const FieldDescriptions& fields, cons
         names.emplace_back(kMissing);
     for (const OutputColumn& column : further)
         names.push_back(column.name);
+    // The table keeps the first of two columns of one name; a group field named like an output
+    // column would have its key overwritten by the statistic, so the run is refused instead.
+    // (Two further columns of one name, as the 95% band asked twice, hold the same values.)
+    for (std::size_t g = 0; g < static_cast<std::size_t>(keys.groupCount); ++g)
+        for (std::size_t c = g + 1; c < names.size(); ++c)
+            if (platform::db::sameName(names[g], names[c]))
+                throw platform::db::Error(platform::db::kErrDuplicateField,
+                                          "Cannot define field more than once: " + names[c]);
     return names;
 }
 
