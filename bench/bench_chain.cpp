@@ -12,11 +12,10 @@
 #include "app/common/Notifier.h"
 #include "app/common/ProgramState.h"
 #include "app/store/LeggiProgetto.h"
-#include "app/store/ParametriDefault.h"
 #include "platform/component/ComponentRuntime.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "support/ProgettoSintetico.h"
+#include "support/ProgettoRiempito.h"
 
 namespace {
 
@@ -30,42 +29,6 @@ public:
     void abilitaMenu(VoceMenu, bool) override {}
     int messaggi = 0;
 };
-
-void AggiungiZona(ProgramState& stato, const std::string& zona) {
-    stato.DatabaseProgetto.exec("INSERT INTO Zone (CodiceCatastale, Destinazione, SelDest, SitoPav, SpaziConf, Falda, "
-                                "IngSuolo, ConDer, InaIndPol, InaApePol, VapIndSuoloSup, VapApeSuoloSup, "
-                                "VapIndSuoloPro, VapApeSuoloPro, DilFalda, VapIndFalda, VapApeFalda, MigFaseFalda, "
-                                "VapIndProdLib, VapApeProdLib, MigFaseProdLib, LimiteAccCanc) VALUES (?, 'R', 'R', "
-                                "'0', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', "
-                                "'1', 0.00001)",
-                                zona);
-    CreaParametriSito(stato, zona);
-    CreaParametriEsposizione(stato, zona);
-}
-
-// Every tenth contaminant exceeds its soil limit at every point, so the later steps have work.
-void Riempi(ProgramState& stato) {
-    db::Database& d = stato.DatabaseProgetto;
-    const std::vector<int> id = PrimiIdentificativi(d);
-    db::Transaction t(d);
-    for (int z = 1; z <= kZone; ++z) {
-        const std::string zona = "Z" + std::to_string(z);
-        AggiungiZona(stato, zona);
-        for (int p = 1; p <= kPuntiPerZona; ++p) {
-            const std::string punto = "P" + std::to_string(p);
-            d.exec("INSERT INTO Punti (CodiceCatastaleZona, Codice, NCampione, CoordZ, CampioneSuolo, CampioneFalda, "
-                   "CampioneEluato, Eluatosopra2mm, TipoSuolo) VALUES (?, ?, ?, ?, '1', '1', '0', '0', 'S')",
-                   zona, punto, p, 0.1 + p * 0.001);
-            for (std::size_t c = 0; c < id.size(); ++c) {
-                const double suolo = c % 10 == 0 ? 1e6 : 1e-6 * p;
-                d.exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante, "
-                       "ConcSuoloSS, ConcSuoloTQ, ConcFalda, TipoSuolo) VALUES (?, ?, ?, ?, ?, ?, 'S')",
-                       zona, punto, id[c], suolo, suolo, 1e-6 * p);
-            }
-        }
-    }
-    t.commit();
-}
 
 // One synthetic project for the whole run, in the temporary folder, with the engine library
 // taken from beside this program.

@@ -155,14 +155,18 @@ void Livello1::VedoContaminanti(const std::string& codiceZona, const std::string
         griglia_->setRows(1);
     codiceZonaCorrente_ = codiceZona;
     const OpzioniLivello1 opzioni{contesto_.stato.italiano(), contesto_.stato.SeparatoreDecimale};
-    for (const RigaLivello1& riga :
-         RigheLivello1Punto(contesto_.stato.DatabaseProgetto, contesto_.modello, codiceZona, codicePunto, opzioni))
-        aggiungi(riga);
+    aggiungi(RigheLivello1Punto(contesto_.stato.DatabaseProgetto, contesto_.modello, codiceZona, codicePunto, opzioni));
 }
 
-void Livello1::aggiungi(const RigaLivello1& riga) {
-    const int r = griglia_->rows();
-    griglia_->setRows(r + 1);
+// The rows are added at once: a row inserted at a time makes the view renumber all before it.
+void Livello1::aggiungi(const std::vector<RigaLivello1>& righe) {
+    const int prima = griglia_->rows();
+    griglia_->setRows(prima + static_cast<int>(righe.size()));
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        scrivi(prima + static_cast<int>(i), righe[i]);
+}
+
+void Livello1::scrivi(int r, const RigaLivello1& riga) {
     for (int c = 0; c < kColonneLivello1; ++c)
         griglia_->setTextMatrix(r, c, Q(riga.celle[c]));
     for (int c = 2; c < kColonneLivello1; ++c)
@@ -190,10 +194,10 @@ void Livello1::riassuntivoGenerale() {
     modoRiassuntivo_ = 1;
     griglia_->setRows(1);
     const OpzioniLivello1 opzioni{contesto_.stato.italiano(), contesto_.stato.SeparatoreDecimale};
-    for (const RigaLivello1& riga : RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, contesto_.modello, opzioni)) {
+    const auto righe = RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, contesto_.modello, opzioni);
+    for (const RigaLivello1& riga : righe)
         if (riga.tipo == RigaLivello1::Tipo::Zona)
             codiceZonaCorrente_ = riga.codiceZona;
-        aggiungi(riga);
-    }
+    aggiungi(righe);
     cornice_->setTitle(Q(Testo(T::CorniceRiassuntivo, contesto_.stato.italiano())));
 }

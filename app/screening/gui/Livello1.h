@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "app/common/gui/ContestoFinestra.h"
 #include "app/screening/VistaLivello1.h"
@@ -37,8 +38,9 @@ public:
     void riassuntivoGenerale();
 
 private:
-    // Appends a row, coloured by its column and, for headings and totals, by its kind.
-    void aggiungi(const RigaLivello1& riga);
+    void aggiungi(const std::vector<RigaLivello1>& righe);
+    // Writes row `r`, coloured by its column and, for headings and totals, by its kind.
+    void scrivi(int r, const RigaLivello1& riga);
 
     ContestoFinestra contesto_;
     int modoRiassuntivo_ = 0;
