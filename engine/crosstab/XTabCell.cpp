@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/describe/Mode.h"
-#include "engine/frame/ProbArithmetic.h"
+#include "engine/frame/Mode.h"
+#include "engine/frame/prob/ProbArithmetic.h"
 #include "engine/frame/StdDevFromSums.h"
 
 namespace engine::crosstab {
@@ -21,10 +21,10 @@ constexpr XTabStatistic kStatistics[] = {
     {'1', "First", "First", false},     {'L', "Last", "Last", false},
 };
 
-double distinctCount(std::vector<describe::WeightedValue> values) {
+double distinctCount(std::vector<WeightedValue> values) {
     std::vector<double> sorted;
     sorted.reserve(values.size());
-    for (const describe::WeightedValue& v : values)
+    for (const WeightedValue& v : values)
         sorted.push_back(v.value);
     std::sort(sorted.begin(), sorted.end());
     return static_cast<double>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
@@ -133,7 +133,7 @@ std::optional<double> CalcValue(const XTabStatistic& statistic, const XTabCell& 
     case 'U':
         return distinctCount(cell.values);
     case 'O':
-        return describe::modeOf(cell.values).value;
+        return modeOf(cell.values).value;
     case '1':
         return cell.first;
     case 'L':

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/describe/WeightedValue.h"
+#include "engine/frame/WeightedValue.h"
 
 namespace engine::crosstab {
 
@@ -40,7 +40,7 @@ struct XTabCell {
     double Low = 0;
     std::optional<double> first;
     std::optional<double> last;
-    std::vector<describe::WeightedValue> values;
+    std::vector<WeightedValue> values;
 
     // One value reaching the cell, with what it adds to N and to the sum of squares;
     // `weight` is kept with the value only when `keepValue`.

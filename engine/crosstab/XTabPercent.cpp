@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/crosstab/XTabCell.h"
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 
 namespace engine::crosstab {
 

@@ -2,7 +2,7 @@
 
 #include "engine/crosstab/GroupingQuery.h"
 #include "engine/crosstab/XTabColumns.h"
-#include "engine/frame/DataTables.h"
+#include "engine/frame/data/DataTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 

@@ -1,7 +1,7 @@
 #include "engine/describe/AnalysisSetup.h"
 
-#include "engine/frame/DataProgress.h"
-#include "engine/frame/DataQuery.h"
+#include "engine/frame/data/DataProgress.h"
+#include "engine/frame/data/DataQuery.h"
 
 namespace engine::describe {
 

@@ -4,7 +4,7 @@
 
 #include "engine/describe/FieldSums.h"
 #include "engine/describe/FrequencyIntervals.h"
-#include "engine/describe/WeightedValue.h"
+#include "engine/frame/WeightedValue.h"
 
 namespace engine::describe {
 

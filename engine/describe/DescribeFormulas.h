@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/describe/FieldSums.h"
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 
 namespace engine::describe {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/describe/DescribeFormulas.h"
-#include "engine/describe/Mode.h"
+#include "engine/frame/Mode.h"
 #include "engine/describe/Percentiles.h"
 #include "platform/numbers/Decimal.h"
 
@@ -39,6 +39,8 @@ void appendBand(std::optional<double> band, double mean, std::vector<std::option
     try {
         lower = (Decimal(mean) - Decimal(*band)).toDouble();
     } catch (const platform::numbers::DecimalError&) {
+        // Beyond the decimal's range the lower limit stays empty; the band and the upper limit
+        // do not need the decimal and are still shown.
     }
     row.insert(row.end(), {band, lower, mean + *band});
 }
@@ -223,6 +225,8 @@ void DescribePlan::addPercentiles(const DescribeAccumulator& field, Row& row) co
         try {
             results = Zelmar_CalcPcntiles(field.values(), options_.fWeightField, groups);
         } catch (const platform::numbers::DecimalError&) {
+            // Values beyond the decimal's range: the field's percentiles stay empty, as for
+            // a field of one value, and the other statistics of its row are still written.
         }
     }
     if (results.empty()) {

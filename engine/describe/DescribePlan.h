@@ -8,7 +8,7 @@
 #include "engine/describe/DescribeAccumulator.h"
 #include "engine/describe/DescribeFrequency.h"
 #include "engine/describe/DescribeOptions.h"
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 
 namespace engine::describe {
 

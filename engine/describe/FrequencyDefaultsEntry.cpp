@@ -2,9 +2,9 @@
 // valid value of the data fields in the source.
 #include "engine/describe/FrequencyDefaults.h"
 #include "engine/dispatch/AnalysisEntries.h"
-#include "engine/frame/DataDatabases.h"
-#include "engine/frame/DataProgress.h"
-#include "engine/frame/DataValues.h"
+#include "engine/frame/data/DataDatabases.h"
+#include "engine/frame/data/DataProgress.h"
+#include "engine/frame/data/DataValues.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "platform/db/Database.h"

@@ -7,8 +7,8 @@
 #include "engine/describe/OutputAppender.h"
 #include "engine/describe/SourceGroups.h"
 #include "engine/dispatch/AnalysisEntries.h"
-#include "engine/frame/DataDatabases.h"
-#include "engine/frame/DataProgress.h"
+#include "engine/frame/data/DataDatabases.h"
+#include "engine/frame/data/DataProgress.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 

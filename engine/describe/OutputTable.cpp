@@ -1,6 +1,6 @@
 #include "engine/describe/OutputTable.h"
 
-#include "engine/frame/DataTables.h"
+#include "engine/frame/data/DataTables.h"
 #include "engine/frame/Kestrova.h"
 #include "platform/db/Error.h"
 #include "platform/db/Names.h"

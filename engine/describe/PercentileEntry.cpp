@@ -4,8 +4,8 @@
 #include "engine/describe/Percentiles.h"
 #include "engine/describe/SourceGroups.h"
 #include "engine/dispatch/AnalysisEntries.h"
-#include "engine/frame/DataDatabases.h"
-#include "engine/frame/DataProgress.h"
+#include "engine/frame/data/DataDatabases.h"
+#include "engine/frame/data/DataProgress.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/describe/WeightedValue.h"
+#include "engine/frame/WeightedValue.h"
 
 namespace engine::describe {
 

@@ -1,9 +1,9 @@
 #include "engine/describe/SourceGroups.h"
 
-#include "engine/frame/DataDatabases.h"
-#include "engine/frame/DataGroups.h"
-#include "engine/frame/DataProgress.h"
-#include "engine/frame/DataValues.h"
+#include "engine/frame/data/DataDatabases.h"
+#include "engine/frame/data/DataGroups.h"
+#include "engine/frame/data/DataProgress.h"
+#include "engine/frame/data/DataValues.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "platform/db/Recordset.h"

@@ -1,7 +1,7 @@
 #include "engine/frame/Kestrova.h"
 
 #include "engine/frame/ErrorReport.h"
-#include "engine/frame/Probability.h"
+#include "engine/frame/prob/Probability.h"
 #include "engine/frame/ProcedureScope.h"
 #include "engine/frame/SystemServices.h"
 #include "platform/component/ComError.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/frame/EngineError.h"
 #include "platform/db/Recordset.h"
@@ -84,7 +85,9 @@ void RankWithTies(platform::db::Recordset& records, bool kendall, const std::str
             records.move(-m);
             writeRanks(records, rankField, m, R / static_cast<double>(t));
         }
-    } catch (...) {
+    } catch (const std::runtime_error&) {
+        // A Null value, an overflowing rank sum, a total weight of 0 or a failed write ends the
+        // ranking where it stands: the tests read the ranks and sums as far as they got.
     }
 }
 

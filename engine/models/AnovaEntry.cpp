@@ -1,30 +1,34 @@
 // The entry of the scenario type "G" and its reading side: the value lists of the compare
 // fields, the data query and the accumulation of one record.
-#include "engine/frame/DataDatabases.h"
-#include "engine/frame/DataGroups.h"
-#include "engine/frame/DataProgress.h"
-#include "engine/frame/DataQuery.h"
-#include "engine/frame/DataValues.h"
+#include "engine/frame/data/DataDatabases.h"
+#include "engine/frame/data/DataGroups.h"
+#include "engine/frame/data/DataProgress.h"
+#include "engine/frame/data/DataQuery.h"
+#include "engine/frame/data/DataValues.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "engine/models/CAnova.h"
-#include "engine/models/ModelEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 #include "platform/db/Database.h"
 #include "platform/db/Names.h"
 #include "platform/db/Recordset.h"
 
-namespace engine::models {
+namespace engine {
 
 std::string Zelmar_ANOVA(const std::string& strCalcType, bool incBlank_b, const std::string& OutTableName,
                          const std::string& DetailTblName, const std::string& strUserTable,
                          const FieldList& strFields, std::int16_t intGroupFields, std::int16_t intCompareFields,
                          std::int16_t intNumFields, bool fWeightField, Kestrova& Plenora) {
     return guardedRoutine(Plenora.errorHandler(), "Zelmar_ANOVA", std::string(), [&] {
-        CAnova anova(Plenora, {strCalcType, incBlank_b, OutTableName, DetailTblName, strUserTable, strFields,
+        models::CAnova anova(Plenora, {strCalcType, incBlank_b, OutTableName, DetailTblName, strUserTable, strFields,
                                intGroupFields, intCompareFields, intNumFields, fWeightField});
         return anova.Run();
     });
 }
+
+}  // namespace engine
+
+namespace engine::models {
 
 using platform::db::quote;
 using platform::db::Value;

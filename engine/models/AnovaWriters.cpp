@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/frame/CommonFieldType.h"
-#include "engine/frame/DataDatabases.h"
+#include "engine/frame/data/DataDatabases.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "engine/frame/StdDevFromSums.h"

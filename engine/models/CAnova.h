@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/frame/OutputColumns.h"
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 #include "engine/models/GroupSums.h"
 #include "engine/models/GroupedRecords.h"
 #include "engine/models/ModelOutput.h"

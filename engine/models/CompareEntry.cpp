@@ -9,14 +9,14 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/frame/DataDatabases.h"
-#include "engine/frame/DataValues.h"
+#include "engine/frame/data/DataDatabases.h"
+#include "engine/frame/data/DataValues.h"
 #include "engine/frame/Kestrova.h"
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 #include "engine/frame/ProcedureScope.h"
 #include "engine/models/GroupedRecords.h"
 #include "engine/models/ModelArithmetic.h"
-#include "engine/models/ModelEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 #include "engine/models/ModelOutput.h"
 #include "engine/models/OptionLetters.h"
 #include "platform/db/Recordset.h"
@@ -172,15 +172,18 @@ private:
 };
 
 }  // namespace
+}  // namespace engine::models
+
+namespace engine {
 
 std::string Zelmar_Compare(const std::string& OutTableName, const std::string& strUserTable,
                            const FieldList& strFields, std::int16_t intGroupFields, std::int16_t intNumFields,
                            bool fWeightField, const std::string& strOptions, Kestrova& Plenora) {
     return guardedRoutine(Plenora.errorHandler(), "Zelmar_Compare", std::string(), [&] {
-        CCompare compare(Plenora, OutTableName, strFields, intGroupFields, intNumFields, fWeightField, strOptions);
-        return OpenCreateAndRead(Plenora, strUserTable, strFields, intGroupFields, compare.fields(), compare,
+        models::CCompare compare(Plenora, OutTableName, strFields, intGroupFields, intNumFields, fWeightField, strOptions);
+        return models::OpenCreateAndRead(Plenora, strUserTable, strFields, intGroupFields, compare.fields(), compare,
                                  [&] { return compare.CreateOutput(); });
     });
 }
 
-}  // namespace engine::models
+}  // namespace engine

@@ -12,15 +12,15 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/frame/DataDatabases.h"
-#include "engine/frame/DataValues.h"
+#include "engine/frame/data/DataDatabases.h"
+#include "engine/frame/data/DataValues.h"
 #include "engine/frame/Kestrova.h"
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 #include "engine/frame/ProcedureScope.h"
 #include "engine/models/GroupedRecords.h"
 #include "engine/models/Matrix.h"
 #include "engine/models/ModelArithmetic.h"
-#include "engine/models/ModelEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 #include "engine/models/ModelOutput.h"
 #include "engine/models/OptionLetters.h"
 #include "platform/db/Recordset.h"
@@ -175,17 +175,20 @@ private:
 };
 
 }  // namespace
+}  // namespace engine::models
+
+namespace engine {
 
 std::string Zelmar_Matrix(const std::string& OutTableName, const std::string& strUserTable,
                           const FieldList& strFields, std::int16_t intGroupFields, std::int16_t intNumFields,
                           bool intWeightField_b, const std::string& strTTestTail, const std::string& strOptions,
                           Kestrova& Plenora) {
     return guardedRoutine(Plenora.errorHandler(), "Zelmar_Matrix", std::string(), [&] {
-        CCorrMatrix matrix(Plenora, OutTableName, strFields, intGroupFields, intNumFields, intWeightField_b,
+        models::CCorrMatrix matrix(Plenora, OutTableName, strFields, intGroupFields, intNumFields, intWeightField_b,
                            strTTestTail, strOptions);
-        return OpenCreateAndRead(Plenora, strUserTable, strFields, intGroupFields, matrix.fields(), matrix,
+        return models::OpenCreateAndRead(Plenora, strUserTable, strFields, intGroupFields, matrix.fields(), matrix,
                                  [&] { return matrix.CreateOutput(); });
     });
 }
 
-}  // namespace engine::models
+}  // namespace engine

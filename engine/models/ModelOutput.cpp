@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/frame/DataDatabases.h"
-#include "engine/frame/DataTables.h"
+#include "engine/frame/data/DataDatabases.h"
+#include "engine/frame/data/DataTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldValue.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/frame/DataValues.h"
+#include "engine/frame/data/DataValues.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "engine/models/GroupedRecords.h"
-#include "engine/models/ModelEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 #include "engine/models/ModelOutput.h"
 #include "engine/models/RegressionEntry.h"
 #include "engine/models/RegressionOutput.h"
@@ -125,16 +125,19 @@ private:
 };
 
 }  // namespace
+}  // namespace engine::models
+
+namespace engine {
 
 std::string Zelmar_RegressMulti(const std::string& OutTableName, const std::string& ResidualTblName,
                                 const std::string& strUserTable, const FieldList& strFields,
                                 std::int16_t intGroupFields, std::int16_t intNumFields, bool fWeightField,
                                 bool fAnova, bool intYInt_b, std::int16_t, Kestrova& Plenora) {
     return guardedRoutine(Plenora.errorHandler(), "Zelmar_RegressMulti", std::string(), [&] {
-        CRegressMulti regression(Plenora, {OutTableName, ResidualTblName, strUserTable, strFields, intGroupFields,
+        models::CRegressMulti regression(Plenora, {OutTableName, ResidualTblName, strUserTable, strFields, intGroupFields,
                                            intNumFields, fWeightField, fAnova, intYInt_b});
         return regression.Run();
     });
 }
 
-}  // namespace engine::models
+}  // namespace engine

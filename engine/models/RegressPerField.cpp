@@ -8,11 +8,11 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/frame/DataValues.h"
+#include "engine/frame/data/DataValues.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "engine/models/GroupedRecords.h"
-#include "engine/models/ModelEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 #include "engine/models/ModelOutput.h"
 #include "engine/models/RegressionEntry.h"
 #include "engine/models/RegressionOutput.h"
@@ -150,16 +150,19 @@ private:
 };
 
 }  // namespace
+}  // namespace engine::models
+
+namespace engine {
 
 std::string Zelmar_RegressSimple(const std::string& OutTableName, const std::string& ResidualTblName,
                                  const std::string& strUserTable, const FieldList& strFields,
                                  std::int16_t intGroupFields, std::int16_t intNumFields, bool fWeightField,
                                  bool fAnova, bool intYInt_b, std::int16_t, Kestrova& Plenora) {
     return guardedRoutine(Plenora.errorHandler(), "Zelmar_RegressSimple", std::string(), [&] {
-        PerFieldRegression regression(Plenora,
+        models::PerFieldRegression regression(Plenora,
                                       {OutTableName, ResidualTblName, strUserTable, strFields, intGroupFields,
                                        intNumFields, fWeightField, fAnova, intYInt_b},
-                                      Curve::Line);
+                                      models::Curve::Line);
         return regression.Run();
     });
 }
@@ -172,12 +175,12 @@ std::string Zelmar_RegressPoly(const std::string& OutTableName, const std::strin
         // An order of 0 would fit no power of X at all, a negative one has no meaning.
         if (intPolyOrder < 1)
             return "The polynomial order must be 1 or more";
-        PerFieldRegression regression(Plenora,
+        models::PerFieldRegression regression(Plenora,
                                       {OutTableName, ResidualTblName, strUserTable, strFields, intGroupFields,
                                        intNumFields, fWeightField, fAnova, fYInt, intPolyOrder},
-                                      Curve::Polynomial);
+                                      models::Curve::Polynomial);
         return regression.Run();
     });
 }
 
-}  // namespace engine::models
+}  // namespace engine

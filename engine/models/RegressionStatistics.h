@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 #include "engine/models/Matrix.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/nonparametric/CompareValues.h"
 
-#include "engine/frame/DataDatabases.h"
+#include "engine/frame/data/DataDatabases.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "engine/nonparametric/SourceFields.h"

@@ -1,6 +1,6 @@
 #include "engine/nonparametric/OutputRows.h"
 
-#include "engine/frame/DataTables.h"
+#include "engine/frame/data/DataTables.h"
 #include "engine/frame/OutputColumns.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDef.h"

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "engine/frame/ProbArithmetic.h"
+#include "engine/frame/prob/ProbArithmetic.h"
 #include "engine/nonparametric/TieRanks.h"
 
 namespace engine::nonparametric {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/frame/ProbArithmetic.h"
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbArithmetic.h"
+#include "engine/frame/prob/ProbZValue.h"
 
 namespace engine::nonparametric {
 

@@ -7,13 +7,13 @@
 
 #include <cmath>
 
-#include "engine/frame/DataDatabases.h"
-#include "engine/frame/DataGroups.h"
-#include "engine/frame/DataProgress.h"
-#include "engine/frame/DataQuery.h"
-#include "engine/frame/DataValues.h"
+#include "engine/frame/data/DataDatabases.h"
+#include "engine/frame/data/DataGroups.h"
+#include "engine/frame/data/DataProgress.h"
+#include "engine/frame/data/DataQuery.h"
+#include "engine/frame/data/DataValues.h"
 #include "engine/frame/Kestrova.h"
-#include "engine/frame/ProbArithmetic.h"
+#include "engine/frame/prob/ProbArithmetic.h"
 #include "engine/frame/ProcedureScope.h"
 #include "engine/nonparametric/CompareValues.h"
 #include "engine/nonparametric/OutputRows.h"

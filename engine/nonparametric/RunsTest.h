@@ -5,7 +5,7 @@
 
 #include "engine/frame/AnalysisFields.h"
 #include "engine/frame/OutputColumns.h"
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 #include "platform/db/Value.h"
 
 namespace engine {

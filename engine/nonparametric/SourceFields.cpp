@@ -1,7 +1,7 @@
 #include "engine/nonparametric/SourceFields.h"
 
-#include "engine/frame/DataDatabases.h"
-#include "engine/frame/DataQuery.h"
+#include "engine/frame/data/DataDatabases.h"
+#include "engine/frame/data/DataQuery.h"
 #include "engine/frame/Kestrova.h"
 #include "platform/db/Database.h"
 

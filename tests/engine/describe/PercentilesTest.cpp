@@ -6,7 +6,7 @@
 
 namespace {
 
-using engine::describe::WeightedValue;
+using engine::WeightedValue;
 using engine::describe::Zelmar_CalcPcntiles;
 
 std::vector<WeightedValue> unweighted(std::initializer_list<double> values) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DataEngineFixture.h"
-#include "engine/frame/DataProgress.h"
+#include "engine/frame/data/DataProgress.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DataEngineFixture.h"
-#include "engine/frame/DataQuery.h"
+#include "engine/frame/data/DataQuery.h"
 
 namespace {
 

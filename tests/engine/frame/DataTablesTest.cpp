@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "DataEngineFixture.h"
-#include "engine/frame/DataTables.h"
-#include "engine/frame/DataWorkDatabase.h"
+#include "engine/frame/data/DataTables.h"
+#include "engine/frame/data/DataWorkDatabase.h"
 #include "platform/db/TableDef.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/students_t.hpp>
 
-#include "engine/frame/Probability.h"
+#include "engine/frame/prob/Probability.h"
 
 // The engine's probability functions against Boost.Math, an independent implementation,
 // over a grid of arguments. Tails below 1e-4 are left out: there the engine's methods

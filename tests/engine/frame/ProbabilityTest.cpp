@@ -1,4 +1,4 @@
-#include "engine/frame/Probability.h"
+#include "engine/frame/prob/Probability.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 
 namespace {
 

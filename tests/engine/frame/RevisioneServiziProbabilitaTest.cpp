@@ -15,8 +15,8 @@
 #include <boost/math/distributions/students_t.hpp>
 #include <boost/math/special_functions/binomial.hpp>
 
-#include "engine/frame/Probability.h"
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/Probability.h"
+#include "engine/frame/prob/ProbZValue.h"
 
 namespace {
 

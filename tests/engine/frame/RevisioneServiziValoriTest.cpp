@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "DataEngineFixture.h"
-#include "engine/frame/DataQuery.h"
-#include "engine/frame/DataValues.h"
+#include "engine/frame/data/DataQuery.h"
+#include "engine/frame/data/DataValues.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "LeastSquares.h"
 #include "ModelsFixture.h"
-#include "engine/models/ModelEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ struct Anova : modelstest::ModelsFixture {
             fields.push_back("X2");
         if (weighted)
             fields.push_back("W");
-        return engine::models::Zelmar_ANOVA(type, includeBlanks, "Out", detail, "Data", fields, grouped ? 1 : 0,
+        return engine::Zelmar_ANOVA(type, includeBlanks, "Out", detail, "Data", fields, grouped ? 1 : 0,
                                             static_cast<std::int16_t>(compareFields),
                                             static_cast<std::int16_t>(dataFields), weighted, plenora());
     }
@@ -257,7 +257,7 @@ TEST_F(Anova, DetailTableOfSeveralCompareFieldsHoldsTheirValuesInOneColumn) {
     db->execute("CREATE TABLE Mixed (F TEXT(10), N INTEGER, X REAL)");
     for (auto [f, n, x] : {std::tuple{"A", 1, 1.0}, {"A", 2, 2.0}, {"B", 1, 4.0}, {"B", 2, 3.0}})
         db->execute("INSERT INTO Mixed VALUES (?, ?, ?)", {f, n, x});
-    ASSERT_EQ(engine::models::Zelmar_ANOVA("A", false, "Out", "Detail", "Mixed", {"F", "N", "X"}, 0, 2, 1, false,
+    ASSERT_EQ(engine::Zelmar_ANOVA("A", false, "Out", "Detail", "Mixed", {"F", "N", "X"}, 0, 2, 1, false,
                                            plenora()),
               "");
     EXPECT_EQ(columnsOf("Detail"),
@@ -277,7 +277,7 @@ TEST_F(Anova, TextsLongerThanTheirColumnsAreCut) {
     for (auto [a, b, v] : {std::tuple{"1", "1", 1.0}, {"1", "1", 2.0}, {"1", "2", 5.0}, {"1", "2", 4.0},
                            {"2", "1", 3.0}, {"2", "1", 3.5}, {"2", "2", 9.0}, {"2", "2", 7.0}})
         db->execute("INSERT INTO Long VALUES (?, ?, ?)", {a, b, v});
-    ASSERT_EQ(engine::models::Zelmar_ANOVA("A", false, "Out", "", "Long", {f, g, x}, 0, 2, 1, false, plenora()), "");
+    ASSERT_EQ(engine::Zelmar_ANOVA("A", false, "Out", "", "Long", {f, g, x}, 0, 2, 1, false, plenora()), "");
     EXPECT_EQ(errorNumber(), 0);
     const auto r = rows("SELECT DataField, Source_of_Variation FROM Out WHERE \"Index\" = 4");
     ASSERT_EQ(r.size(), 1u);

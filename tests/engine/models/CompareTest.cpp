@@ -7,7 +7,7 @@
 #include <random>
 
 #include "ModelsFixture.h"
-#include "engine/models/ModelEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Compare : modelstest::ModelsFixture {
             fields.push_back(f);
         if (weighted)
             fields.push_back("W");
-        return engine::models::Zelmar_Compare("Out", "Data", fields, grouped ? 1 : 0, 2, weighted, options,
+        return engine::Zelmar_Compare("Out", "Data", fields, grouped ? 1 : 0, 2, weighted, options,
                                               plenora());
     }
     std::optional<double> number(const std::string& column, int row = 0) { return cell("Out", column, row); }

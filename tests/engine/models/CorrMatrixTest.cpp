@@ -9,7 +9,7 @@
 #include <random>
 
 #include "ModelsFixture.h"
-#include "engine/models/ModelEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct CorrMatrix : modelstest::ModelsFixture {
         engine::FieldList fields = {"Zone", "X1", "X2", "X3"};
         if (weighted)
             fields.push_back("W");
-        return engine::models::Zelmar_Matrix("Out", "Data", fields, 1, 3, weighted, tail, options, plenora());
+        return engine::Zelmar_Matrix("Out", "Data", fields, 1, 3, weighted, tail, options, plenora());
     }
     // The cell of statistic `calcType`, row field `row`, column field `column`.
     std::optional<double> value(const std::string& calcType, const std::string& row, const std::string& column) {

@@ -10,7 +10,7 @@
 
 #include "LeastSquares.h"
 #include "ModelsFixture.h"
-#include "engine/models/ModelEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ struct RegressMulti : modelstest::ModelsFixture {
         fields.push_back("Y");
         if (weighted)
             fields.push_back("W");
-        return engine::models::Zelmar_RegressMulti("Out", residual, "Data", fields, grouped ? 1 : 0,
+        return engine::Zelmar_RegressMulti("Out", residual, "Data", fields, grouped ? 1 : 0,
                                                    static_cast<std::int16_t>(xFields), weighted, true, intercept, 0,
                                                    plenora());
     }
@@ -188,7 +188,7 @@ TEST_F(RegressMulti, RandomWeightedDataMatchAnIndependentFit) {
             ys[g].push_back(y);
             ws[g].push_back(w);
         }
-    ASSERT_EQ(engine::models::Zelmar_RegressMulti("Out", "", "Wide", {"Zone", "A", "B", "C", "Y", "W"}, 1, 3, true,
+    ASSERT_EQ(engine::Zelmar_RegressMulti("Out", "", "Wide", {"Zone", "A", "B", "C", "Y", "W"}, 1, 3, true,
                                                   true, true, 0, plenora()),
               "");
     const char* names[] = {"A", "B", "C"};

@@ -9,7 +9,7 @@
 
 #include "LeastSquares.h"
 #include "ModelsFixture.h"
-#include "engine/models/ModelEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 
 namespace {
 
@@ -40,13 +40,13 @@ struct PerField : modelstest::ModelsFixture {
     }
     std::string simple(bool intercept = true, int xFields = 2, const std::string& residual = "",
                        bool weighted = false) {
-        return engine::models::Zelmar_RegressSimple("Out", residual, "Data", fields(xFields, weighted), 0,
+        return engine::Zelmar_RegressSimple("Out", residual, "Data", fields(xFields, weighted), 0,
                                                     static_cast<std::int16_t>(xFields), weighted, true, intercept, 0,
                                                     plenora());
     }
     std::string poly(int order, bool intercept = true, int xFields = 1, const std::string& residual = "",
                      bool weighted = false) {
-        return engine::models::Zelmar_RegressPoly("Out", residual, "Data", fields(xFields, weighted), 0,
+        return engine::Zelmar_RegressPoly("Out", residual, "Data", fields(xFields, weighted), 0,
                                                   static_cast<std::int16_t>(xFields), weighted, true, intercept, 0,
                                                   static_cast<std::int16_t>(order), plenora());
     }

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "ModelsFixture.h"
-#include "engine/models/ModelEntries.h"
+#include "engine/dispatch/AnalysisEntries.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct TTest : modelstest::ModelsFixture {
         fields.push_back("X");
         if (weighted)
             fields.push_back("W");
-        return engine::models::Zelmar_ANOVA("t", false, "Out", detail, "Data", fields, 0,
+        return engine::Zelmar_ANOVA("t", false, "Out", detail, "Data", fields, 0,
                                             static_cast<std::int16_t>(compareFields), 1, weighted, plenora());
     }
     std::optional<double> number(const std::string& column, int row = 0) { return cell("Out", column, row); }

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "NonParametricFixture.h"
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 #include "engine/nonparametric/Probabilities.h"
 #include "engine/nonparametric/SignFitTest.h"
 

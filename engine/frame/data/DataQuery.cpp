@@ -1,8 +1,8 @@
-#include "engine/frame/DataQuery.h"
+#include "engine/frame/data/DataQuery.h"
 
 #include <algorithm>
 
-#include "engine/frame/DataDatabases.h"
+#include "engine/frame/data/DataDatabases.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "platform/db/Database.h"

@@ -1,4 +1,4 @@
-#include "engine/frame/DataDatabases.h"
+#include "engine/frame/data/DataDatabases.h"
 
 #include "engine/frame/EngineError.h"
 #include "engine/frame/Kestrova.h"

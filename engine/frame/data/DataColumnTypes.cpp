@@ -1,4 +1,4 @@
-#include "engine/frame/DataColumnTypes.h"
+#include "engine/frame/data/DataColumnTypes.h"
 
 #include <sqlite3.h>
 

@@ -2,9 +2,9 @@
 #include <optional>
 #include <span>
 
-#include "engine/describe/WeightedValue.h"
+#include "engine/frame/WeightedValue.h"
 
-namespace engine::describe {
+namespace engine {
 
 // The value with the largest summed weight and that sum. When two values share the
 // largest sum the mode is not unique: the count stands, the value is empty.
@@ -14,4 +14,4 @@ struct Mode {
 };
 Mode modeOf(std::span<const WeightedValue> values);
 
-}  // namespace engine::describe
+}  // namespace engine

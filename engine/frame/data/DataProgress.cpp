@@ -1,4 +1,4 @@
-#include "engine/frame/DataProgress.h"
+#include "engine/frame/data/DataProgress.h"
 
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"

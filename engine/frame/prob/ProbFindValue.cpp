@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "engine/frame/ProbArithmetic.h"
-#include "engine/frame/ProbDistribution.h"
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbArithmetic.h"
+#include "engine/frame/prob/ProbDistribution.h"
+#include "engine/frame/prob/ProbZValue.h"
 
 namespace engine {
 namespace {

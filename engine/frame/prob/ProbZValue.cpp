@@ -1,14 +1,14 @@
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/frame/ProbArithmetic.h"
-#include "engine/frame/ProbBeta.h"
-#include "engine/frame/ProbDistribution.h"
-#include "engine/frame/ProbGamma.h"
-#include "engine/frame/ProbNormal.h"
+#include "engine/frame/prob/ProbArithmetic.h"
+#include "engine/frame/prob/ProbBeta.h"
+#include "engine/frame/prob/ProbDistribution.h"
+#include "engine/frame/prob/ProbGamma.h"
+#include "engine/frame/prob/ProbNormal.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,9 @@
 #pragma once
+// The data module (this folder): how an analysis reaches the run's source, output and work
+// databases, the types of its fields, the grouped query over the source, the values read as
+// numbers, the tables it creates and the progress it reports. Every database is reached through
+// the functions below, so a run whose database is not set fails its routine rather than
+// dereferencing nothing; every value goes into SQL as a bound parameter.
 
 namespace platform::db {
 class Database;

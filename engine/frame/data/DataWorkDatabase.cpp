@@ -1,6 +1,6 @@
-#include "engine/frame/DataWorkDatabase.h"
+#include "engine/frame/data/DataWorkDatabase.h"
 
-#include "engine/frame/DataDatabases.h"
+#include "engine/frame/data/DataDatabases.h"
 #include "engine/frame/FrameFiles.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"

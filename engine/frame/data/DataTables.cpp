@@ -1,6 +1,6 @@
-#include "engine/frame/DataTables.h"
+#include "engine/frame/data/DataTables.h"
 
-#include "engine/frame/DataDatabases.h"
+#include "engine/frame/data/DataDatabases.h"
 #include "engine/frame/Kestrova.h"
 #include "engine/frame/ProcedureScope.h"
 #include "platform/db/Database.h"

@@ -1,9 +1,9 @@
-#include "engine/frame/ProbNormal.h"
+#include "engine/frame/prob/ProbNormal.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/frame/ProbArithmetic.h"
+#include "engine/frame/prob/ProbArithmetic.h"
 
 namespace engine::prob {
 namespace {

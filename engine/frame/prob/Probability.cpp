@@ -1,8 +1,8 @@
-#include "engine/frame/Probability.h"
+#include "engine/frame/prob/Probability.h"
 
 #include <cctype>
 
-#include "engine/frame/ProbZValue.h"
+#include "engine/frame/prob/ProbZValue.h"
 
 namespace engine::prob {
 namespace {

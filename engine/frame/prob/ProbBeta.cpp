@@ -1,9 +1,9 @@
-#include "engine/frame/ProbBeta.h"
+#include "engine/frame/prob/ProbBeta.h"
 
 #include <cmath>
 
-#include "engine/frame/ProbArithmetic.h"
-#include "engine/frame/ProbGamma.h"
+#include "engine/frame/prob/ProbArithmetic.h"
+#include "engine/frame/prob/ProbGamma.h"
 
 namespace engine::prob {
 namespace {

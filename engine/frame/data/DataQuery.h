@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/frame/AnalysisFields.h"
-#include "engine/frame/DataColumnTypes.h"
+#include "engine/frame/data/DataColumnTypes.h"
 #include "platform/db/Value.h"
 
 namespace platform::db {

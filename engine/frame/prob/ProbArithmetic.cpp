@@ -1,4 +1,4 @@
-#include "engine/frame/ProbArithmetic.h"
+#include "engine/frame/prob/ProbArithmetic.h"
 
 #include <optional>
 

@@ -1,4 +1,10 @@
 #pragma once
+// The probability module (this folder): the Z, T, chi-square and F distributions, their
+// inverses and the Kolmogorov-Smirnov tail, built on the series and continued fractions of the
+// incomplete beta and gamma functions (ProbBeta, ProbGamma) and the series of the normal area
+// (ProbNormal). A step that cannot be carried out raises ArithmeticFailure and fails the whole
+// routine to its fallback value; the sums the routines form go through the 28-digit decimal
+// (ProbArithmetic), so a result does not depend on the order of its terms.
 #include <array>
 #include <cstdint>
 #include <optional>

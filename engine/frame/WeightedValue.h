@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine::describe {
+namespace engine {
 
 // One used value of a data field with the weight of its record (1 without a weight field,
 // always above 0: records of weight 0 or less add nothing).
@@ -9,4 +9,4 @@ struct WeightedValue {
     double weight = 1.0;
 };
 
-}  // namespace engine::describe
+}  // namespace engine

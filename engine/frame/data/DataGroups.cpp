@@ -1,4 +1,4 @@
-#include "engine/frame/DataGroups.h"
+#include "engine/frame/data/DataGroups.h"
 
 #include <algorithm>
 

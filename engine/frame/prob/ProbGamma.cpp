@@ -1,8 +1,8 @@
-#include "engine/frame/ProbGamma.h"
+#include "engine/frame/prob/ProbGamma.h"
 
 #include <cmath>
 
-#include "engine/frame/ProbArithmetic.h"
+#include "engine/frame/prob/ProbArithmetic.h"
 
 namespace engine::prob {
 namespace {

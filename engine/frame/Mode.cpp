@@ -1,9 +1,9 @@
-#include "engine/describe/Mode.h"
+#include "engine/frame/Mode.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace engine::describe {
+namespace engine {
 
 Mode modeOf(std::span<const WeightedValue> values) {
     std::vector<WeightedValue> sorted(values.begin(), values.end());
@@ -28,4 +28,4 @@ Mode modeOf(std::span<const WeightedValue> values) {
     return best;
 }
 
-}  // namespace engine::describe
+}  // namespace engine

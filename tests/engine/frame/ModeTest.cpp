@@ -1,4 +1,4 @@
-#include "engine/describe/Mode.h"
+#include "engine/frame/Mode.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using engine::describe::modeOf;
-using engine::describe::WeightedValue;
+using engine::modeOf;
+using engine::WeightedValue;
 
 TEST(Mode, TheValueWithTheLargestSummedWeight) {
     const std::vector<WeightedValue> values = {{5, 1}, {7, 1}, {5, 1}, {9, 2.5}};

@@ -1,4 +1,4 @@
-#include "engine/frame/ProbDistribution.h"
+#include "engine/frame/prob/ProbDistribution.h"
 
 #include <cctype>
 

@@ -1,1 +1,0 @@
-#include "engine/frame/Version.h"
