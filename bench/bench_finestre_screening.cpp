@@ -13,6 +13,7 @@
 #include "app/screening/CalcolaStatistiche.h"
 #include "app/screening/VerificaSuperamenti.h"
 #include "app/screening/VistaLivello1.h"
+#include "app/screening/VistaStatistiche.h"
 #include "app/screening/gui/Livello1.h"
 #include "app/screening/gui/Statistiche.h"
 #include "app/store/LeggiProgetto.h"
@@ -110,6 +111,17 @@ void BM_StatisticheOgniZona(benchmark::State& state) {
     state.counters["rows"] = righe;
 }
 BENCHMARK(BM_StatisticheOgniZona)->Unit(benchmark::kMillisecond);
+
+// The rows alone, without the grid.
+void BM_RigheStatisticheOgniZona(benchmark::State& state) {
+    Progetto& p = progetto();
+    for (auto _ : state)
+        for (int z = 1; z <= p.modello.NumeroZone; ++z)
+            benchmark::DoNotOptimize(
+                RigheStatistiche(p.stato.DatabaseProgetto, p.modello, p.modello.ElencoZone[z].CodiceCatastale, true, '.')
+                    .size());
+}
+BENCHMARK(BM_RigheStatisticheOgniZona)->Unit(benchmark::kMillisecond);
 
 void BM_LetturaRisultatiUnaVolta(benchmark::State& state) {
     db::Database& d = progetto().stato.DatabaseProgetto;
