@@ -30,19 +30,10 @@ public:
     int messaggi = 0;
 };
 
-// One synthetic project for the whole run, in the temporary folder, with the engine library
-// taken from beside this program.
-struct Progetto {
-    Progetto()
-        : componenti(platform::component::ComponentRegistry(CartellaProgramma() + "/bench-chain-components.ini"),
-                     CartellaProgramma()) {
-        stato.DatabaseProgetto = db::Database::open(copia.percorso(), db::Database::OpenMode::ExistingProject);
-        stato.PercorsoProgetto = copia.percorso();
-        stato.Lingua = "IT";
-        stato.ModoProgramma = "E";
-        Riempi(stato);
-        LeggiProgetto(stato, modello, avvisi);
-    }
+// The project of every benchmark below.
+struct Progetto : ProgettoRiempito<ContaAvvisi> {
+    Progetto() : ProgettoRiempito("bench-chain") {}
+
     // The check's results as new data leaves them, so every timed check writes every row.
     void dimenticaVerifica() {
         stato.DatabaseProgetto.execute("UPDATE ContaminantiSelezionati SET SuperamentoLiv1 = NULL, TipoLimite = NULL");
@@ -55,12 +46,6 @@ struct Progetto {
         VerificaSuperamenti(stato, modello, avvisi);
         CalcolaStatistiche(stato, modello, componenti, avvisi);
     }
-
-    CopiaModello copia{"bench-chain"};   // first, so the file outlives the connection to it
-    ProgramState stato;
-    ModelloProgetto modello;
-    ContaAvvisi avvisi;
-    platform::component::ComponentRuntime componenti;
 };
 
 Progetto& progetto() {

@@ -86,11 +86,3 @@ void BM_LetturaRigheUnaVolta(benchmark::State& state) { LetturaRigheUnaVolta(sta
 BENCHMARK(BM_LetturaRigheUnaVolta)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -34,26 +34,13 @@ struct SenzaDiagramma : FinestraPrincipale {
 };
 
 // Filled, checked and through the statistics step once, outside every timed region.
-struct Progetto {
-    Progetto()
-        : componenti(platform::component::ComponentRegistry(CartellaProgramma() + "/bench-screening-components.ini"),
-                     CartellaProgramma()) {
-        stato.DatabaseProgetto = db::Database::open(copia.percorso(), db::Database::OpenMode::ExistingProject);
-        stato.PercorsoProgetto = copia.percorso();
-        stato.Lingua = "IT";
-        stato.ModoProgramma = "E";
-        Riempi(stato);
-        LeggiProgetto(stato, modello, avvisi);
+struct Progetto : ProgettoRiempito<NessunAvviso> {
+    Progetto() : ProgettoRiempito("bench-screening") {
         VerificaSuperamenti(stato, modello, avvisi);
         CalcolaStatistiche(stato, modello, componenti, avvisi);
     }
     ContestoFinestra contesto() { return {stato, dialogs, avvisi, principale, modello, componenti, ""}; }
 
-    CopiaModello copia{"bench-screening"};   // first, so the file outlives the connection to it
-    ProgramState stato;
-    ModelloProgetto modello;
-    NessunAvviso avvisi;
-    platform::component::ComponentRuntime componenti;
     platform::ui::ScriptedDialogs dialogs;
     SenzaDiagramma principale;
 };
@@ -134,11 +121,3 @@ void BM_LetturaRisultatiUnaVolta(benchmark::State& state) {
 BENCHMARK(BM_LetturaRisultatiUnaVolta)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "app/common/ProgramState.h"
+#include "app/store/LeggiProgetto.h"
+#include "app/store/ModelloProgetto.h"
 #include "app/store/ParametriDefault.h"
+#include "platform/component/ComponentRuntime.h"
 #include "platform/db/Database.h"
 #include "ProgettoSintetico.h"
 
@@ -46,5 +49,30 @@ inline void Riempi(ProgramState& stato) {
     }
     t.commit();
 }
+
+
+// One filled project for a whole run, in the temporary folder, open and loaded, with the engine
+// library taken from beside this program. `Avvisi` is the notifier the benchmarks read.
+template <typename Avvisi>
+struct ProgettoRiempito {
+    explicit ProgettoRiempito(const std::string& nome)
+        : copia(nome),
+          componenti(platform::component::ComponentRegistry(CartellaProgramma() + "/" + nome + "-components.ini"),
+                     CartellaProgramma()) {
+        stato.DatabaseProgetto =
+            platform::db::Database::open(copia.percorso(), platform::db::Database::OpenMode::ExistingProject);
+        stato.PercorsoProgetto = copia.percorso();
+        stato.Lingua = "IT";
+        stato.ModoProgramma = "E";
+        Riempi(stato);
+        LeggiProgetto(stato, modello, avvisi);
+    }
+
+    CopiaModello copia;   // first, so the file outlives the connection to it
+    ProgramState stato;
+    ModelloProgetto modello;
+    Avvisi avvisi;
+    platform::component::ComponentRuntime componenti;
+};
 
 }  // namespace benchsupport
