@@ -9,8 +9,7 @@
 #include "app/store/OperazioniContaminantiPunto.h"
 #include "app/store/OperazioniPunto.h"
 #include "app/store/OperazioniZona.h"
-#include "support/RecordingNotifier.h"
-#include "support/TemplateProject.h"
+#include "support/ProgettoAperto.h"
 
 namespace entrytest {
 
@@ -23,11 +22,9 @@ inline constexpr int kIdFrazione2 = 9104;    // another C>12 aliphatic MADEP fra
 
 // A project copied from the built template, open and loaded, with points made
 // through the store as the area editor would make them.
-struct ProgettoContaminazione {
-    explicit ProgettoContaminazione(const std::string& lingua = "IT", const std::string& modo = "E") {
-        stato.DatabaseProgetto = copia.open();
-        stato.Lingua = lingua;
-        stato.ModoProgramma = modo;
+struct ProgettoContaminazione : testsupport::ProgettoAperto {
+    explicit ProgettoContaminazione(const std::string& lingua = "IT", const std::string& modo = "E")
+        : ProgettoAperto(lingua, modo) {
         stato.SeparatoreDecimale = '.';
         stato.FaseDiagramma = 1;
         auto& d = stato.DatabaseProgetto;
@@ -83,11 +80,6 @@ struct ProgettoContaminazione {
                     {zona, punto})
             .toInt();
     }
-
-    testsupport::TemplateProject copia;   // first, so the file outlives the connection to it
-    ProgramState stato;
-    ModelloProgetto modello;
-    testsupport::RecordingNotifier notifier;
 };
 
 }  // namespace entrytest

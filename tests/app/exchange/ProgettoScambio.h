@@ -11,8 +11,7 @@
 #include "app/store/ModelloProgetto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "support/RecordingNotifier.h"
-#include "support/TemplateProject.h"
+#include "support/ProgettoAperto.h"
 
 namespace scambiotest {
 
@@ -28,12 +27,9 @@ inline constexpr int kIdA3 = 9005;         // group A
 
 using Riga = std::vector<db::Value>;
 
-class ProgettoScambio {
+class ProgettoScambio : public testsupport::ProgettoAperto {
 public:
-    explicit ProgettoScambio(const std::string& lingua = "IT") {
-        stato.DatabaseProgetto = copia.open();
-        stato.Lingua = lingua;
-        stato.ModoProgramma = "E";
+    explicit ProgettoScambio(const std::string& lingua = "IT") : ProgettoAperto(lingua) {
         db().exec("INSERT INTO Raggruppamenti (Numero, LimiteSuoloA, LimiteSuoloB, LimiteFalda, Descrizione, "
                   "DescrizioneUK) VALUES (?, 5, 50, 0.5, 'Gruppo A', 'Group A')", kGruppoA);
         db().exec("INSERT INTO Raggruppamenti (Numero, LimiteSuoloA, LimiteSuoloB, LimiteFalda, Descrizione, "
@@ -48,11 +44,6 @@ public:
                           v.id, "Sostanza " + std::to_string(v.id), 100000 + v.id, v.g1, v.g2);
         ricarica();
     }
-    ProgettoScambio(const ProgettoScambio&) = delete;
-    ProgettoScambio& operator=(const ProgettoScambio&) = delete;
-
-    db::Database& db() { return stato.DatabaseProgetto; }
-    void ricarica() { LeggiProgetto(stato, modello, notifier); }
 
     // Zones of land use "R", in the order given; the model is reloaded.
     void zone(std::initializer_list<const char*> codici) {
@@ -90,11 +81,6 @@ public:
         db().execute("CREATE TRIGGER guasto BEFORE INSERT ON " + db::quote(tabella) + " WHEN " + quando +
                      " BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
     }
-
-    testsupport::TemplateProject copia;   // first, so the file outlives the connection to it
-    ProgramState stato;
-    ModelloProgetto modello;
-    testsupport::RecordingNotifier notifier;
 };
 
 }  // namespace scambiotest

@@ -12,8 +12,7 @@
 #include "app/store/ModelloProgetto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "support/RecordingNotifier.h"
-#include "support/TemplateProject.h"
+#include "support/ProgettoAperto.h"
 
 namespace testrischi {
 
@@ -23,15 +22,9 @@ using Colonne = std::vector<std::pair<std::string, Value>>;
 // A project copied from the built template, with zones, parameters, catalogue rows and
 // representative concentrations added by the test. The site is the one of the factor
 // tests: an unsaturated zone all air (effective diffusion = Dair), Uair × δair = 45000.
-class ProgettoRischi {
+class ProgettoRischi : public testsupport::ProgettoAperto {
 public:
-    ProgettoRischi() {
-        stato.DatabaseProgetto = copia.open();
-        stato.Lingua = "IT";
-        stato.SeparatoreDecimale = '.';
-    }
-
-    platform::db::Database& db() { return stato.DatabaseProgetto; }
+    ProgettoRischi() { stato.SeparatoreDecimale = '.'; }
 
     void inserisci(const std::string& tabella, const Colonne& colonne) {
         std::string nomi, segnaposti;
@@ -158,11 +151,6 @@ public:
     int righe(const std::string& tabella) {
         return static_cast<int>(db().scalar("SELECT count(*) FROM " + platform::db::quote(tabella)).toInt());
     }
-
-    testsupport::TemplateProject copia;   // first, so the file outlives the connection to it
-    ProgramState stato;
-    ModelloProgetto modello;
-    testsupport::RecordingNotifier notifier;
 };
 
 inline constexpr int kCancerogeno = 9001;

@@ -41,17 +41,12 @@ void ImpostaDimensioniPredefinite(db::Database& d) {
 
 }  // namespace
 
-ProgettoScreening::ProgettoScreening(const std::string& modo) : percorso(copia.path()) {
-    stato.DatabaseProgetto = copia.open();
+ProgettoScreening::ProgettoScreening(const std::string& modo) : ProgettoAperto("IT", modo) {
     stato.PercorsoProgetto = percorso;
-    stato.Lingua = "IT";
-    stato.ModoProgramma = modo;
     AggiungiCatalogo(db());
     ImpostaDimensioniPredefinite(db());
     ricarica();
 }
-
-void ProgettoScreening::ricarica() { LeggiProgetto(stato, modello, notifier); }
 
 void ProgettoScreening::zona(const std::string& codice, const std::string& destinazione) {
     ASSERT_EQ(AggiungiZona(stato, modello, {codice, "INT-" + codice, "Zona " + codice, destinazione, ""}), "OK")
@@ -83,14 +78,6 @@ void ProgettoScreening::contaminante(const std::string& zona, const std::string&
 
 void ProgettoScreening::sggFal(const std::string& zona, double centimetri) {
     db().exec("UPDATE ParametriSito SET SggFal = ? WHERE CodiceCatastaleZona = ?", centimetri, zona);
-}
-
-db::Value ProgettoScreening::valore(const std::string& sql, const std::vector<db::Value>& parametri) {
-    return db().scalar(sql, parametri);
-}
-
-long long ProgettoScreening::conta(const std::string& sql, const std::vector<db::Value>& parametri) {
-    return db().scalar(sql, parametri).toInt();
 }
 
 std::vector<std::string> ProgettoScreening::righe(const std::string& tabella) {

@@ -2,12 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
-#include "platform/db/Database.h"
-#include "platform/db/Value.h"
-#include "support/RecordingNotifier.h"
-#include "support/TemplateProject.h"
+#include "support/ProgettoAperto.h"
 
 namespace screeningtest {
 
@@ -41,14 +37,9 @@ struct Concentrazioni {
 
 // A project made from the built template in a temporary file, open and loaded; data entered
 // through the store's operations, as the windows enter it.
-class ProgettoScreening {
+class ProgettoScreening : public testsupport::ProgettoAperto {
 public:
     explicit ProgettoScreening(const std::string& modo = "E");
-    ProgettoScreening(const ProgettoScreening&) = delete;
-    ProgettoScreening& operator=(const ProgettoScreening&) = delete;
-
-    platform::db::Database& db() { return stato.DatabaseProgetto; }
-    void ricarica();
 
     void zona(const std::string& codice, const std::string& destinazione = "R");
     void punto(const std::string& zona, const std::string& codice, const std::string& profondita = "0.5",
@@ -56,19 +47,11 @@ public:
     void contaminante(const std::string& zona, const std::string& punto, int id, const Concentrazioni& c);
     void sggFal(const std::string& zona, double centimetri);
 
-    platform::db::Value valore(const std::string& sql, const std::vector<platform::db::Value>& parametri = {});
-    long long conta(const std::string& sql, const std::vector<platform::db::Value>& parametri = {});
     // Every row of a table, as text, in rowid order: for comparing a table before and after.
     std::vector<std::string> righe(const std::string& tabella);
 
     const DatiContaminantePunto& inMemoria(const std::string& zona, const std::string& punto, int id) const;
     const DatiPunto& puntoInMemoria(const std::string& zona, const std::string& punto) const;
-
-    testsupport::TemplateProject copia;   // first, so the file outlives the connection to it
-    ProgramState stato;
-    ModelloProgetto modello;
-    testsupport::RecordingNotifier notifier;
-    std::string percorso;
 };
 
 }  // namespace screeningtest

@@ -30,15 +30,10 @@ void aggiungiCatalogoDiProva(db::Database& d) {
 
 }  // namespace
 
-ProgettoDiProva::ProgettoDiProva(const std::string& lingua, const std::string& modo) : percorso(copia.path()) {
-    stato.DatabaseProgetto = copia.open();
-    stato.Lingua = lingua;
-    stato.ModoProgramma = modo;
+ProgettoDiProva::ProgettoDiProva(const std::string& lingua, const std::string& modo) : ProgettoAperto(lingua, modo) {
     aggiungiCatalogoDiProva(db());
     ricarica();
 }
-
-void ProgettoDiProva::ricarica() { LeggiProgetto(stato, modello, notifier); }
 
 void ProgettoDiProva::zona(const std::string& codice) {
     ASSERT_EQ(AggiungiZona(stato, modello, {codice, "INT-" + codice, "Zona " + codice, "R", ""}), "OK") << codice;
@@ -60,14 +55,6 @@ void ProgettoDiProva::contaminante(const std::string& zona, const std::string& p
     const int z = TrovaIndiceZona(modello, zona);
     const int p = TrovaIndicePunto(modello, zona, punto);
     ASSERT_EQ(AggiungiContaminantePunto(stato, modello, z, p, id, {suolo, "", falda, "", ""}), "OK") << id;
-}
-
-db::Value ProgettoDiProva::valore(const std::string& sql, const std::vector<db::Value>& parametri) {
-    return db().scalar(sql, parametri);
-}
-
-long long ProgettoDiProva::conta(const std::string& sql, const std::vector<db::Value>& parametri) {
-    return db().scalar(sql, parametri).toInt();
 }
 
 void ProgettoDiProva::guastaScritture(const std::string& tabella, const std::string& evento) {

@@ -2,12 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/common/ProgramState.h"
-#include "app/store/ModelloProgetto.h"
-#include "platform/db/Database.h"
-#include "platform/db/Value.h"
-#include "support/RecordingNotifier.h"
-#include "support/TemplateProject.h"
+#include "support/ProgettoAperto.h"
 
 namespace storetest {
 
@@ -22,14 +17,9 @@ inline constexpr int kIdInA2 = 9004;       // group A only
 inline constexpr int kIdInA3 = 9005;       // group A only
 
 // A project made from the built template in a temporary file, open and loaded.
-class ProgettoDiProva {
+class ProgettoDiProva : public testsupport::ProgettoAperto {
 public:
     explicit ProgettoDiProva(const std::string& lingua = "IT", const std::string& modo = "E");
-    ProgettoDiProva(const ProgettoDiProva&) = delete;
-    ProgettoDiProva& operator=(const ProgettoDiProva&) = delete;
-
-    platform::db::Database& db() { return stato.DatabaseProgetto; }
-    void ricarica();
 
     // Adds a zone of land use "R" and asserts "OK".
     void zona(const std::string& codice);
@@ -39,17 +29,8 @@ public:
     void contaminante(const std::string& zona, const std::string& punto, int id, const std::string& suolo,
                       const std::string& falda = "");
 
-    platform::db::Value valore(const std::string& sql, const std::vector<platform::db::Value>& parametri = {});
-    long long conta(const std::string& sql, const std::vector<platform::db::Value>& parametri = {});
-
     // Makes the next write to `tabella` fail, as a full disk or a locked file would.
     void guastaScritture(const std::string& tabella, const std::string& evento = "INSERT");
-
-    testsupport::TemplateProject copia;   // first, so the file outlives the connection to it
-    ProgramState stato;
-    ModelloProgetto modello;
-    testsupport::RecordingNotifier notifier;
-    std::string percorso;
 };
 
 }  // namespace storetest
