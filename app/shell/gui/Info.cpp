@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 #include "app/common/Testi.h"
 #include "app/shell/gui/Immagini.h"
@@ -23,14 +24,13 @@ constexpr RigaTesto<Didascalia> kDidascalie[] = {
 };
 static_assert(TabellaCompleta(kDidascalie));
 
-QLabel* testo(QWidget* genitore, const QString& nome, const QString& contenuto, int alto) {
+QLabel* testo(QWidget* genitore, const QString& nome, const QString& contenuto) {
     auto* label = new QLabel(contenuto, genitore);
     label->setObjectName(nome);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     // Texts take their own clicks, so only the background and the picture close the box.
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setGeometry(Twip(240), Twip(alto), Twip(6975) - Twip(480), Twip(300));
     return label;
 }
 
@@ -39,22 +39,27 @@ QLabel* testo(QWidget* genitore, const QString& nome, const QString& contenuto, 
 Info::Info(bool italiano, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(italiano ? QStringLiteral("Info") : QStringLiteral("InfoUK"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Twip(6975), Twip(5715));
     auto didascalia = [italiano](Didascalia chiave) {
         return QString::fromUtf8(TestoIn(kDidascalie, chiave, italiano));
     };
     setWindowTitle(didascalia(Didascalia::Finestra));
 
+    // The title drawing keeps its size; the texts stand above and below it.
     auto* figura = new platform::ui::ClickLabel(QString(), this);
     figura->setObjectName(QStringLiteral("Picture3"));
-    figura->setGeometry(Twip(480), Twip(480), Twip(6015), Twip(2400));
+    figura->setFixedSize(Twip(6015), Twip(2400));
     figura->setPixmap(ImmagineTitolo(figura->size()));
     connect(figura, &platform::ui::ClickLabel::clicked, this, &QWidget::close);
 
-    QLabel* versione = testo(this, QStringLiteral("Label12"), didascalia(Didascalia::Label12), 240);
-    versione->raise();
-    testo(this, QStringLiteral("Label1"), didascalia(Didascalia::Label1), 3600);
-    testo(this, QStringLiteral("Label2"), didascalia(Didascalia::Label2), 4080);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setSizeConstraint(QLayout::SetFixedSize);
+    colonna->setContentsMargins(Twip(480), Twip(240), Twip(480), Twip(480));
+    colonna->addWidget(testo(this, QStringLiteral("Label12"), didascalia(Didascalia::Label12)));
+    colonna->addWidget(figura);
+    colonna->addSpacing(Twip(480));
+    colonna->addWidget(testo(this, QStringLiteral("Label1"), didascalia(Didascalia::Label1)));
+    colonna->addSpacing(Twip(120));
+    colonna->addWidget(testo(this, QStringLiteral("Label2"), didascalia(Didascalia::Label2)));
 }
 
 void Info::keyPressEvent(QKeyEvent* event) {

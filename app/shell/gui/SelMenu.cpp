@@ -1,6 +1,7 @@
 #include "app/shell/gui/SelMenu.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,12 +38,16 @@ constexpr RigaTesto<Didascalia> kDidascalie[] = {
 };
 static_assert(TabellaCompleta(kDidascalie));
 
+// The size of each panel: the picture is a drawing, shown at its own size.
+constexpr int kLarghezzaPannello = 2535;
+constexpr int kAltezzaPannello = 2355;
+
 // A clickable panel: picture over caption; clicks on either reach the panel.
 ClickLabel* pannello(QWidget* genitore, const QString& nome, const QString& nomeDidascalia, const QString& didascalia,
-                     const QPixmap& immagine, int sinistra) {
+                     const QPixmap& immagine) {
     auto* riquadro = new ClickLabel(QString(), genitore);
     riquadro->setObjectName(nome);
-    riquadro->setGeometry(Twip(sinistra), Twip(960), Twip(2535), Twip(2355));
+    riquadro->setFixedSize(Twip(kLarghezzaPannello), Twip(kAltezzaPannello));
     riquadro->setAutoFillBackground(true);
     riquadro->setFocusPolicy(Qt::StrongFocus);
     riquadro->setLineWidth(2);
@@ -67,7 +72,6 @@ SelMenu::SelMenu(const ContestoFinestra& contesto, QWidget* parent)
     : QWidget(parent, Qt::Tool), contesto_(contesto) {
     setObjectName(QStringLiteral("SelMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Twip(5700), Twip(3960));
     const bool it = contesto_.stato.italiano();
     auto testo = [it](Didascalia chiave) { return QString::fromUtf8(TestoIn(kDidascalie, chiave, it)); };
     setWindowTitle(testo(Didascalia::Finestra));
@@ -75,40 +79,51 @@ SelMenu::SelMenu(const ContestoFinestra& contesto, QWidget* parent)
     auto* titolo = new QLabel(testo(Didascalia::Label1), this);
     titolo->setObjectName(QStringLiteral("Label1"));
     titolo->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    titolo->setGeometry(Twip(240), Twip(60), Twip(5295), Twip(300));
     auto* suggerimento = new QLabel(testo(Didascalia::Label5), this);
     suggerimento->setObjectName(QStringLiteral("Label5"));
-    suggerimento->setGeometry(Twip(240), Twip(360), Twip(5295), Twip(240));
     auto* nota = new QLabel(testo(Didascalia::Label4), this);
     nota->setObjectName(QStringLiteral("Label4"));
-    nota->setGeometry(Twip(240), Twip(600), Twip(5295), Twip(240));
-    // The two notes are written small, so each fits its line of the fixed window.
+    // The two notes are written small, as hints under the title.
     for (QLabel* piccola : {suggerimento, nota}) {
         QFont carattere = piccola->font();
         carattere.setPointSizeF(carattere.pointSizeF() * 0.8);
         piccola->setFont(carattere);
     }
 
+    const QSize figura(Twip(kLarghezzaPannello) - 24, Twip(kAltezzaPannello) - 60);
+    semplice_ = pannello(this, QStringLiteral("Picture1"), QStringLiteral("Label2"), testo(Didascalia::Label2),
+                         ImmagineCasoSemplice(figura));
+    complesso_ = pannello(this, QStringLiteral("Picture2"), QStringLiteral("Label3"), testo(Didascalia::Label3),
+                          ImmagineCasoComplesso(figura));
+    const bool semplicePrima = contesto_.stato.ModoProgramma.empty() || contesto_.stato.casoSemplice();
+    (semplicePrima ? semplice_ : complesso_)->setFocus();
+    connect(semplice_, &ClickLabel::clicked, this, &SelMenu::scegliSemplice);
+    connect(complesso_, &ClickLabel::clicked, this, &SelMenu::scegliComplesso);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setFixedSize(Twip(1140), Twip(400));
+    connect(ok, &QPushButton::clicked, this, &SelMenu::conferma);
+
+    // Title and notes, the two panels side by side, the button centred under them.
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setSizeConstraint(QLayout::SetFixedSize);
+    for (QLabel* riga : {titolo, suggerimento, nota})
+        colonna->addWidget(riga);
+    colonna->addSpacing(Twip(240));
+    auto* pannelli = new QHBoxLayout;
+    pannelli->setSpacing(Twip(225));
+    pannelli->addWidget(semplice_);
+    pannelli->addWidget(complesso_);
+    colonna->addLayout(pannelli);
+    colonna->addSpacing(Twip(60));
+    colonna->addWidget(ok, 0, Qt::AlignHCenter);
+
+    // The red frame around the chosen panel lies over the panels, outside the layout.
     cornice_ = new QFrame(this);
     cornice_->setObjectName(QStringLiteral("Shape1"));
     cornice_->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 3px solid rgb(192, 0, 0); }"));
     cornice_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    cornice_->resize(Twip(2655), Twip(2490));
-
-    const QSize figura(Twip(2535) - 24, Twip(2355) - 60);
-    ClickLabel* semplice = pannello(this, QStringLiteral("Picture1"), QStringLiteral("Label2"),
-                                    testo(Didascalia::Label2), ImmagineCasoSemplice(figura), 240);
-    ClickLabel* complesso = pannello(this, QStringLiteral("Picture2"), QStringLiteral("Label3"),
-                                     testo(Didascalia::Label3), ImmagineCasoComplesso(figura), 3000);
-    const bool semplicePrima = contesto_.stato.ModoProgramma.empty() || contesto_.stato.casoSemplice();
-    (semplicePrima ? semplice : complesso)->setFocus();
-    connect(semplice, &ClickLabel::clicked, this, &SelMenu::scegliSemplice);
-    connect(complesso, &ClickLabel::clicked, this, &SelMenu::scegliComplesso);
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(Twip(2280), Twip(3375), Twip(1140), Twip(400));
-    connect(ok, &QPushButton::clicked, this, &SelMenu::conferma);
 
     VedoBordo();
 }
@@ -126,7 +141,10 @@ void SelMenu::VedoBordo() {
     ProgramState& stato = contesto_.stato;
     if (stato.ModoProgramma.empty())
         stato.ModoProgramma = "S";
-    cornice_->move(Twip(stato.casoSemplice() ? 195 : 2940), Twip(900));
+    layout()->activate();   // the panels' places come from the layout
+    const QWidget* scelto = stato.casoSemplice() ? semplice_ : complesso_;
+    cornice_->setGeometry(scelto->geometry().adjusted(-Twip(45), -Twip(60), Twip(75), Twip(75)));
+    cornice_->raise();
 }
 
 void SelMenu::scegliSemplice() {

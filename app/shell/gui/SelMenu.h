@@ -5,6 +5,10 @@
 
 class QFrame;
 
+namespace platform::ui {
+class ClickLabel;
+}
+
 // The user-mode dialog: simple case ("S") or complex case ("E"). A click on a
 // panel changes the mode at once; OK also stores it in the template.
 class SelMenu : public QWidget {
@@ -30,4 +34,6 @@ private:
     bool centrata_ = false;
     ContestoFinestra contesto_;
     QFrame* cornice_ = nullptr;
+    platform::ui::ClickLabel* semplice_ = nullptr;
+    platform::ui::ClickLabel* complesso_ = nullptr;
 };

@@ -27,6 +27,12 @@ using testsupport::TempFolder;
 
 namespace {
 
+// Whether the dialog's red frame surrounds the named panel: the chosen case.
+bool inCornice(SelMenu* dialogo, const char* pannello) {
+    const QWidget* scelto = dialogo->findChild<QWidget*>(pannello);
+    return scelto && dialogo->cornice()->geometry().contains(scelto->geometry());
+}
+
 class Avviamento : public ::testing::Test {
 protected:
     void SetUp() override { modello = cartella.copyOfTemplate("Corvanel31.mdb"); }
@@ -92,7 +98,7 @@ TEST_F(Avviamento, NoStoredModeOpensTheDialogWithTheSimpleCase) {
     ASSERT_NE(dialogo, nullptr);
     EXPECT_TRUE(dialogo->isVisible());
     EXPECT_EQ(stato.ModoProgramma, "S");
-    EXPECT_EQ(dialogo->cornice()->x(), 195 / 15);
+    EXPECT_TRUE(inCornice(dialogo, "Picture1"));
     EXPECT_EQ(dialogo->windowTitle(), "Impostazioni Utente");
 
     dialogo->findChild<QPushButton*>("Command1")->click();
@@ -121,7 +127,7 @@ TEST_F(Avviamento, ALowerCaseModeIsTheComplexCase) {
     EXPECT_EQ(dialogoModo(), nullptr);
     EXPECT_FALSE(stato.casoSemplice());
     m.esegui(VoceMenu::MenuUser);
-    EXPECT_EQ(dialogoModo()->cornice()->x(), 2940 / 15);
+    EXPECT_TRUE(inCornice(dialogoModo(), "Picture2"));
 }
 
 TEST_F(Avviamento, EnglishDialogAndAPanelClickWithoutOk) {
@@ -134,7 +140,7 @@ TEST_F(Avviamento, EnglishDialogAndAPanelClickWithoutOk) {
     EXPECT_EQ(dialogo->findChild<QLabel*>("Label5")->text(), "Please read the manual for program mode details\"");
     QTest::mouseClick(dialogo->findChild<QWidget*>("Picture2"), Qt::LeftButton);
     EXPECT_EQ(stato.ModoProgramma, "E");
-    EXPECT_EQ(dialogo->cornice()->x(), 2940 / 15);
+    EXPECT_TRUE(inCornice(dialogo, "Picture2"));
     dialogo->close();
     EXPECT_EQ(stato.ModoProgramma, "E");   // kept for the run...
     EXPECT_EQ(LeggiModoUtente(modello), "S");   // ...but not stored
