@@ -4,6 +4,7 @@ void ProgramState::dimenticaProgetto() {
     RisultatoDisponibileRischiCanc = RisultatoDisponibileRischiNonCanc = 0;
     RisultatoDisponibileRischiIdrocarburi = RisultatoDisponibileCRA = 0;
     RisultatoDisponibileCRAIdrocarburi = RisultatoDisponibileHIFalda = 0;
+    FormChiamante.clear();
     ZoneSelezionate.fill(0);
     ZonaRiepilogo.clear();
     ZonaGrafici = 0;

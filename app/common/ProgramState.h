@@ -28,7 +28,7 @@ struct ProgramState {
     int RisultatoDisponibileCRAIdrocarburi = 0;
     int RisultatoDisponibileHIFalda = 0;
 
-    std::string FormChiamante;                 // zone-picker caller tag; never cleared
+    std::string FormChiamante;                 // zone-picker caller tag
     std::array<int, 101> ZoneSelezionate{};    // entry z: zone z (1-based) selected
     std::string ZonaRiepilogo;
     int ZonaGrafici = 0;
@@ -40,7 +40,8 @@ struct ProgramState {
     bool progettoAperto() const { return DatabaseProgetto.isOpen(); }
 
     // What belongs to one project must not leak into the next one: results
-    // flags, zone selection, last sample found. Called when a project is
+    // flags, the picker's caller and zone selection (they index this project's
+    // zones), last sample found. Called when a project is
     // created, opened or closed.
     void dimenticaProgetto();
 };

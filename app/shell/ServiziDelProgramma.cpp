@@ -2,6 +2,7 @@
 
 #include "app/risk/CalcolaHIFalda.h"
 #include "app/risk/CalcolaRischi.h"
+#include "app/screening/VerificaSuperamenti.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/ModelloProgetto.h"
 
@@ -11,5 +12,6 @@ ServiziProgetto ServiziDelProgramma(ModelloProgetto& modello) {
         [&modello](ProgramState& s, Notifier& n) { CalcolaRischi(s, modello, n); },
         [&modello](ProgramState& s, Notifier& n) { CalcolaHIFalda(s, modello, n); },
         {},   // the main window names the project for each command
+        [&modello](ProgramState& s, Notifier& n) { VerificaSuperamenti(s, modello, n); },
     };
 }

@@ -15,4 +15,5 @@ struct ServiziProgetto {
     // Called as soon as the new project is the open one, before it is loaded: the window
     // names it there, so no message of the opening shows under the previous name.
     Operazione MostraProgetto;
+    Operazione VerificaSuperamenti;   // the level-1 check the level-1 command runs first
 };

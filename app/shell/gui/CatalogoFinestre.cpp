@@ -5,11 +5,11 @@
 #include "app/common/gui/ContestoFinestra.h"
 #include "app/entry/gui/DatiIniziali.h"
 #include "app/entry/gui/ContNeiPunti.h"
-#include "app/screening/VerificaSuperamenti.h"
 #include "app/screening/gui/Livello1.h"
 #include "app/screening/gui/Statistiche.h"
 #include "app/shell/gui/Info.h"
 #include "app/shell/gui/SelMenu.h"
+#include "app/shell/gui/Sito.h"
 
 namespace {
 
@@ -24,14 +24,11 @@ QWidget* FaiDatiIniziali(const ContestoFinestra& contesto, QWidget* genitore) { 
 QWidget* FaiContNeiPunti(const ContestoFinestra& contesto, QWidget* genitore) {
     return new ContNeiPunti(contesto, genitore);
 }
-// The level-1 command checks the project afresh, so the window shows what is stored now.
-QWidget* FaiLivello1(const ContestoFinestra& contesto, QWidget* genitore) {
-    VerificaSuperamenti(contesto.stato, contesto.modello, contesto.notifier);
-    return new Livello1(contesto, genitore);
-}
+QWidget* FaiLivello1(const ContestoFinestra& contesto, QWidget* genitore) { return new Livello1(contesto, genitore); }
 QWidget* FaiStatistiche(const ContestoFinestra& contesto, QWidget* genitore) {
     return new Statistiche(contesto, genitore);
 }
+QWidget* FaiSito(const ContestoFinestra& contesto, QWidget* genitore) { return new Sito(contesto, genitore); }
 QWidget* FaiSelMenu(const ContestoFinestra& contesto, QWidget* genitore) { return new SelMenu(contesto, genitore); }
 
 }  // namespace
@@ -43,7 +40,7 @@ const Catalogo& CatalogoFinestre() {
         {F::ContNeiPunti, V::MenuContPunti, FaiContNeiPunti, Posto::Figlia, 2, 2},
         {F::Livello1, V::MenuLivello1Int, FaiLivello1, Posto::Figlia, 3, 9},
         {F::Percorsi, V::MenuRiassunto, nullptr, Posto::Figlia, 4, 10},
-        {F::Sito, std::nullopt, nullptr, Posto::Separata, 5, 14},
+        {F::Sito, std::nullopt, FaiSito, Posto::Separata, 5, 14},
         {F::Riepilogo, V::MenuParametri, nullptr, Posto::Figlia, 6, 11},
         {F::Statistiche, V::MenuStat, FaiStatistiche, Posto::Figlia, 7, 15},
         {F::RischiCanc, V::MenuRischiCanc, nullptr, Posto::Figlia, 8, 12},

@@ -10,11 +10,15 @@
 
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
+#include "app/common/gui/VistaZone.h"
 #include "app/shell/NomiFile.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "app/shell/gui/DisponiFinestre.h"
+#include "app/store/ModelloProgetto.h"
 #include "platform/numbers/Separator.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WaitCursor.h"
 
 using platform::ui::Dialogs;
 
@@ -75,6 +79,17 @@ const RigaMenu kVoci[] = {
 
 QString testo(const std::string& s) { return QString::fromStdString(s); }
 
+QString cartellaAiuto(const std::string& data) {
+    return data.empty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/help") : testo(data);
+}
+
+// The window a catalogue row made: a child's own widget inside its frame.
+VistaZone* vistaDi(QWidget* finestra) {
+    if (auto* figlia = qobject_cast<QMdiSubWindow*>(finestra))
+        finestra = figlia->widget();
+    return dynamic_cast<VistaZone*>(finestra);
+}
+
 }  // namespace
 
 Menu::Menu(Programma programma, Catalogo catalogo, QWidget* parent)
@@ -92,7 +107,7 @@ Menu::Menu(Programma programma, Catalogo catalogo, QWidget* parent)
     resize(1024, 768);
 
     pagine_ = new QStackedWidget(this);
-    diagramma_ = new DiagrammaFlusso(stato_.italiano(), pagine_);
+    diagramma_ = new DiagrammaFlusso(stato_, cartellaAiuto(programma.cartellaAiuto), pagine_);
     area_ = new QMdiArea(pagine_);
     area_->setBackground(palette().brush(QPalette::Dark));
     pagine_->addWidget(area_);
@@ -101,6 +116,7 @@ Menu::Menu(Programma programma, Catalogo catalogo, QWidget* parent)
     setCentralWidget(pagine_);
     connect(diagramma_, &DiagrammaFlusso::nuovoProgetto, this, &Menu::onMenuNuovo);
     connect(diagramma_, &DiagrammaFlusso::apriProgetto, this, &Menu::onMenuApri);
+    connect(diagramma_, &DiagrammaFlusso::casellaCliccata, this, &Menu::clicCasella);
     connect(this, &Menu::uscitaImmediata, this, [] { QCoreApplication::exit(0); });
 
     creaMenu();
@@ -119,7 +135,8 @@ Menu::Menu(Programma programma, Catalogo catalogo, QWidget* parent)
 
 // Children still open go with the window; on their way out they must not reach it.
 Menu::~Menu() {
-    for (QMdiSubWindow* figlia : area_->subWindowList())
+    // Closed ones waiting for their deletion are no longer in the area's list.
+    for (QMdiSubWindow* figlia : area_->findChildren<QMdiSubWindow*>())
         disconnect(figlia, nullptr, this, nullptr);
 }
 
@@ -161,6 +178,10 @@ void Menu::collegaCatalogo() {
         if (!riga)
             continue;
         azione->setEnabled(riga->fabbrica != nullptr);
+        if (ComandoDi(nome)) {
+            connect(azione, &QAction::triggered, this, [this, nome = nome] { naviga(nome); });
+            continue;
+        }
         connect(azione, &QAction::triggered, this, [this, riga] {
             if (riga->posto == RigaCatalogo::Posto::Figlia)
                 ChiudiForm();
@@ -211,14 +232,122 @@ void Menu::abilitaMenu(VoceMenu nome, bool abilitata) { voce(nome)->setEnabled(a
 
 void Menu::esegui(VoceMenu nome) { voce(nome)->trigger(); }
 
+void Menu::naviga(VoceMenu nome) {
+    const ComandoNavigazione* comando = ComandoDi(nome);
+    const RigaCatalogo* riga = comando ? rigaDi(comando->finestra) : nullptr;
+    if (!riga || !riga->fabbrica)
+        return;
+    if (comando->soloComplesso && stato_.casoSemplice())
+        return;
+    // The result flags outlive "Chiudi progetto": without a project there is nothing to compute or show.
+    if (!stato_.progettoAperto())
+        return;
+    ChiudiForm();
+    calcola(comando->calcolo);
+    if (comando->chiamante && !comando->selettore)
+        stato_.FormChiamante = comando->chiamante;
+    QWidget* aperta = apri(comando->finestra);
+    if (!comando->selettore || !aperta)
+        return;
+    VistaZone* vista = vistaDi(aperta);
+    if (stato_.casoSemplice()) {
+        casoSemplice(*comando, vista);
+        return;
+    }
+    if (vista)
+        vista->mostraSelezioneZone(true);
+    stato_.FormChiamante = comando->chiamante;
+    mostraSelettoreZone();
+}
+
+void Menu::calcola(Calcolo calcolo) {
+    const ServiziProgetto::Operazione* operazione = nullptr;
+    switch (calcolo) {
+    case Calcolo::Nessuno: break;
+    case Calcolo::VerificaSuperamenti: operazione = &servizi_.VerificaSuperamenti; break;
+    case Calcolo::CalcolaRischi: operazione = &servizi_.CalcolaRischi; break;
+    case Calcolo::CalcolaHIFalda: operazione = &servizi_.CalcolaHIFalda; break;
+    }
+    if (operazione && *operazione) {
+        const platform::ui::WaitCursor attesa;
+        (*operazione)(stato_, *this);
+    }
+}
+
+// The simple case shows zone 1 at once, in the view its land use calls for.
+void Menu::casoSemplice(const ComandoNavigazione& comando, VistaZone* vista) {
+    if (vista)
+        vista->mostraSelezioneZone(false);
+    const ModelloProgetto& modello = contesto_.modello;
+    if (comando.semplice == CasoSemplice::Zona) {
+        stato_.ZonaGrafici = 1;
+        if (vista && modello.NumeroZone >= 1)
+            vista->mostraZona(TrovaCodiceZona(modello, 1));
+        return;
+    }
+    stato_.ZoneSelezionate[1] = 1;
+    if (!vista)
+        return;
+    const int recettore = OpzioneRecettore(modello);
+    switch (comando.semplice) {
+    case CasoSemplice::Vista:
+        vista->VedoDati("");
+        break;
+    case CasoSemplice::OpzioneHI:
+        vista->scegliOpzione(1);
+        vista->VedoDati("N");
+        break;
+    case CasoSemplice::Recettore:
+        vista->scegliOpzione(recettore);
+        vista->VedoDati(LetteraRecettore(recettore));
+        break;
+    case CasoSemplice::SoloRecettore:
+        // The window draws from its option's handler once it has shown itself.
+        QCoreApplication::processEvents();
+        vista->scegliOpzione(recettore);
+        break;
+    case CasoSemplice::Nessuno:
+    case CasoSemplice::Zona:
+        break;
+    }
+}
+
+void Menu::clicCasella(Casella casella) {
+    const auto comando = ComandoDellaCasella(casella);
+    if (!comando)
+        return;
+    if (comando->flag) {
+        if (stato_.*(comando->flag) == 1)
+            naviga(comando->voce);
+        return;
+    }
+    if (casella == Casella::Analisi && stato_.casoSemplice())
+        return;
+    if (voce(*comando->titolo)->isEnabled() && voce(comando->voce)->isEnabled())
+        naviga(comando->voce);
+}
+
+void Menu::mostraSelettoreZone() {
+    if (QWidget* sito = apri(Finestra::Sito))
+        sito->move(platform::ui::Twip(7800), platform::ui::Twip(1500));
+}
+
+VistaZone* Menu::vistaZone(Finestra nome) const { return vistaDi(finestra(nome)); }
+
 void Menu::ChiudiForm() { chiudi(chiudiForm_); }
 
 void Menu::ScaricaTutto() { chiudi(scaricaTutto_); }
 
 void Menu::chiudi(const std::vector<Finestra>& nomi) {
-    for (Finestra nome : nomi)
-        if (QWidget* w = finestra(nome))
-            w->close();
+    for (Finestra nome : nomi) {
+        QWidget* w = finestra(nome);
+        if (!w)
+            continue;
+        // A closed window is only deleted later: the command that goes on opens a new one.
+        const bool eliminata = w->testAttribute(Qt::WA_DeleteOnClose);
+        if (w->close() && eliminata)
+            finestre_.erase(nome);
+    }
 }
 
 QWidget* Menu::apri(Finestra nome) {
@@ -245,15 +374,27 @@ QMdiSubWindow* Menu::apriFiglia(Finestra nome, QWidget* finestraFiglia) {
     registraFinestra(nome, sotto);
     ++figlieAperte_;
     mostraDiagramma(false);
-    connect(sotto, &QObject::destroyed, this, [this] {
+    connect(sotto, &QObject::destroyed, this, [this, nome, sotto] {
         if (--figlieAperte_ == 0)
             mostraDiagramma(true);
+        // A window that chose its zones in the picker takes it along, unless the command
+        // that closed it has opened another that uses it.
+        if (UsaSelettore(nome) && !apertaConSelettore(sotto))
+            if (QWidget* sito = finestra(Finestra::Sito))
+                sito->close();
     });
     sotto->showMaximized();
     return sotto;
 }
 
 void Menu::registraFinestra(Finestra nome, QWidget* w) { finestre_[nome] = w; }
+
+bool Menu::apertaConSelettore(const QObject* tranne) const {
+    for (const auto& [nome, w] : finestre_)
+        if (w && w.data() != tranne && UsaSelettore(nome))
+            return true;
+    return false;
+}
 
 QWidget* Menu::finestra(Finestra nome) const {
     const auto trovata = finestre_.find(nome);

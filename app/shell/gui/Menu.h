@@ -12,11 +12,14 @@
 #include "app/common/gui/ContestoFinestra.h"
 #include "app/common/gui/FinestraPrincipale.h"
 #include "app/shell/CicloProgetto.h"
+#include "app/shell/Diagramma.h"
+#include "app/shell/Navigazione.h"
 #include "app/shell/TestiShell.h"
 #include "app/shell/gui/CatalogoFinestre.h"
 #include "app/shell/gui/Programma.h"
 
 class DiagrammaFlusso;
+class VistaZone;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -36,12 +39,22 @@ public:
     void messaggio(const std::string& testo, const std::string& titolo, Tipo tipo) override;
     void abilitaMenu(VoceMenu voce, bool abilitata) override;
 
-    // FinestraPrincipale: the diagram panel (`Picture1`).
+    // FinestraPrincipale: the diagram panel (`Picture1`), the zone picker at its place and
+    // the open windows that show chosen zones.
     void mostraDiagramma(bool visibile) override;
+    void mostraSelettoreZone() override;
+    VistaZone* vistaZone(Finestra nome) const override;
 
     QAction* voce(VoceMenu nome) const { return voci_.at(nome); }
     // Runs an entry's command as a click on it would: nothing when it is disabled.
     void esegui(VoceMenu nome);
+    // A navigation command: closes the open windows, runs the computation of its window,
+    // opens the window and, for the results and charts, the zone picker (complex case)
+    // or the first zone (simple case). Nothing when its window is not built yet or no
+    // project is open.
+    void naviga(VoceMenu nome);
+    // A click on a box of the flow diagram: its command when the box allows it.
+    void clicCasella(Casella casella);
 
     // Close the windows of their lists, in order, each doing its closing work.
     void ChiudiForm();
@@ -86,6 +99,10 @@ private:
     const RigaCatalogo* rigaDi(VoceMenu voce) const;
     bool costruita(VoceMenu voce) const;
     void chiudi(const std::vector<Finestra>& nomi);
+    void calcola(Calcolo calcolo);
+    // Whether a window that uses the zone picker is open, this one aside.
+    bool apertaConSelettore(const QObject* tranne) const;
+    void casoSemplice(const ComandoNavigazione& comando, VistaZone* vista);
     bool chiedi(const std::string& domanda, const QString& titolo);
     void avvisa(const std::string& testo, const std::string& dettaglio = {});
     // The services of one command, naming the new project as soon as it is the open one.

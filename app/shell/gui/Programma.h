@@ -14,8 +14,8 @@ class Dialogs;
 }
 
 // What main() hands the start-up and the main window: the state of the run, its
-// dialogs, the project model, the engine's runtime, the project services and the
-// template beside the program.
+// dialogs, the project model, the engine's runtime, the project services, the
+// template beside the program and the help documents.
 struct Programma {
     ProgramState& stato;
     platform::ui::Dialogs& dialogs;
@@ -23,4 +23,5 @@ struct Programma {
     platform::component::ComponentRuntime& componenti;
     ServiziProgetto servizi;
     std::string percorsoModello;
+    std::string cartellaAiuto;   // the help documents; empty: "help" beside the program
 };

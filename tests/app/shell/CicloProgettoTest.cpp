@@ -58,11 +58,17 @@ protected:
         stato.RisultatoDisponibileHIFalda = 1;
         stato.ZoneSelezionate[1] = 1;
         stato.PuntoCampioneScelto = "P1";
+        stato.FormChiamante = "GRAFICI";
+        stato.ZonaGrafici = 2;
+        stato.ZonaRiepilogo = "Z2";
     }
     void attendiStatoDimenticato() {
         EXPECT_EQ(stato.RisultatoDisponibileHIFalda, 0);
         EXPECT_EQ(stato.ZoneSelezionate[1], 0);
         EXPECT_EQ(stato.PuntoCampioneScelto, "");
+        EXPECT_EQ(stato.FormChiamante, "");
+        EXPECT_EQ(stato.ZonaGrafici, 0);
+        EXPECT_EQ(stato.ZonaRiepilogo, "");
     }
     void attendiChiuso() {
         EXPECT_FALSE(stato.progettoAperto());
@@ -101,9 +107,12 @@ TEST_F(CicloProgetto, CreateCloseOpenWalksTheStages) {
     attendiStatoDimenticato();
 
     ASSERT_TRUE(ControllaProgettoDaAprire(stato, nuovo).fatto());
+    segnaStatoDiProgetto();
     ASSERT_TRUE(ApriProgetto(stato, nuovo, registro.servizi(), notifier).fatto());
     EXPECT_EQ(stato.FaseDiagramma, 5);
     EXPECT_EQ(stato.PercorsoProgetto, nuovo);
+    EXPECT_EQ(stato.FormChiamante, "");
+    EXPECT_EQ(stato.ZoneSelezionate[1], 0);
     EXPECT_EQ(stato.RisultatoDisponibileRischiCanc, 1);
     for (const char* voce : {"MenuSalva", "MenuChiudi", "MenuDati", "MenuLivello1", "MenuRisultati"})
         EXPECT_TRUE(notifier.menu.at(voce)) << voce;
