@@ -52,7 +52,7 @@ constexpr RigaTesto<TestoPercorsi> kTesti[] = {
     {T::Chiudi, "Chiudi", "Close"},
     {T::Stampa, "Stampa", "Print"},
     {T::EsportaExcel, "Esporta in Excel", "Export to Excel"},
-    {T::Parametri, "PARAMETRI", "PARAMETRI"},
+    {T::Parametri, "PARAMETRI", "PARAMETERS"},
     {T::Frame6, "Inserimento Valori", "Insert value"},
     {T::Label5, "Adulti", "Residents"},
     {T::Label6, "Bambini", "Childrens"},

@@ -53,9 +53,10 @@ void DisponiCoperture(QWidget* contenitore) {
             continue;
         if (w->property(kCopre).toBool())
             w->setGeometry(contenitore->rect());
-        else if (w->property(kStriscia).toBool())
-            w->setGeometry(0, contenitore->height() - Twip(kAltezzaStriscia), contenitore->width(),
-                           Twip(kAltezzaStriscia));
+        else if (w->property(kStriscia).toBool()) {
+            const int altezza = std::max(Twip(kAltezzaStriscia), w->sizeHint().height());
+            w->setGeometry(0, contenitore->height() - altezza, contenitore->width(), altezza);
+        }
     }
 }
 
