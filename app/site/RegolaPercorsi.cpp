@@ -50,8 +50,9 @@ EsitoRegola RegolaPercorsi(const Risposte& risposte) {
 }
 
 void ApplicaRegola(DatiZona& zona, const EsitoRegola& esito) {
+    // One character assigned: GCC 12 warns of an overlapping copy for a literal through a member pointer.
     for (int i = 0; i < kPercorsiEsposizione; ++i)
-        (zona.*kPercorsi[i].flag).assign(1, esito.spuntata[i] ? '1' : '0');   // assign(1, c): GCC 12 misreads the literal copy
+        (zona.*kPercorsi[i].flag).assign(1, esito.spuntata[i] ? '1' : '0');
 }
 
 std::array<bool, kPercorsiEsposizione> TastiFormule(const DatiZona& zona) {

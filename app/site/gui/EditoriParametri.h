@@ -10,6 +10,7 @@ public:
     virtual void VedoParEsp(int zona) = 0;
     virtual void VedoParTer(int zona) = 0;
     virtual void VedoParAmb(int zona) = 0;
-    // The window closes: the source sizes are written before the zones.
+    // The window closes: first of its writes, before the zones and the simple case's computations,
+    // so the source sizes (and whatever an open panel holds) reach the file the risks read.
     virtual void SalvaParCont() = 0;
 };

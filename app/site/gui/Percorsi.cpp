@@ -91,6 +91,24 @@ FlexGrid* Griglia(const char* nome, int colonne, QWidget* genitore) {
     return g;
 }
 
+// The foot of an editor panel: its other buttons on the left, its close button, which hides
+// the panel, on the right. The left buttons are those of the printed reports and the exports.
+QHBoxLayout* Piede(QFrame* pannello, std::initializer_list<std::pair<const char*, T>> pulsanti, const char* chiudi,
+                   bool italiano) {
+    auto* piede = new QHBoxLayout;
+    for (auto [nome, testo] : pulsanti) {
+        auto* b = new QPushButton(Q(Testo(testo, italiano)), pannello);
+        b->setObjectName(QString::fromLatin1(nome));
+        piede->addWidget(b);
+    }
+    piede->addStretch(1);
+    auto* chiudiPannello = new QPushButton(Q(Testo(T::Chiudi, italiano)), pannello);
+    chiudiPannello->setObjectName(QString::fromLatin1(chiudi));
+    QObject::connect(chiudiPannello, &QPushButton::clicked, pannello, &QWidget::hide);
+    piede->addWidget(chiudiPannello);
+    return piede;
+}
+
 // One question: its label and its "Si" / "No" options, in a group of their own.
 void Domanda(QGridLayout* righe, int riga, QLabel* domanda, QRadioButton* (&opzioni)[2], const char* nomeSi,
              const char* nomeNo, bool italiano, QWidget* genitore) {
@@ -283,18 +301,8 @@ void Percorsi::costruisciEditorEsposizione() {
     }
     valori->addStretch(1);
     colonna->addWidget(frame6);
-    auto* pulsanti = new QHBoxLayout;
-    for (auto [nome, testo] : {std::pair{"Command26", T::Stampa}, std::pair{"Command27", T::EsportaExcel}}) {
-        auto* b = new QPushButton(Q(Testo(testo, italiano_)), frameIntParEsp_);
-        b->setObjectName(QString::fromLatin1(nome));
-        pulsanti->addWidget(b);
-    }
-    pulsanti->addStretch(1);
-    auto* chiudi = new QPushButton(Q(Testo(T::Chiudi, italiano_)), frameIntParEsp_);
-    chiudi->setObjectName(QStringLiteral("Command17"));
-    connect(chiudi, &QPushButton::clicked, frameIntParEsp_, &QWidget::hide);
-    pulsanti->addWidget(chiudi);
-    colonna->addLayout(pulsanti);
+    colonna->addLayout(
+        Piede(frameIntParEsp_, {{"Command26", T::Stampa}, {"Command27", T::EsportaExcel}}, "Command17", italiano_));
 }
 
 void Percorsi::costruisciEditorTerreno() {
@@ -331,24 +339,13 @@ void Percorsi::costruisciEditorTerreno() {
     valore->addStretch(1);
     colonna->addLayout(valore);
 
-    auto* pulsanti = new QHBoxLayout;
-    auto* sorgenti = new QPushButton(Q(Testo(T::Command20, italiano_)), frameIntParTer_);
-    sorgenti->setObjectName(QStringLiteral("Command20"));
-    pulsanti->addWidget(sorgenti);
-    for (auto [nome, testo] : {std::pair{"Command30", T::Stampa}, std::pair{"Command31", T::EsportaExcel}}) {
-        auto* b = new QPushButton(Q(Testo(testo, italiano_)), frameIntParTer_);
-        b->setObjectName(QString::fromLatin1(nome));
-        pulsanti->addWidget(b);
-    }
-    pulsanti->addStretch(1);
-    auto* chiudi = new QPushButton(Q(Testo(T::Chiudi, italiano_)), frameIntParTer_);
-    chiudi->setObjectName(QStringLiteral("Command18"));
-    connect(chiudi, &QPushButton::clicked, frameIntParTer_, &QWidget::hide);
-    pulsanti->addWidget(chiudi);
-    colonna->addLayout(pulsanti);
+    colonna->addLayout(Piede(frameIntParTer_,
+                             {{"Command20", T::Command20}, {"Command30", T::Stampa}, {"Command31", T::EsportaExcel}},
+                             "Command18", italiano_));
 
     costruisciEditorSorgenti(frameIntParTer_);
-    connect(sorgenti, &QPushButton::clicked, this, [this] { mostraPannello(frameNew_); });
+    connect(frameIntParTer_->findChild<QPushButton*>(QStringLiteral("Command20")), &QPushButton::clicked, this,
+            [this] { mostraPannello(frameNew_); });
 }
 
 void Percorsi::costruisciEditorSorgenti(QWidget* genitore) {
@@ -401,18 +398,8 @@ void Percorsi::costruisciEditorSorgenti(QWidget* genitore) {
     avviso->setObjectName(QStringLiteral("Label8"));
     avviso->setWordWrap(true);
     colonna->addWidget(avviso);
-    auto* pulsanti = new QHBoxLayout;
-    for (auto [nome, testo] : {std::pair{"Command32", T::EsportaExcel}, std::pair{"Command33", T::Stampa}}) {
-        auto* b = new QPushButton(Q(Testo(testo, italiano_)), frameNew_);
-        b->setObjectName(QString::fromLatin1(nome));
-        pulsanti->addWidget(b);
-    }
-    pulsanti->addStretch(1);
-    auto* chiudi = new QPushButton(Q(Testo(T::Chiudi, italiano_)), frameNew_);
-    chiudi->setObjectName(QStringLiteral("Command21"));
-    connect(chiudi, &QPushButton::clicked, frameNew_, &QWidget::hide);
-    pulsanti->addWidget(chiudi);
-    colonna->addLayout(pulsanti);
+    colonna->addLayout(
+        Piede(frameNew_, {{"Command32", T::EsportaExcel}, {"Command33", T::Stampa}}, "Command21", italiano_));
 
     costruisciSchema(frameNew_);
     costruisciLegenda(frameNew_);
@@ -499,18 +486,8 @@ void Percorsi::costruisciEditorAmbientale() {
     valore->addWidget(Casella("Indato1", frame7));
     valore->addStretch(1);
     colonna->addWidget(frame7);
-    auto* pulsanti = new QHBoxLayout;
-    for (auto [nome, testo] : {std::pair{"Command28", T::EsportaExcel}, std::pair{"Command29", T::Stampa}}) {
-        auto* b = new QPushButton(Q(Testo(testo, italiano_)), frameIntParAmb_);
-        b->setObjectName(QString::fromLatin1(nome));
-        pulsanti->addWidget(b);
-    }
-    pulsanti->addStretch(1);
-    auto* chiudi = new QPushButton(Q(Testo(T::Chiudi, italiano_)), frameIntParAmb_);
-    chiudi->setObjectName(QStringLiteral("Command19"));
-    connect(chiudi, &QPushButton::clicked, frameIntParAmb_, &QWidget::hide);
-    pulsanti->addWidget(chiudi);
-    colonna->addLayout(pulsanti);
+    colonna->addLayout(
+        Piede(frameIntParAmb_, {{"Command28", T::EsportaExcel}, {"Command29", T::Stampa}}, "Command19", italiano_));
 }
 
 // Every box of the window takes numbers only, in the program's separator.

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "app/common/gui/FinestraPrincipale.h"
 #include "app/site/DocumentiFormule.h"
 #include "app/site/RegolaPercorsi.h"
+#include "app/site/gui/EditoriParametri.h"
 #include "app/site/gui/Percorsi.h"
 #include "app/store/AreaERisposte.h"
 #include "platform/component/ComponentRuntime.h"
@@ -41,9 +43,11 @@ protected:
         p->zone(zone);
         return riapri();
     }
-    Percorsi& riapri() {
+    // Without `parCont` the source sizes are left to the window's editors.
+    Percorsi& riapri(bool parCont = true) {
         ContestoFinestra contesto{p->stato, dialogs, p->notifier, principale, p->modello, componenti, ""};
-        PassiChiusuraPercorsi passi{[this] { fatti.push_back("SalvaParCont"); },
+        PassiChiusuraPercorsi passi{parCont ? std::function<void()>([this] { fatti.push_back("SalvaParCont"); })
+                                            : std::function<void()>(),
                                     [this] {
                                         fatti.push_back("SalvaPercorsiZona");
                                         return SalvaPercorsiZona(p->stato, p->modello);
@@ -174,7 +178,8 @@ TEST_F(PercorsiTest, TheAnswerClicksDeriveTheFifteenPathways) {
                   std::string(k.pavimentato ? "1" : "0") + (k.spazi ? "1" : "0") + (k.falda ? "1" : "0"));
         for (int i = 0; i < kPercorsiEsposizione; ++i) {
             EXPECT_EQ(casella(i)->isChecked(), k.attesi[i] == '1') << nome << " " << i;
-            EXPECT_EQ(casella(i)->isEnabled(), k.falda || !PercorsiEsposizione()[i].dipendeDallaFalda) << nome << " " << i;
+            EXPECT_EQ(casella(i)->isEnabled(), k.falda || !PercorsiEsposizione()[i].dipendeDallaFalda)
+                << nome << " " << i;
         }
     }
 }
@@ -253,6 +258,38 @@ TEST_F(PercorsiTest, ClosingWritesZoneBeforeTheSimpleCaseComputations) {
         w.close();   // a second close does not write or compute again
         EXPECT_EQ(fatti.size(), k.attesi.size());
     }
+}
+
+// Editors that only say what they were asked.
+struct EditoriRegistrati : EditoriParametri {
+    explicit EditoriRegistrati(std::vector<std::string>& fatti) : fatti(fatti) {}
+    void VedoParEsp(int zona) override { fatti.push_back("VedoParEsp " + std::to_string(zona)); }
+    void VedoParTer(int zona) override { fatti.push_back("VedoParTer " + std::to_string(zona)); }
+    void VedoParAmb(int zona) override { fatti.push_back("VedoParAmb " + std::to_string(zona)); }
+    void SalvaParCont() override { fatti.push_back("SalvaParCont"); }
+    std::vector<std::string>& fatti;
+};
+
+TEST_F(PercorsiTest, AnEditorSectionCoversTheWindowWithItsPanelUntilItsCloseButton) {
+    apri(2);
+    Percorsi& w = riapri(false);
+    w.impostaEditori(std::make_unique<EditoriRegistrati>(fatti));
+    struct Caso { const char *nodo, *pannello, *chiudi, *fatto; };
+    for (const Caso& k : {Caso{"ESP2", "FrameIntParEsp", "Command17", "VedoParEsp 2"},
+                          Caso{"TER1", "FrameIntParTer", "Command18", "VedoParTer 1"},
+                          Caso{"AMB2", "FrameIntParAmb", "Command19", "VedoParAmb 2"}}) {
+        clic("CAR1");
+        clic(k.nodo);
+        EXPECT_TRUE(visibile(k.pannello)) << k.nodo;
+        EXPECT_FALSE(visibile("FrameCar")) << k.nodo;
+        EXPECT_EQ(c<QWidget>(k.pannello)->geometry(), w.rect()) << k.nodo;
+        EXPECT_EQ(fatti.back(), k.fatto);
+        c<QPushButton>(k.chiudi)->click();
+        EXPECT_FALSE(visibile(k.pannello)) << k.nodo;
+    }
+    w.close();
+    EXPECT_EQ(fatti.back(), "SalvaPercorsiZona");
+    EXPECT_EQ(fatti[fatti.size() - 2], "SalvaParCont");
 }
 
 TEST_F(PercorsiTest, EachHelpControlOpensItsDocumentInTheLanguageOfTheRun) {
