@@ -10,6 +10,7 @@
 #include "app/shell/gui/Info.h"
 #include "app/shell/gui/SelMenu.h"
 #include "app/shell/gui/Sito.h"
+#include "app/parameters/gui/Percorsi.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ QWidget* FaiStatistiche(const ContestoFinestra& contesto, QWidget* genitore) {
     return new Statistiche(contesto, genitore);
 }
 QWidget* FaiSito(const ContestoFinestra& contesto, QWidget* genitore) { return new Sito(contesto, genitore); }
+QWidget* FaiPercorsi(const ContestoFinestra& contesto, QWidget* genitore) { return new Percorsi(contesto, genitore); }
 QWidget* FaiSelMenu(const ContestoFinestra& contesto, QWidget* genitore) { return new SelMenu(contesto, genitore); }
 
 }  // namespace
@@ -39,7 +41,7 @@ const Catalogo& CatalogoFinestre() {
         {F::DatiIniziali, V::MenuDiretta, FaiDatiIniziali, Posto::Figlia, 1, 4},
         {F::ContNeiPunti, V::MenuContPunti, FaiContNeiPunti, Posto::Figlia, 2, 2},
         {F::Livello1, V::MenuLivello1Int, FaiLivello1, Posto::Figlia, 3, 9},
-        {F::Percorsi, V::MenuRiassunto, nullptr, Posto::Figlia, 4, 10},
+        {F::Percorsi, V::MenuRiassunto, FaiPercorsi, Posto::Figlia, 4, 10},
         {F::Sito, std::nullopt, FaiSito, Posto::Separata, 5, 14},
         {F::Riepilogo, V::MenuParametri, nullptr, Posto::Figlia, 6, 11},
         {F::Statistiche, V::MenuStat, FaiStatistiche, Posto::Figlia, 7, 15},

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+// Captions of the site-characteristics window, Italian and English.
+enum class TestoPercorsi {
+    Titolo, Frame1,
+    // tree sections
+    NodoCAR, NodoPER, NodoSUO, NodoFAL, NodoPRO, NodoINT, NodoESP, NodoTER, NodoAMB,
+    // answers and land use
+    FrameCar, Label2, Label3, FaldaSito, Si, No, FrameDest, VisSelRes, VisSelCom, VisSelInd, VisSelVer,
+    // pathway frames and boxes, in the order of the pathway table
+    FramePerSuolo, FramePerFalda, FramePerProdotto, Formule,
+    IngSuo, ConDer, InaInd, InaApe, VapIndSup, VapApeSup, VapIndPro, VapApePro, DilSuo,
+    VapIndFalda, VapApeFalda, MigFasFalda, VapIndProdotto, VapApeProdotto, MigFasProdotto,
+    // overlay panels
+    Chiudi, Stampa, EsportaExcel, Parametri,
+    Frame6, Label5, Label6, Label7,
+    Label12, Label13, Label4, UsaSAM, Command20, Aiuto,
+    Label22, Label10, Label15, Label14, Label11, Label9, Label8, Command22, PulsanteLegenda,
+    Command24, Command25, Frame7,
+    Fine,
+};
+
+std::string Testo(TestoPercorsi chiave, bool italiano);
