@@ -5,6 +5,7 @@
 #include "app/common/gui/ContestoFinestra.h"
 #include "app/entry/gui/DatiIniziali.h"
 #include "app/entry/gui/ContNeiPunti.h"
+#include "app/parameters/gui/Riepilogo.h"
 #include "app/screening/VerificaSuperamenti.h"
 #include "app/screening/gui/Livello1.h"
 #include "app/screening/gui/Statistiche.h"
@@ -32,6 +33,7 @@ QWidget* FaiLivello1(const ContestoFinestra& contesto, QWidget* genitore) {
 QWidget* FaiStatistiche(const ContestoFinestra& contesto, QWidget* genitore) {
     return new Statistiche(contesto, genitore);
 }
+QWidget* FaiRiepilogo(const ContestoFinestra& contesto, QWidget* genitore) { return new Riepilogo(contesto, genitore); }
 QWidget* FaiSelMenu(const ContestoFinestra& contesto, QWidget* genitore) { return new SelMenu(contesto, genitore); }
 
 }  // namespace
@@ -44,7 +46,7 @@ const Catalogo& CatalogoFinestre() {
         {F::Livello1, V::MenuLivello1Int, FaiLivello1, Posto::Figlia, 3, 9},
         {F::Percorsi, V::MenuRiassunto, nullptr, Posto::Figlia, 4, 10},
         {F::Sito, std::nullopt, nullptr, Posto::Separata, 5, 14},
-        {F::Riepilogo, V::MenuParametri, nullptr, Posto::Figlia, 6, 11},
+        {F::Riepilogo, V::MenuParametri, FaiRiepilogo, Posto::Figlia, 6, 11},
         {F::Statistiche, V::MenuStat, FaiStatistiche, Posto::Figlia, 7, 15},
         {F::RischiCanc, V::MenuRischiCanc, nullptr, Posto::Figlia, 8, 12},
         {F::RischiNonCanc, V::MenuRischiNonCanc, nullptr, Posto::Figlia, 9, 13},
