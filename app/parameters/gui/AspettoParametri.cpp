@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTableView>
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NumericKeyFilter.h"
@@ -51,6 +52,8 @@ void PreparaGriglia(FlexGrid& griglia, std::initializer_list<ColonnaParametri> c
     }
     griglia.setRows(1);
 }
+
+void SoloSegni(FlexGrid& griglia) { griglia.tableView()->setSelectionMode(QAbstractItemView::NoSelection); }
 
 void MarcaRigaScelta(FlexGrid& griglia, int vecchia, int nuova) {
     if (vecchia >= 0 && vecchia < griglia.rows()) {

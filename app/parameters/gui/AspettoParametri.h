@@ -37,6 +37,10 @@ struct ColonnaParametri {
 };
 void PreparaGriglia(platform::ui::FlexGrid& griglia, std::initializer_list<ColonnaParametri> colonne);
 
+// Pixels a grid needs beyond its design width: frame and vertical scroll bar.
+inline constexpr int kMargineGriglia = 20;
+// A parameter grid shows its choice by its marks alone, never by a selection colour over them.
+void SoloSegni(platform::ui::FlexGrid& griglia);
 // The chosen row's first cell red and bold; the one chosen before back to black.
 void MarcaRigaScelta(platform::ui::FlexGrid& griglia, int vecchia, int nuova);
 // A value written from a box: green and bold.

@@ -26,7 +26,9 @@ PannelloAmbientali::PannelloAmbientali(const ContestoFinestra& contesto, QWidget
     titolo_ = TitoloPannello("Tit2", this);
     griglia_ = new FlexGrid(this);
     griglia_->setObjectName(QStringLiteral("GrigliaEdi"));
-    griglia_->setMinimumWidth(Twip(8385));
+    SoloSegni(*griglia_);
+    griglia_->setMinimumWidth(Twip(8385) + kMargineGriglia);
+    griglia_->setMaximumWidth(Twip(8385) + kMargineGriglia);
     scheda_ = std::make_unique<GrigliaScheda>(*griglia_, RigheEdi(), 6000, 1280);
     connect(griglia_->tableView(), &QTableView::clicked, this, [this](const QModelIndex& i) { clickGriglia(i.row()); });
 

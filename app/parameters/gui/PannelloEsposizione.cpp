@@ -37,7 +37,9 @@ PannelloEsposizione::PannelloEsposizione(const ContestoFinestra& contesto, QWidg
     titolo_ = TitoloPannello("Tit0", this);
     griglia_ = new FlexGrid(this);
     griglia_->setObjectName(QStringLiteral("GrigliaParametri"));
-    griglia_->setMinimumWidth(Twip(4300 + 950 + 3 * 1000 + 400));
+    SoloSegni(*griglia_);
+    griglia_->setMinimumWidth(Twip(4300 + 950 + 3 * 1000) + kMargineGriglia);
+    griglia_->setMaximumWidth(Twip(4300 + 950 + 3 * 1000) + kMargineGriglia);
     connect(griglia_->tableView(), &QTableView::clicked, this, [this](const QModelIndex& i) { clickGriglia(i.row()); });
 
     auto* frame6 = new QGroupBox(testo(T::Frame6), this);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -49,25 +50,37 @@ PannelloSorgenti::PannelloSorgenti(const ContestoFinestra& contesto, QWidget* ge
 
     griglia_ = new FlexGrid(this);
     griglia_->setObjectName(QStringLiteral("G1"));
+    SoloSegni(*griglia_);
     griglia_->tableView()->setFont(QFont(QStringLiteral("Small Fonts"), 7));
     connect(griglia_->tableView(), &QTableView::clicked, this,
             [this](const QModelIndex& i) { clickGriglia(i.row(), i.column()); });
 
-    // The heads stand over the grid's columns: groups above, symbols below them.
+    // The heads stand over the grid's columns: groups above, symbols below them. Heads and
+    // grid share one block as wide as the columns, so each head stays over its column.
+    auto* tabella = new QWidget(this);
     auto* teste = new QGridLayout;
+    teste->setContentsMargins(1, 0, 0, 0);
     teste->setHorizontalSpacing(0);
-    teste->addWidget(Etichetta("Label10", testo(T::Label10), this, true), 0, 0, 2, 1);
-    teste->addWidget(Etichetta("Label15", testo(T::Label15), this, true), 0, 1, 1, 3, Qt::AlignCenter);
-    teste->addWidget(Etichetta("Label14", testo(T::Label14), this, true), 0, 4, 1, 4, Qt::AlignCenter);
-    teste->addWidget(Etichetta("Label11", testo(T::Label11), this, true), 0, 8, 1, 2, Qt::AlignCenter);
+    teste->addWidget(Etichetta("Label10", testo(T::Label10), tabella, true), 0, 0, 2, 1);
+    teste->addWidget(Etichetta("Label15", testo(T::Label15), tabella, true), 0, 1, 1, 3, Qt::AlignCenter);
+    teste->addWidget(Etichetta("Label14", testo(T::Label14), tabella, true), 0, 4, 1, 4, Qt::AlignCenter);
+    teste->addWidget(Etichetta("Label11", testo(T::Label11), tabella, true), 0, 8, 1, 2, Qt::AlignCenter);
+    int larghezza = 0;
     for (int i = 0; i < kDimensioniSorgente; ++i) {
-        simboli_[i] = Etichetta(kNomiSimboli[i], QString::fromLatin1(DimensioniSorgente()[i].simbolo), this);
+        simboli_[i] = Etichetta(kNomiSimboli[i], QString::fromLatin1(DimensioniSorgente()[i].simbolo), tabella);
         teste->addWidget(simboli_[i], 1, i + 1);
     }
     for (int c = 0; c < kColonne; ++c) {
         teste->setColumnMinimumWidth(c, Twip(kLarghezze[c]));
-        teste->setColumnStretch(c, kLarghezze[c]);
+        larghezza += Twip(kLarghezze[c]);
     }
+    teste->setColumnStretch(kColonne, 1);
+    griglia_->setParent(tabella);
+    auto* blocco = new QVBoxLayout(tabella);
+    blocco->setContentsMargins(0, 0, 0, 0);
+    blocco->addLayout(teste);
+    blocco->addWidget(griglia_, 1);
+    tabella->setFixedWidth(larghezza + griglia_->tableView()->verticalScrollBar()->sizeHint().width() + 4);
 
     casella_ = new CasellaValore("InDato4", separatore(), this);
     casella_->setMaximumWidth(Twip(1215));
@@ -93,8 +106,7 @@ PannelloSorgenti::PannelloSorgenti(const ContestoFinestra& contesto, QWidget* ge
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(titolo_);
     colonna->addLayout(comandi);
-    colonna->addLayout(teste);
-    colonna->addWidget(griglia_, 1);
+    colonna->addWidget(tabella, 1, Qt::AlignLeft);
     colonna->addLayout(valore);
     SettaGrigliaParCont();
 }

@@ -33,10 +33,12 @@ QLabel* Grassetto(const char* nome, const QString& testo, QWidget* genitore) {
     return l;
 }
 
-FlexGrid* Griglia(const char* nome, QWidget* genitore) {
+FlexGrid* Griglia(const char* nome, int larghezza, QWidget* genitore) {
     auto* g = new FlexGrid(genitore);
     g->setObjectName(QString::fromLatin1(nome));
-    g->setMinimumWidth(Twip(5445));
+    SoloSegni(*g);
+    g->setMinimumWidth(Twip(larghezza) + kMargineGriglia);
+    g->setMaximumWidth(Twip(larghezza) + kMargineGriglia);
     return g;
 }
 }  // namespace
@@ -56,8 +58,8 @@ PannelloTerreno::PannelloTerreno(const ContestoFinestra& contesto, QWidget* geni
     esporta_->setEnabled(false);
     stampa_->setEnabled(false);
 
-    insat_ = Griglia("GrigliaInsat", this);
-    sat_ = Griglia("GrigliaSat", this);
+    insat_ = Griglia("GrigliaInsat", 5445, this);
+    sat_ = Griglia("GrigliaSat", 5505, this);
     schedaInsat_ = std::make_unique<GrigliaScheda>(*insat_, RigheInsat(), 3540, 800);
     schedaSat_ = std::make_unique<GrigliaScheda>(*sat_, RigheSat(), 3600, 800);
     connect(insat_->tableView(), &QTableView::clicked, this, [this](const QModelIndex& i) { clickInsat(i.row()); });
