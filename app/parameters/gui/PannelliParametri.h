@@ -10,17 +10,21 @@ class PannelloSorgenti;
 class PannelloTerreno;
 
 // The parameter editors of the site-characteristics window, made as hidden panels over
-// the window given, which opens them from its tree (sections "ESP", "TER", "AMB") and
-// calls chiusura() first of its closing work. Printing and export read the grids and
+// the window given, which opens them from its tree (sections "ESP", "TER", "AMB"), by
+// zone code or by the zone's 1-based index in the project model, and calls chiusura()
+// first of its closing work. Printing and export read the grids and
 // titles through the panels (`GrigliaParametri`, `Tit0`; `GrigliaInsat`, `GrigliaSat`,
 // `Tit1`; `G1`, `Tit3`; `GrigliaEdi`, `Tit2`).
-class EditoriParametri {
+class PannelliParametri {
 public:
-    EditoriParametri(const ContestoFinestra& contesto, QWidget* finestra);
+    PannelliParametri(const ContestoFinestra& contesto, QWidget* finestra);
 
     void VedoParEsp(const std::string& codiceZona);
     void VedoParTer(const std::string& codiceZona);
     void VedoParAmb(const std::string& codiceZona);
+    void VedoParEsp(int zona) { VedoParEsp(CodiceZona(zona)); }
+    void VedoParTer(int zona) { VedoParTer(CodiceZona(zona)); }
+    void VedoParAmb(int zona) { VedoParAmb(CodiceZona(zona)); }
     bool SalvaParCont();
 
     // The window closes: a panel still shown is saved as its own close button would,
@@ -33,6 +37,10 @@ public:
     PannelloAmbientali& FrameIntParAmb() const { return *ambientali_; }
 
 private:
+    // The code of zone `zona` of the project model; empty outside it.
+    std::string CodiceZona(int zona) const;
+
+    ContestoFinestra contesto_;
     PannelloEsposizione* esposizione_;
     PannelloTerreno* terreno_;
     PannelloAmbientali* ambientali_;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -297,6 +298,17 @@ bool Riepilogo::eventFilter(QObject* oggetto, QEvent* evento) {
         }
     }
     return QWidget::eventFilter(oggetto, evento);
+}
+
+// Each time the window becomes the active child of the work area the view is read again,
+// so it shows what the catalogue holds now.
+void Riepilogo::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sotto && !seguoAttivazione_) {
+        seguoAttivazione_ = true;
+        connect(sotto, &QMdiSubWindow::aboutToActivate, this, &Riepilogo::VedoDati);
+    }
 }
 
 void Riepilogo::closeEvent(QCloseEvent* evento) {

@@ -51,6 +51,7 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     QString testo(TestoParametri chiave, std::initializer_list<std::string_view> valori = {}) const;
@@ -76,4 +77,5 @@ private:
     int spostamento_ = 0;
     QString testoAperto_;                // the cell's text when the editor opened on it
     bool inCommit_ = false;
+    bool seguoAttivazione_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
@@ -225,6 +227,25 @@ TEST_F(RiepilogoTest, TheCatalogueOpensTheSummaryFromItsMenuEntry) {
     ASSERT_TRUE(riga->fabbrica);
     std::unique_ptr<QWidget> w(riga->fabbrica(p.contesto(), nullptr));
     EXPECT_TRUE(dynamic_cast<Riepilogo*>(w.get()));
+}
+
+TEST_F(RiepilogoTest, TheViewIsReadAgainEachTimeTheWindowBecomesTheActiveChild) {
+    QMdiArea area;
+    area.resize(1000, 600);
+    auto* riepilogo = new Riepilogo(p.contesto());
+    QMdiSubWindow* sotto = area.addSubWindow(riepilogo);
+    QMdiSubWindow* altra = area.addSubWindow(new QWidget);
+    area.show();
+    sotto->show();
+    altra->show();
+    area.setActiveSubWindow(sotto);
+    QTest::mouseClick(riepilogo->SelTos(), Qt::LeftButton);
+    area.setActiveSubWindow(altra);
+    p.db().execute("UPDATE ElencoContaminanti SET TDIIng = 0.5 WHERE ID = 3");
+    EXPECT_EQ(riepilogo->Griglia().textMatrix(1, 1), "0,004");
+    area.setActiveSubWindow(sotto);
+    EXPECT_EQ(riepilogo->TipoVista(), kVistaTossicologici);
+    EXPECT_EQ(riepilogo->Griglia().textMatrix(1, 1), "0,5");
 }
 
 class RiepilogoIngleseTest : public RiepilogoTest {
