@@ -5,6 +5,7 @@
 #include "app/common/gui/ContestoFinestra.h"
 #include "app/entry/gui/DatiIniziali.h"
 #include "app/entry/gui/ContNeiPunti.h"
+#include "app/parameters/gui/Riepilogo.h"
 #include "app/screening/gui/Livello1.h"
 #include "app/screening/gui/Statistiche.h"
 #include "app/shell/gui/Info.h"
@@ -31,6 +32,7 @@ QWidget* FaiStatistiche(const ContestoFinestra& contesto, QWidget* genitore) {
 }
 QWidget* FaiSito(const ContestoFinestra& contesto, QWidget* genitore) { return new Sito(contesto, genitore); }
 QWidget* FaiPercorsi(const ContestoFinestra& contesto, QWidget* genitore) { return new Percorsi(contesto, genitore); }
+QWidget* FaiRiepilogo(const ContestoFinestra& contesto, QWidget* genitore) { return new Riepilogo(contesto, genitore); }
 QWidget* FaiSelMenu(const ContestoFinestra& contesto, QWidget* genitore) { return new SelMenu(contesto, genitore); }
 
 }  // namespace
@@ -43,7 +45,7 @@ const Catalogo& CatalogoFinestre() {
         {F::Livello1, V::MenuLivello1Int, FaiLivello1, Posto::Figlia, 3, 9},
         {F::Percorsi, V::MenuRiassunto, FaiPercorsi, Posto::Figlia, 4, 10},
         {F::Sito, std::nullopt, FaiSito, Posto::Separata, 5, 14},
-        {F::Riepilogo, V::MenuParametri, nullptr, Posto::Figlia, 6, 11},
+        {F::Riepilogo, V::MenuParametri, FaiRiepilogo, Posto::Figlia, 6, 11},
         {F::Statistiche, V::MenuStat, FaiStatistiche, Posto::Figlia, 7, 15},
         {F::RischiCanc, V::MenuRischiCanc, nullptr, Posto::Figlia, 8, 12},
         {F::RischiNonCanc, V::MenuRischiNonCanc, nullptr, Posto::Figlia, 9, 13},

@@ -1,0 +1,81 @@
+#include "app/parameters/gui/AspettoParametri.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableView>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/NumericKeyFilter.h"
+
+using platform::ui::FlexGrid;
+
+namespace {
+const QColor kRosso(255, 0, 0);
+const QColor kVerde(0, 128, 0);
+const QColor kNero(0, 0, 0);
+}  // namespace
+
+CasellaValore::CasellaValore(const char* nome, char separatore, QWidget* genitore) : QLineEdit(genitore) {
+    setObjectName(QString::fromLatin1(nome));
+    platform::ui::NumericKeyFilter::install(this, platform::ui::NumericKeyFilter::Mode::Decimal,
+                                            QChar::fromLatin1(separatore));
+}
+
+void CasellaValore::keyReleaseEvent(QKeyEvent* evento) {
+    QLineEdit::keyReleaseEvent(evento);
+    if (!evento->isAutoRepeat())
+        emit tastoRilasciato();
+}
+
+QLabel* TitoloPannello(const char* nome, QWidget* genitore) {
+    auto* titolo = new QLabel(genitore);
+    titolo->setObjectName(QString::fromLatin1(nome));
+    titolo->setAlignment(Qt::AlignCenter);
+    titolo->setStyleSheet(QStringLiteral(
+        "QLabel { background-color: rgb(0, 0, 128); color: rgb(255, 255, 0); font-family: Arial; "
+        "font-weight: bold; border: 1px solid black; padding: 3px; }"));
+    return titolo;
+}
+
+void PreparaGriglia(FlexGrid& griglia, std::initializer_list<ColonnaParametri> colonne) {
+    griglia.setRows(2);
+    griglia.setCols(static_cast<int>(colonne.size()));
+    griglia.setFixedRows(1);
+    griglia.setFixedCols(0);
+    int c = 0;
+    for (const ColonnaParametri& colonna : colonne) {
+        griglia.setColWidth(c, colonna.larghezza);
+        griglia.setColAlignment(c, platform::ui::kAlignLeftCenter);
+        griglia.setFixedAlignment(c, platform::ui::kAlignLeftCenter);
+        griglia.setTextMatrix(0, c, colonna.intestazione);
+        ++c;
+    }
+    griglia.setRows(1);
+}
+
+void SoloSegni(FlexGrid& griglia) { griglia.tableView()->setSelectionMode(QAbstractItemView::NoSelection); }
+
+void MarcaRigaScelta(FlexGrid& griglia, int vecchia, int nuova) {
+    if (vecchia >= 0 && vecchia < griglia.rows()) {
+        griglia.setCellForeColor(vecchia, 0, kNero);
+        griglia.setCellFontBold(vecchia, 0, false);
+    }
+    if (nuova >= 0 && nuova < griglia.rows()) {
+        griglia.setCellForeColor(nuova, 0, kRosso);
+        griglia.setCellFontBold(nuova, 0, true);
+    }
+}
+
+void MarcaScritta(FlexGrid& griglia, int riga, int colonna) {
+    griglia.setCellForeColor(riga, colonna, kVerde);
+    griglia.setCellFontBold(riga, colonna, true);
+}
+
+QString TestoDaScrivere(const QString& casella) { return casella.isEmpty() ? QStringLiteral("0") : casella; }
+
+void ZeriAiVuoti(FlexGrid& griglia, int primaRiga, int primaColonna, int ultimaColonna) {
+    for (int r = primaRiga; r < griglia.rows(); ++r)
+        for (int c = primaColonna; c <= ultimaColonna; ++c)
+            if (griglia.textMatrix(r, c).isEmpty())
+                griglia.setTextMatrix(r, c, QStringLiteral("0"));
+}

@@ -1,0 +1,53 @@
+#include "app/parameters/gui/PannelloParametri.h"
+
+#include <QEvent>
+
+#include "app/common/ProgramState.h"
+#include "app/common/Testi.h"
+#include "platform/ui/Dialogs.h"
+
+using platform::ui::Dialogs;
+
+PannelloParametri::PannelloParametri(const ContestoFinestra& contesto, const char* nome, QWidget* genitore)
+    : QFrame(genitore), contesto_(contesto) {
+    setObjectName(QString::fromLatin1(nome));
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::StyledPanel);
+    hide();
+    if (genitore)
+        genitore->installEventFilter(this);
+}
+
+bool PannelloParametri::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == parentWidget() && evento->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QFrame::eventFilter(oggetto, evento);
+}
+
+void PannelloParametri::mostra() {
+    if (parentWidget())
+        setGeometry(parentWidget()->rect());
+    show();
+    raise();
+}
+
+QString PannelloParametri::testo(TestoParametri chiave, std::initializer_list<std::string_view> valori) const {
+    return QString::fromStdString(Testo(chiave, contesto_.stato.italiano(), valori));
+}
+
+bool PannelloParametri::rifiuta(const EsitoSalvataggio& esito, const QString& etichettaRiga) {
+    if (esito.tipo != EsitoSalvataggio::Tipo::NonNumero)
+        return true;
+    contesto_.dialogs.message(this,
+                              testo(TestoParametri::NonNumero, {esito.testo, etichettaRiga.trimmed().toStdString()}),
+                              QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
+                              Dialogs::Icon::Warning);
+    return false;
+}
+
+bool PannelloParametri::scritturaFallita(const std::exception& errore) {
+    contesto_.dialogs.message(this, testo(TestoParametri::ScritturaFallita, {errore.what()}),
+                              QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
+                              Dialogs::Icon::Warning);
+    return false;
+}

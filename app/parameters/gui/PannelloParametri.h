@@ -1,0 +1,32 @@
+#pragma once
+#include <QFrame>
+#include <string>
+
+#include "app/common/ProgramState.h"
+#include "app/common/gui/ContestoFinestra.h"
+#include "app/parameters/ParametriZona.h"
+#include "app/parameters/TestiParametri.h"
+
+// A parameter panel of the site-characteristics window: it lies over the whole of its
+// parent (the window, or the panel it opens from) while shown, and is hidden at start.
+class PannelloParametri : public QFrame {
+    Q_OBJECT
+public:
+    PannelloParametri(const ContestoFinestra& contesto, const char* nome, QWidget* genitore);
+
+    const std::string& CodiceZonaCorrente() const { return zona_; }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    // Covers the parent and comes to the front.
+    void mostra();
+    QString testo(TestoParametri chiave, std::initializer_list<std::string_view> valori = {}) const;
+    char separatore() const { return contesto_.stato.SeparatoreDecimale; }
+    platform::db::Database& db() const { return contesto_.stato.DatabaseProgetto; }
+    // Tells the user why a save wrote nothing; false, for the caller to return.
+    bool rifiuta(const EsitoSalvataggio& esito, const QString& etichettaRiga);
+    bool scritturaFallita(const std::exception& errore);
+
+    ContestoFinestra contesto_;
+    std::string zona_;
+};

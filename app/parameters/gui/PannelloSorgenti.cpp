@@ -1,0 +1,192 @@
+#include "app/parameters/gui/PannelloSorgenti.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/common/ProgramState.h"
+#include "app/parameters/gui/AspettoParametri.h"
+#include "platform/db/Error.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
+
+using platform::ui::FlexGrid;
+using platform::ui::Twip;
+using T = TestoParametri;
+
+namespace {
+constexpr int kColonne = 1 + kDimensioniSorgente;
+constexpr int kLarghezze[kColonne] = {3100, 960, 960, 960, 900, 900, 900, 900, 900, 900};
+const char* const kNomiSimboli[kDimensioniSorgente] = {"Label16", "Label23", "Label24", "Label17", "Label18",
+                                                        "Label19", "Label25", "Label20", "Label21"};
+
+QLabel* Etichetta(const char* nome, const QString& testo, QWidget* genitore, bool grassetto = false) {
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(QString::fromLatin1(nome));
+    if (grassetto)
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+}  // namespace
+
+PannelloSorgenti::PannelloSorgenti(const ContestoFinestra& contesto, QWidget* genitore)
+    : PannelloParametri(contesto, "FrameNew", genitore) {
+    titolo_ = TitoloPannello("Tit3", this);
+    schema_ = new QPushButton(testo(T::Command22), this);
+    schema_->setObjectName(QStringLiteral("Command22"));
+    legenda_ = new QPushButton(testo(T::PulsanteLegenda), this);
+    legenda_->setObjectName(QStringLiteral("PulsanteLegenda"));
+    esporta_ = new QPushButton(testo(T::Esporta), this);
+    esporta_->setObjectName(QStringLiteral("Command32"));
+    stampa_ = new QPushButton(testo(T::Stampa), this);
+    stampa_->setObjectName(QStringLiteral("Command33"));
+    // Printing and export belong to their own parts of the program, which connect these buttons.
+    esporta_->setEnabled(false);
+    stampa_->setEnabled(false);
+
+    griglia_ = new FlexGrid(this);
+    griglia_->setObjectName(QStringLiteral("G1"));
+    SoloSegni(*griglia_);
+    griglia_->tableView()->setFont(QFont(QStringLiteral("Small Fonts"), 7));
+    connect(griglia_->tableView(), &QTableView::clicked, this,
+            [this](const QModelIndex& i) { clickGriglia(i.row(), i.column()); });
+
+    // The heads stand over the grid's columns: groups above, symbols below them. Heads and
+    // grid share one block as wide as the columns, so each head stays over its column.
+    auto* tabella = new QWidget(this);
+    auto* teste = new QGridLayout;
+    teste->setContentsMargins(1, 0, 0, 0);
+    teste->setHorizontalSpacing(0);
+    teste->addWidget(Etichetta("Label10", testo(T::Label10), tabella, true), 0, 0, 2, 1);
+    teste->addWidget(Etichetta("Label15", testo(T::Label15), tabella, true), 0, 1, 1, 3, Qt::AlignCenter);
+    teste->addWidget(Etichetta("Label14", testo(T::Label14), tabella, true), 0, 4, 1, 4, Qt::AlignCenter);
+    teste->addWidget(Etichetta("Label11", testo(T::Label11), tabella, true), 0, 8, 1, 2, Qt::AlignCenter);
+    int larghezza = 0;
+    for (int i = 0; i < kDimensioniSorgente; ++i) {
+        simboli_[i] = Etichetta(kNomiSimboli[i], QString::fromLatin1(DimensioniSorgente()[i].simbolo), tabella);
+        teste->addWidget(simboli_[i], 1, i + 1);
+    }
+    for (int c = 0; c < kColonne; ++c) {
+        teste->setColumnMinimumWidth(c, Twip(kLarghezze[c]));
+        larghezza += Twip(kLarghezze[c]);
+    }
+    teste->setColumnStretch(kColonne, 1);
+    griglia_->setParent(tabella);
+    auto* blocco = new QVBoxLayout(tabella);
+    blocco->setContentsMargins(0, 0, 0, 0);
+    blocco->addLayout(teste);
+    blocco->addWidget(griglia_, 1);
+    tabella->setFixedWidth(larghezza + griglia_->tableView()->verticalScrollBar()->sizeHint().width() + 4);
+
+    casella_ = new CasellaValore("InDato4", separatore(), this);
+    casella_->setMaximumWidth(Twip(1215));
+    connect(casella_, &CasellaValore::tastoRilasciato, this, &PannelloSorgenti::scrivi);
+    connect(casella_, &QLineEdit::textEdited, this, &PannelloSorgenti::scrivi);
+    auto* label8 = Etichetta("Label8", testo(T::Label8), this);
+    label8->setWordWrap(true);
+    auto* chiudiPulsante = new QPushButton(testo(T::Chiudi), this);
+    chiudiPulsante->setObjectName(QStringLiteral("Command21"));
+    connect(chiudiPulsante, &QPushButton::clicked, this, &PannelloSorgenti::chiudi);
+
+    auto* comandi = new QHBoxLayout;
+    comandi->addWidget(schema_);
+    comandi->addWidget(legenda_);
+    comandi->addWidget(Etichetta("Label22", testo(T::Label22), this), 1);
+    comandi->addWidget(esporta_);
+    comandi->addWidget(stampa_);
+    auto* valore = new QHBoxLayout;
+    valore->addWidget(Etichetta("Label9", testo(T::InserimentoModifica), this, true));
+    valore->addWidget(casella_);
+    valore->addWidget(label8, 1);
+    valore->addWidget(chiudiPulsante, 0, Qt::AlignBottom);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(titolo_);
+    colonna->addLayout(comandi);
+    colonna->addWidget(tabella, 1, Qt::AlignLeft);
+    colonna->addLayout(valore);
+    SettaGrigliaParCont();
+}
+
+void PannelloSorgenti::SettaGrigliaParCont() {
+    griglia_->setRows(2);
+    griglia_->setCols(kColonne);
+    griglia_->setFixedRows(0);
+    griglia_->setFixedCols(0);
+    for (int c = 0; c < kColonne; ++c) {
+        griglia_->setColWidth(c, kLarghezze[c]);
+        griglia_->setColAlignment(c, platform::ui::kAlignLeftCenter);
+    }
+    griglia_->setRows(0);
+}
+
+void PannelloSorgenti::VedoParCont(const std::string& codiceZona) {
+    zona_ = codiceZona;
+    // Every filling starts afresh: a choice or a box of an earlier listing writes nothing here.
+    riga_ = -1;
+    colonna_ = 1;
+    casella_->clear();
+    titolo_->setText(testo(T::Tit3, {codiceZona}));
+    SettaGrigliaParCont();
+    for (const RigaSorgente& r : LeggiDimensioniSorgente(db(), codiceZona, contesto_.stato.italiano(), separatore())) {
+        QString riga = QString::fromStdString(r.nome);
+        for (const std::string& v : r.valori)
+            riga += '\t' + QString::fromStdString(v);
+        griglia_->addItem(riga);
+        griglia_->setRowData(griglia_->rows() - 1, r.id);
+    }
+    mostra();
+}
+
+void PannelloSorgenti::clickGriglia(int riga, int colonna) {
+    if (riga < 0 || riga >= griglia_->rows())
+        return;
+    colonna_ = colonna < 1 || colonna >= kColonne ? 1 : colonna;
+    MarcaRigaScelta(*griglia_, riga_, riga);
+    riga_ = riga;
+    casella_->setText(griglia_->textMatrix(riga_, colonna_));
+    casella_->setFocus();
+    casella_->selectAll();
+}
+
+void PannelloSorgenti::scrivi() {
+    if (riga_ < 0 || riga_ >= griglia_->rows())
+        return;
+    griglia_->setTextMatrix(riga_, colonna_, TestoDaScrivere(casella_->text()));
+    MarcaScritta(*griglia_, riga_, colonna_);
+}
+
+bool PannelloSorgenti::SalvaParCont() {
+    if (griglia_->rows() == 0)
+        return true;
+    ZeriAiVuoti(*griglia_, 0, 1, kDimensioniSorgente);
+    std::vector<RigaSorgente> righe;
+    for (int r = 0; r < griglia_->rows(); ++r) {
+        RigaSorgente riga;
+        riga.id = griglia_->rowData(r);
+        for (int i = 0; i < kDimensioniSorgente; ++i)
+            riga.valori[i] = griglia_->textMatrix(r, i + 1).toStdString();
+        righe.push_back(std::move(riga));
+    }
+    try {
+        const EsitoSalvataggio esito = SalvaDimensioniSorgente(db(), righe, separatore());
+        return rifiuta(esito, griglia_->textMatrix(esito.posizione / kDimensioniSorgente, 0));
+    } catch (const platform::db::Error& e) {
+        return scritturaFallita(e);
+    }
+}
+
+void PannelloSorgenti::chiudi() {
+    if (!SalvaParCont())
+        return;
+    MarcaRigaScelta(*griglia_, riga_, -1);
+    riga_ = -1;
+    hide();
+}
+
+const platform::ui::GridView& PannelloSorgenti::G1() const { return griglia_->view(); }
+
+QString PannelloSorgenti::Tit3() const { return titolo_->text(); }

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include "FinestraParametri.h"
+#include "app/parameters/gui/Riepilogo.h"
+#include "app/shell/gui/CatalogoFinestre.h"
+
+namespace parametritest {
+namespace {
+
+// A catalogue of three records listed as IDs 3, 7, 9; only 7 may have its Kd corrected.
+class RiepilogoTest : public ::testing::Test {
+protected:
+    explicit RiepilogoTest(const std::string& lingua = "IT") : p(lingua, ',') {
+        p.catalogo({{7, 2, 1790, 123.456789, 1}, {3, 1, 0.00012, 61.7, 0}, {9, 3, 0, 0, 0}});
+    }
+    Riepilogo& apri() {
+        finestra = std::make_unique<Riepilogo>(p.contesto());
+        finestra->resize(1200, 600);
+        finestra->show();
+        finestra->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        return *finestra;
+    }
+    double stored(const char* campo, int id, const char* tabella = "ElencoContaminanti") {
+        return p.valore(std::string("SELECT ") + campo + " FROM " + tabella + " WHERE ID = ?", {id}).toDouble();
+    }
+    QLineEdit& editor() { return *finestra->InsTab(); }
+    void digita(const char* testo) {
+        editor().clear();
+        QTest::keyClicks(&editor(), testo);
+    }
+    // Focus to the option of the view shown: the editor loses it, as when the user clicks elsewhere.
+    void altrove() {
+        finestra->SelTos()->setFocus();
+        QApplication::processEvents();
+    }
+
+    ProgettoConFinestra p;
+    std::unique_ptr<Riepilogo> finestra;
+};
+
+TEST_F(RiepilogoTest, TheChemicalPhysicalViewOpensFirstWithItsHeadsFormatsAndRowIds) {
+    Riepilogo& w = apri();
+    EXPECT_EQ(w.TipoVista(), kVistaChimicoFisici);
+    EXPECT_EQ(w.windowTitle(), "Database dei parametri");
+    EXPECT_EQ(w.TitoloGriglia(), " Parametri chimico - fisici");
+    EXPECT_TRUE(w.Stampa()->isVisible());
+    EXPECT_TRUE(w.SelChi()->isChecked());
+    const auto& g = w.Griglia();
+    ASSERT_EQ(g.rows(), 4);
+    ASSERT_EQ(g.cols(), 10);
+    EXPECT_EQ(g.fixedCols(), 1);
+    const QStringList teste = {"Contaminante", "MW", "H", "Koc/Kd", "logKow", "Sol (mg/l)", "VaPr (mmHg)",
+                               "Dair (cm2/s)", "Dwat (cm/s2)", ""};
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(g.textMatrix(0, c), teste[c]) << c;
+    EXPECT_TRUE(g.colHidden(9));
+    EXPECT_EQ(g.textMatrix(1, 0), "Sostanza 3");
+    EXPECT_EQ(g.textMatrix(1, 5), "1,20E-04");
+    EXPECT_EQ(g.textMatrix(2, 3), "1,23E+02");
+    EXPECT_EQ(g.textMatrix(2, 9), "1");
+    EXPECT_EQ(g.rowData(1), 3);
+    EXPECT_EQ(g.rowData(2), 7);
+    EXPECT_EQ(g.cellAlignment(1, 0), platform::ui::kAlignLeftCenter);
+    EXPECT_EQ(g.cellAlignment(1, 5), platform::ui::kAlignRightTop);
+    EXPECT_EQ(g.cellAlignment(0, 5), platform::ui::kAlignLeftCenter);
+
+    QTest::mouseClick(w.SelTos(), Qt::LeftButton);
+    EXPECT_EQ(w.TipoVista(), kVistaTossicologici);
+    EXPECT_EQ(w.TitoloGriglia(), " Parametri tossicologici");
+    ASSERT_EQ(w.Griglia().cols(), 5);
+    EXPECT_EQ(w.Griglia().textMatrix(0, 1), "TDI ing.(mg/Kg/giorno)");
+    EXPECT_EQ(w.Griglia().textMatrix(0, 4), "SF inal(mg/Kg/giorno)^-1");
+    EXPECT_EQ(w.Griglia().textMatrix(1, 1), "0,004");
+    EXPECT_EQ(w.Griglia().textMatrix(1, 3), "");
+    EXPECT_EQ(w.Griglia().rowData(1), 0);
+}
+
+TEST_F(RiepilogoTest, TheEditorOpensOnSolubilityAndOnKdOnlyWhereTheCatalogueAllowsIt) {
+    Riepilogo& w = apri();
+    struct Caso {
+        int riga;
+        int colonna;
+        bool apre;
+    };
+    for (const Caso& c : {Caso{1, 5, true}, Caso{3, 5, true}, Caso{2, 3, true}, Caso{1, 3, false},
+                          Caso{1, 0, false}, Caso{0, 5, false}, Caso{2, 4, false}}) {
+        editor().hide();
+        CliccaCella(w.griglia(), c.riga, c.colonna);
+        EXPECT_EQ(editor().isVisible(), c.apre) << c.riga << "," << c.colonna;
+        if (c.apre) {
+            EXPECT_EQ(w.RigaInModifica(), c.riga);
+            EXPECT_EQ(w.ColonnaInModifica(), c.colonna);
+            EXPECT_EQ(editor().text(), w.Griglia().textMatrix(c.riga, c.colonna));
+        }
+    }
+    editor().hide();
+    QTest::mouseClick(w.SelTos(), Qt::LeftButton);
+    CliccaCella(w.griglia(), 1, 2);
+    EXPECT_FALSE(editor().isVisible());
+}
+
+TEST_F(RiepilogoTest, ACommitOnFocusLossWritesTheCellToBothCatalogueTables) {
+    Riepilogo& w = apri();
+    CliccaCella(w.griglia(), 2, 5);
+    digita("2500.5");   // "." becomes the program's ","
+    EXPECT_EQ(editor().text(), "2500,5");
+    altrove();
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_EQ(w.Griglia().textMatrix(2, 5), "2500,5");
+    EXPECT_DOUBLE_EQ(stored("Sol", 7), 2500.5);
+    EXPECT_DOUBLE_EQ(stored("Sol", 7, "ElencoContaminantiUK"), 2500.5);
+    EXPECT_DOUBLE_EQ(stored("KocKol", 7), 123.456789);   // the other cell of the row keeps every digit
+
+    // Drawn again: the saved value in the scientific format.
+    QTest::mouseClick(w.SelTos(), Qt::LeftButton);
+    QTest::mouseClick(w.SelChi(), Qt::LeftButton);
+    EXPECT_EQ(w.Griglia().textMatrix(2, 5), "2,50E+03");
+}
+
+TEST_F(RiepilogoTest, AnUntouchedCellKeepsItsStoredPrecision) {
+    Riepilogo& w = apri();
+    CliccaCella(w.griglia(), 2, 3);
+    ASSERT_TRUE(editor().isVisible());
+    altrove();
+    CliccaCella(w.griglia(), 2, 5);
+    QTest::keyClick(&editor(), Qt::Key_Down);
+    QTest::keyClick(&editor(), Qt::Key_Up);
+    altrove();
+    EXPECT_DOUBLE_EQ(stored("KocKol", 7), 123.456789);
+    EXPECT_DOUBLE_EQ(stored("Sol", 7), 1790);
+    EXPECT_DOUBLE_EQ(stored("Sol", 9), 0);
+}
+
+TEST_F(RiepilogoTest, UpAndDownCommitAndMoveAlongSolubilityOnly) {
+    Riepilogo& w = apri();
+    CliccaCella(w.griglia(), 2, 5);
+    digita("11");
+    QTest::keyClick(&editor(), Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(stored("Sol", 7), 11);
+    EXPECT_EQ(w.RigaInModifica(), 3);
+    EXPECT_TRUE(editor().isVisible());
+    EXPECT_EQ(w.SpostamentoDaTastiera(), 0);
+    // Row 3 shows "0,00E+00": the editor shows it as it stands.
+    digita("33");
+    QTest::keyClick(&editor(), Qt::Key_Down);   // the last row: commit, no move
+    EXPECT_DOUBLE_EQ(stored("Sol", 9), 33);
+    EXPECT_EQ(w.RigaInModifica(), 3);
+    EXPECT_TRUE(editor().isVisible());
+    QTest::keyClick(&editor(), Qt::Key_Up);
+    QTest::keyClick(&editor(), Qt::Key_Up);
+    EXPECT_EQ(w.RigaInModifica(), 1);
+    digita("1");
+    QTest::keyClick(&editor(), Qt::Key_Up);     // row 1: commit, the editor stays on it
+    EXPECT_EQ(w.RigaInModifica(), 1);
+    EXPECT_DOUBLE_EQ(stored("Sol", 3), 1);
+
+    altrove();
+    CliccaCella(w.griglia(), 2, 3);
+    digita("99");
+    QTest::keyClick(&editor(), Qt::Key_Down);   // Koc/Kd: commit, no move
+    EXPECT_DOUBLE_EQ(stored("KocKol", 7), 99);
+    EXPECT_EQ(w.RigaInModifica(), 2);
+    EXPECT_EQ(w.ColonnaInModifica(), 3);
+}
+
+TEST_F(RiepilogoTest, AnEmptiedEditorStoresZeroAndReopensEmpty) {
+    Riepilogo& w = apri();
+    CliccaCella(w.griglia(), 1, 5);
+    Svuota(&editor());
+    altrove();
+    EXPECT_EQ(w.Griglia().textMatrix(1, 5), "0");
+    EXPECT_DOUBLE_EQ(stored("Sol", 3), 0);
+    CliccaCella(w.griglia(), 1, 5);
+    EXPECT_EQ(editor().text(), "");
+}
+
+TEST_F(RiepilogoTest, TextThatIsNoNumberIsRefusedWithAWarningNamingTheContaminant) {
+    Riepilogo& w = apri();
+    CliccaCella(w.griglia(), 2, 5);
+    digita("1,,5");
+    altrove();
+    ASSERT_EQ(p.dialogs.messages().size(), 1u);
+    EXPECT_TRUE(p.dialogs.messages()[0].text.contains("Sostanza 7"));
+    EXPECT_TRUE(p.dialogs.messages()[0].text.contains("Sol (mg/l)"));
+    EXPECT_DOUBLE_EQ(stored("Sol", 7), 1790);
+    EXPECT_EQ(w.Griglia().textMatrix(2, 5), "1,79E+03");
+}
+
+TEST_F(RiepilogoTest, ARecordGoneFromTheCatalogueIsReportedByItsId) {
+    Riepilogo& w = apri();
+    p.db().execute("DELETE FROM ElencoContaminanti WHERE ID = 7");
+    CliccaCella(w.griglia(), 2, 5);
+    digita("5");
+    altrove();
+    ASSERT_EQ(p.dialogs.messages().size(), 1u);
+    EXPECT_TRUE(p.dialogs.messages()[0].text.contains("ID 7"));
+    EXPECT_DOUBLE_EQ(stored("Sol", 7, "ElencoContaminantiUK"), 1790);
+}
+
+TEST_F(RiepilogoTest, ClosingTheWindowCommitsThePendingEditAndAOneRowCatalogueSaves) {
+    p.catalogo({{5, 1, 10, 20, 1}});
+    Riepilogo& w = apri();
+    ASSERT_EQ(w.Griglia().rows(), 2);
+    CliccaCella(w.griglia(), 1, 3);
+    digita("42");
+    finestra->close();
+    EXPECT_DOUBLE_EQ(stored("KocKol", 5), 42);
+    EXPECT_DOUBLE_EQ(stored("Sol", 5), 10);
+    finestra.release();   // deleted on close
+}
+
+TEST_F(RiepilogoTest, TheCatalogueOpensTheSummaryFromItsMenuEntry) {
+    const Catalogo& catalogo = CatalogoFinestre();
+    const auto riga = std::find_if(catalogo.begin(), catalogo.end(),
+                                   [](const RigaCatalogo& r) { return r.finestra == Finestra::Riepilogo; });
+    ASSERT_NE(riga, catalogo.end());
+    EXPECT_EQ(riga->voce, VoceMenu::MenuParametri);
+    ASSERT_TRUE(riga->fabbrica);
+    std::unique_ptr<QWidget> w(riga->fabbrica(p.contesto(), nullptr));
+    EXPECT_TRUE(dynamic_cast<Riepilogo*>(w.get()));
+}
+
+TEST_F(RiepilogoTest, TheViewIsReadAgainEachTimeTheWindowBecomesTheActiveChild) {
+    QMdiArea area;
+    area.resize(1000, 600);
+    auto* riepilogo = new Riepilogo(p.contesto());
+    QMdiSubWindow* sotto = area.addSubWindow(riepilogo);
+    QMdiSubWindow* altra = area.addSubWindow(new QWidget);
+    area.show();
+    sotto->show();
+    altra->show();
+    area.setActiveSubWindow(sotto);
+    QTest::mouseClick(riepilogo->SelTos(), Qt::LeftButton);
+    area.setActiveSubWindow(altra);
+    p.db().execute("UPDATE ElencoContaminanti SET TDIIng = 0.5 WHERE ID = 3");
+    EXPECT_EQ(riepilogo->Griglia().textMatrix(1, 1), "0,004");
+    area.setActiveSubWindow(sotto);
+    EXPECT_EQ(riepilogo->TipoVista(), kVistaTossicologici);
+    EXPECT_EQ(riepilogo->Griglia().textMatrix(1, 1), "0,5");
+}
+
+class RiepilogoIngleseTest : public RiepilogoTest {
+protected:
+    RiepilogoIngleseTest() : RiepilogoTest("UK") {}
+};
+
+TEST_F(RiepilogoIngleseTest, EnglishCaptionsAndTheEnglishCatalogue) {
+    Riepilogo& w = apri();
+    EXPECT_EQ(w.windowTitle(), "Parameters database");
+    EXPECT_EQ(w.SelChi()->text(), "Physico-Chemical Data");
+    EXPECT_EQ(w.Stampa()->text(), "PRINT");
+    EXPECT_EQ(w.Command1()->text(), "Export to Excel");
+    EXPECT_EQ(w.TitoloGriglia(), " Physico-Chemical Data");
+    EXPECT_EQ(w.Griglia().textMatrix(0, 0), "Contaminant");
+    EXPECT_EQ(w.Griglia().textMatrix(1, 0), "Substance 3");
+    QTest::mouseClick(w.SelTos(), Qt::LeftButton);
+    EXPECT_EQ(w.Griglia().textMatrix(0, 1), "TDI ing.(mg/Kg/Day)");
+}
+
+}  // namespace
+}  // namespace parametritest
