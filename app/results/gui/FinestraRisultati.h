@@ -39,6 +39,15 @@ public:
     // The zone picker's call after a click on a zone while this window's tag is the caller.
     virtual void aggiornaDalSelettore() = 0;
 
+    // The result grids' font: "Small Fonts", size 7.
+    static void fontGriglia(platform::ui::FlexGrid& griglia);
+    // Writes row `riga` from texts: a cell marked in `rosse` red, the others black; column 0
+    // light grey where the grid has a fixed column.
+    static void scriviRiga(platform::ui::FlexGrid& griglia, int riga, const std::vector<std::string>& celle,
+                           const std::vector<bool>& rosse);
+    // The zone heading's look: column 0 red and bold.
+    static void intestazioneZona(platform::ui::FlexGrid& griglia, int riga);
+
 protected:
     // What the simple-case opener draws once zone 1 is selected.
     virtual void apriCasoSemplice() = 0;
@@ -49,15 +58,6 @@ protected:
     // Runs `disegno` now, or once after the redraw that is running.
     void ridisegna(const std::function<void()>& disegno);
     bool inRidisegno() const { return inRidisegno_; }
-    // The result grids' font: "Small Fonts", size 7.
-    static void fontGriglia(platform::ui::FlexGrid& griglia);
-    // Writes row `riga` from texts: a cell marked in `rosse` red, the others black; column 0
-    // light grey where the grid has a fixed column.
-    static void scriviRiga(platform::ui::FlexGrid& griglia, int riga, const std::vector<std::string>& celle,
-                           const std::vector<bool>& rosse);
-    // The zone heading's look: column 0 red and bold.
-    static void intestazioneZona(platform::ui::FlexGrid& griglia, int riga);
-
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
