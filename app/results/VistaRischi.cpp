@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
 
 #include "app/common/ProgramState.h"
 #include "app/results/CorniceRisultati.h"
@@ -70,11 +71,45 @@ ZonaVista Vedi(const DatiZona& zona, const OpzioniVistaRischi& o) {
     return v;
 }
 
-double LimiteZona(db::Database& d, const std::string& codice) {
-    db::Recordset rs = d.query("SELECT LimiteAccCanc FROM Zone WHERE CodiceCatastale = ?", {codice});
-    if (rs.eof() || rs[0].isNull())
-        return 0;
-    return rs[0].toDouble();
+// Zone codes match as the tables' NOCASE columns compare them: ASCII letters without case.
+std::string Chiave(std::string codice) {
+    for (char& c : codice)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return codice;
+}
+
+// Each table is read once per fill and its rows parted by zone, in the table's order.
+struct RigaLetta {
+    std::string descrizione;
+    std::vector<std::optional<double>> valori;   // suffix after suffix, pathway after pathway
+};
+using RighePerZona = std::unordered_map<std::string, std::vector<RigaLetta>>;
+
+RighePerZona LeggiMezzo(db::Database& d, const std::string& tabella, const Mezzo& mezzo,
+                        const std::vector<std::string>& suffissi) {
+    std::string sql = "SELECT CodiceCatastaleZona, DescrizioneContaminante";
+    for (const std::string& suffisso : suffissi)
+        for (const char* prefisso : mezzo.percorsi)
+            sql += ", " + db::quote(prefisso + suffisso);
+    sql += " FROM " + db::quote(tabella) + " ORDER BY rowid";
+    RighePerZona righe;
+    for (db::Recordset rs = d.query(sql); !rs.eof(); rs.moveNext()) {
+        RigaLetta riga{rs[1].toText(), {}};
+        for (int i = 2; i < rs.fieldCount(); ++i)
+            riga.valori.push_back(rs[i].isNull() ? std::nullopt : std::optional<double>(rs[i].toDouble()));
+        righe[Chiave(rs[0].toText())].push_back(std::move(riga));
+    }
+    return righe;
+}
+
+// The acceptable risk of each zone code, from its first record; an empty limit reads 0.
+std::unordered_map<std::string, double> LimitiZone(db::Database& d) {
+    std::unordered_map<std::string, double> limiti;
+    for (db::Recordset rs = d.query("SELECT CodiceCatastale, LimiteAccCanc FROM Zone ORDER BY rowid"); !rs.eof();
+         rs.moveNext())
+        limiti.emplace(Chiave(rs[0].toText()), rs[1].isNull() ? 0 : rs[1].toDouble());
+    return limiti;
 }
 
 }  // namespace
@@ -131,6 +166,17 @@ VistaRischi CalcolaVistaRischi(db::Database& d, const ProgramState& stato, const
     const int inizioSP = 1 + (o.suoloSuperficiale ? 6 : 0);
     const int inizioFalda = inizioSP + (o.suoloProfondo ? 2 : 0);
 
+    // The suffixes read: both receptors for the risks, the chosen one for the hazard indices.
+    const std::vector<std::string> suffissi =
+        o.cancerogeni ? std::vector<std::string>{"Res", "Lav"} : std::vector<std::string>{Vedi(DatiZona{}, o).suffisso};
+    const auto leggi = [&](const Mezzo& mezzo, bool mostrato) {
+        return mostrato ? LeggiMezzo(d, radice + mezzo.tabella, mezzo, suffissi) : RighePerZona{};
+    };
+    const RighePerZona righeSS = leggi(kSuperficiale, o.suoloSuperficiale);
+    const RighePerZona righeSP = leggi(kProfondo, o.suoloProfondo);
+    const RighePerZona righeFalda = leggi(kFalda, o.falda);
+    const auto limiti = o.cancerogeni ? LimitiZone(d) : std::unordered_map<std::string, double>{};
+
     std::array<double, 4> area{};   // shallow soil, deep soil, groundwater, free product
     std::optional<double> limiteArea;
     for (int z : ZoneDaMostrare(stato, m)) {
@@ -139,7 +185,11 @@ VistaRischi CalcolaVistaRischi(db::Database& d, const ProgramState& stato, const
         if (!v.mostrata)
             continue;
         const std::string codice = TrovaCodiceZona(m, z);
-        const double limite = o.cancerogeni ? LimiteZona(d, codice) : 1.0;
+        const std::string chiave = Chiave(codice);
+        const auto limiteLetto = limiti.find(chiave);
+        const double limite = !o.cancerogeni ? 1.0 : limiteLetto == limiti.end() ? 0.0 : limiteLetto->second;
+        // Where the zone's values sit among those read; none for a zone without a receptor.
+        const int primoSuffisso = v.suffisso.empty() ? -1 : v.suffisso == "Lav" && o.cancerogeni ? 1 : 0;
         limiteArea = std::min(limiteArea.value_or(limite), limite);
         const std::string intestazione = IntestazioneZona(zona.Descrizione, v.nome);
 
@@ -149,25 +199,18 @@ VistaRischi CalcolaVistaRischi(db::Database& d, const ProgramState& stato, const
         vista.righe.push_back(std::move(testa));
 
         std::array<double, 4> somme{};
-        const auto medio = [&](const Mezzo& mezzo, bool mostrato) {
-            if (!mostrato)
-                return;
-            db::Recordset rs = d.query("SELECT * FROM " + db::quote(radice + mezzo.tabella) +
-                                           " WHERE CodiceCatastaleZona = ? ORDER BY rowid",
-                                       {codice});
-            if (rs.eof())
+        const auto medio = [&](const Mezzo& mezzo, const RighePerZona& lette) {
+            const auto trovate = lette.find(chiave);
+            if (trovate == lette.end())
                 return;
             vista.righe.push_back(Riga(RigaRischi::Tipo::Mezzo, n, Testo(mezzo.intestazione, it)));
-            std::vector<int> campi;
-            for (const char* prefisso : mezzo.percorsi)
-                campi.push_back(v.suffisso.empty() ? -1 : rs.fieldIndex(prefisso + v.suffisso));
-            const int descrizione = rs.fieldIndex("DescrizioneContaminante");
-            for (; !rs.eof(); rs.moveNext()) {
-                RigaRischi riga = Riga(RigaRischi::Tipo::Contaminante, n, "      " + rs[descrizione].toText());
+            const std::size_t percorsi = mezzo.percorsi.size();
+            for (const RigaLetta& letta : trovate->second) {
+                RigaRischi riga = Riga(RigaRischi::Tipo::Contaminante, n, "      " + letta.descrizione);
                 const auto valore = [&](std::size_t i) -> std::optional<double> {
-                    if (campi[i] < 0 || rs[campi[i]].isNull())
+                    if (primoSuffisso < 0)
                         return std::nullopt;
-                    return rs[campi[i]].toDouble();
+                    return letta.valori[static_cast<std::size_t>(primoSuffisso) * percorsi + i];
                 };
                 // A pair of pathways into two columns, their sum into a sub-total and a zone sum.
                 const auto coppia = [&](std::size_t i, int colonna1, int colonna2, int totale, double& somma) {
@@ -197,9 +240,9 @@ VistaRischi CalcolaVistaRischi(db::Database& d, const ProgramState& stato, const
                 vista.righe.push_back(std::move(riga));
             }
         };
-        medio(kSuperficiale, o.suoloSuperficiale);
-        medio(kProfondo, o.suoloProfondo);
-        medio(kFalda, o.falda);
+        medio(kSuperficiale, righeSS);
+        medio(kProfondo, righeSP);
+        medio(kFalda, righeFalda);
 
         RigaRischi totale = Riga(RigaRischi::Tipo::TotaleZona, 5, intestazione);
         const std::array<bool, 4> mostrati{o.suoloSuperficiale, o.suoloProfondo, o.falda, o.falda};
