@@ -43,6 +43,13 @@ std::vector<int> ZoneDaMostrare(const ProgramState& stato, const ModelloProgetto
     return zone;
 }
 
+std::string ChiaveZona(std::string codice) {
+    for (char& c : codice)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return codice;
+}
+
 std::string Maiuscolo(const std::string& testo) {
     std::string esito = testo;
     for (std::size_t i = 0; i < esito.size(); ++i) {

@@ -32,6 +32,10 @@ std::vector<int> ZoneDaMostrare(const ProgramState& stato, const ModelloProgetto
 // (the name empty when the zone has none).
 std::string IntestazioneZona(const std::string& descrizione, const std::string& nomeDestinazione);
 
+// A zone code as the tables' NOCASE columns compare it (ASCII letters without case): the key
+// under which a view that reads a result table once parts its rows by zone.
+std::string ChiaveZona(std::string codice);
+
 // Capitals of a UTF-8 text: ASCII and the Latin-1 letters (à -> À); other characters unchanged.
 std::string Maiuscolo(const std::string& testo);
 

@@ -1,5 +1,7 @@
 #include "app/results/VistaCRA.h"
 
+#include <unordered_map>
+
 #include "app/common/ProgramState.h"
 #include "app/results/CorniceRisultati.h"
 #include "app/store/ModelloProgetto.h"
@@ -35,8 +37,14 @@ VistaCRA CalcolaVistaCRA(db::Database& d, const ProgramState& stato, const Model
         sql += ", " + db::quote(campo);
     for (int i = 1; i <= 9; ++i)
         sql += ", SatCampo" + std::to_string(i);
-    sql += " FROM " + db::quote(tabella) + " WHERE CodiceCatastaleZona = ? ORDER BY rowid";
+    sql += ", CodiceCatastaleZona FROM " + db::quote(tabella) + " ORDER BY rowid";
     const int primoValore = o.idrocarburi ? 1 : 2;
+    const int colonnaZona = primoValore + 18;
+    // The table is read once per fill and its rows parted by zone, in the table's order.
+    db::Recordset rs = d.query(sql);
+    std::unordered_map<std::string, std::vector<db::Recordset::Bookmark>> perZona;
+    for (; !rs.eof(); rs.moveNext())
+        perZona[ChiaveZona(rs[colonnaZona].toText())].push_back(rs.bookmark());
 
     for (int z : ZoneDaMostrare(stato, m)) {
         vista.zonaSelezionata = true;
@@ -50,8 +58,11 @@ VistaCRA CalcolaVistaCRA(db::Database& d, const ProgramState& stato, const Model
         vista.righe.push_back(std::move(testa));
         vista.righe.push_back({});
 
-        db::Recordset rs = d.query(sql, {TrovaCodiceZona(m, z)});
-        for (; !rs.eof(); rs.moveNext()) {
+        const auto righe = perZona.find(ChiaveZona(TrovaCodiceZona(m, z)));
+        if (righe == perZona.end())
+            continue;
+        for (const db::Recordset::Bookmark segno : righe->second) {
+            rs.setBookmark(segno);
             RigaCRA riga;
             riga.tipo = RigaCRA::Tipo::Contaminante;
             riga.celle[0] = "      " + rs[0].toText();

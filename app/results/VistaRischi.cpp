@@ -71,14 +71,6 @@ ZonaVista Vedi(const DatiZona& zona, const OpzioniVistaRischi& o) {
     return v;
 }
 
-// Zone codes match as the tables' NOCASE columns compare them: ASCII letters without case.
-std::string Chiave(std::string codice) {
-    for (char& c : codice)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return codice;
-}
-
 // Each table is read once per fill and its rows parted by zone, in the table's order.
 struct RigaLetta {
     std::string descrizione;
@@ -98,7 +90,7 @@ RighePerZona LeggiMezzo(db::Database& d, const std::string& tabella, const Mezzo
         RigaLetta riga{rs[1].toText(), {}};
         for (int i = 2; i < rs.fieldCount(); ++i)
             riga.valori.push_back(rs[i].isNull() ? std::nullopt : std::optional<double>(rs[i].toDouble()));
-        righe[Chiave(rs[0].toText())].push_back(std::move(riga));
+        righe[ChiaveZona(rs[0].toText())].push_back(std::move(riga));
     }
     return righe;
 }
@@ -108,7 +100,7 @@ std::unordered_map<std::string, double> LimitiZone(db::Database& d) {
     std::unordered_map<std::string, double> limiti;
     for (db::Recordset rs = d.query("SELECT CodiceCatastale, LimiteAccCanc FROM Zone ORDER BY rowid"); !rs.eof();
          rs.moveNext())
-        limiti.emplace(Chiave(rs[0].toText()), rs[1].isNull() ? 0 : rs[1].toDouble());
+        limiti.emplace(ChiaveZona(rs[0].toText()), rs[1].isNull() ? 0 : rs[1].toDouble());
     return limiti;
 }
 
@@ -185,7 +177,7 @@ VistaRischi CalcolaVistaRischi(db::Database& d, const ProgramState& stato, const
         if (!v.mostrata)
             continue;
         const std::string codice = TrovaCodiceZona(m, z);
-        const std::string chiave = Chiave(codice);
+        const std::string chiave = ChiaveZona(codice);
         const auto limiteLetto = limiti.find(chiave);
         const double limite = !o.cancerogeni ? 1.0 : limiteLetto == limiti.end() ? 0.0 : limiteLetto->second;
         // Where the zone's values sit among those read; none for a zone without a receptor.
