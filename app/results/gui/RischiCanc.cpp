@@ -48,6 +48,7 @@ QLabel* BarraTitolo(QWidget* genitore, const char* nome, const QString& testo) {
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     l->setStyleSheet(QStringLiteral("color: rgb(255,255,255); background-color: rgb(0,0,128);"));
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
 }
 
