@@ -15,4 +15,6 @@ public:
     virtual void mostraSelettoreZone() {}
     // An open window that shows chosen zones; null when it is not open or shows none.
     virtual VistaZone* vistaZone(Finestra /*nome*/) const { return nullptr; }
+    // The picker closes with the result window that showed it.
+    virtual void chiudiSelettoreZone() {}
 };

@@ -6,6 +6,9 @@
 #include "app/entry/gui/DatiIniziali.h"
 #include "app/entry/gui/ContNeiPunti.h"
 #include "app/parameters/gui/Riepilogo.h"
+#include "app/results/gui/CRA.h"
+#include "app/results/gui/RischiCanc.h"
+#include "app/results/gui/RischiNonCanc.h"
 #include "app/screening/gui/Livello1.h"
 #include "app/screening/gui/Statistiche.h"
 #include "app/shell/gui/Info.h"
@@ -47,12 +50,13 @@ const Catalogo& CatalogoFinestre() {
         {F::Sito, std::nullopt, FaiSito, Posto::Separata, 5, 14},
         {F::Riepilogo, V::MenuParametri, FaiRiepilogo, Posto::Figlia, 6, 11},
         {F::Statistiche, V::MenuStat, FaiStatistiche, Posto::Figlia, 7, 15},
-        {F::RischiCanc, V::MenuRischiCanc, nullptr, Posto::Figlia, 8, 12},
-        {F::RischiNonCanc, V::MenuRischiNonCanc, nullptr, Posto::Figlia, 9, 13},
+        {F::RischiCanc, V::MenuRischiCanc, FaiRischiCanc, Posto::Figlia, 8, 12},
+        {F::RischiNonCanc, V::MenuRischiNonCanc, FaiRischiNonCanc, Posto::Figlia, 9, 13},
         {F::HIFalda, V::MenuHi, nullptr, Posto::Figlia, 10, 6},
-        {F::CRA, V::MenuCra, nullptr, Posto::Figlia, 11, 3},
+        {F::CRA, V::MenuCra, FaiCRA, Posto::Figlia, 11, 3},
         {F::RischiIdrocarburi, V::MenuRischiIdrocarburi, nullptr, Posto::Figlia, 12, 0},
-        {F::CRAIdrocarburi, V::MenuCraIdrocarburi, nullptr, Posto::Figlia, 13, 0},
+        // Closed on a project change too: its rows belong to the project it was opened on.
+        {F::CRAIdrocarburi, V::MenuCraIdrocarburi, FaiCRAIdrocarburi, Posto::Figlia, 13, 16},
         {F::Grafici, V::MenuPeso, nullptr, Posto::Figlia, 14, 5},
         {F::Info, V::MenuInfo, FaiInfo, Posto::Separata, 15, 7, Lingua::Italiano},
         {F::InfoUK, V::MenuInfo, FaiInfoUK, Posto::Separata, 16, 8, Lingua::Inglese},

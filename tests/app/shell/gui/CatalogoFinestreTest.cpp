@@ -27,5 +27,5 @@ TEST(CatalogoFinestre, ClosingListsInTheirOrder) {
     EXPECT_EQ(nomi(ListaChiusura(catalogo, &RigaCatalogo::inScaricaTutto)),
               (std::vector<std::string>{"Contaminanti", "ContNeiPunti", "CRA", "DatiIniziali", "Grafici", "HIFalda",
                                         "Info", "InfoUK", "Livello1", "Percorsi", "Riepilogo", "RischiCanc",
-                                        "RischiNonCanc", "Sito", "Statistiche"}));
+                                        "RischiNonCanc", "Sito", "Statistiche", "CRAIdrocarburi"}));
 }

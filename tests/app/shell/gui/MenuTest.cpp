@@ -384,6 +384,9 @@ TEST_F(MenuPrincipale, ClosingListsCloseTheirWindowsOnly) {
 }
 
 TEST_F(MenuPrincipale, AnEntryWhoseWindowIsNotBuiltStaysDisabled) {
+    for (RigaCatalogo& riga : catalogo)
+        if (riga.finestra == Finestra::CRA)
+            riga.fabbrica = nullptr;
     Menu& m = apri("IT");
     dialogs.chooseFile(QString::fromStdString(testshell::progettoCon(cartella, "p.mdb", 1, 1)));
     m.onMenuApri();

@@ -1,0 +1,181 @@
+#include "app/results/gui/CRA.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/common/ProgramState.h"
+#include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/results/CorniceRisultati.h"
+#include "app/results/TestiCRA.h"
+#include "app/results/VistaCRA.h"
+#include "app/risk/CalcolaRischi.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Twips.h"
+
+using platform::ui::FlexGrid;
+using platform::ui::Twip;
+using T = TestoCRA;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* Etichetta(QWidget* genitore, const char* nome, const QString& testo) {
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(QString::fromLatin1(nome));
+    return l;
+}
+
+// A group head over three grid columns: framed, centred.
+QLabel* TestaGruppo(QWidget* genitore, const char* nome, const QString& testo, int sinistra, int larghezza) {
+    auto* l = Etichetta(genitore, nome, testo);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(Twip(sinistra), 0, Twip(larghezza), Twip(255));
+    return l;
+}
+
+}  // namespace
+
+CRA::CRA(const ContestoFinestra& contesto, bool idrocarburi, QWidget* parent)
+    : FinestraRisultati(contesto, idrocarburi ? Finestra::CRAIdrocarburi : Finestra::CRA, parent),
+      idrocarburi_(idrocarburi) {
+    const bool it = italiano();
+    Command1().setMinimumWidth(Twip(1755));
+
+    // The group heads stand over the grid's columns 1-3, 4-6 and 7-9, whose widths are fixed.
+    auto* teste = new QWidget(this);
+    teste->setFixedHeight(Twip(255) + 2);
+    TestaGruppo(teste, "Label2", Q(Testo(T::Residenziale, it)), 3315, 2700);
+    TestaGruppo(teste, "Label3", Q(Testo(T::Industriale, it)), 6000, 2715);
+    TestaGruppo(teste, "Label4", Q(Testo(T::Protezione, it)), 8700, 2715);
+
+    griglia_ = new FlexGrid(this);
+    griglia_->setObjectName("Griglia");
+    fontGriglia(*griglia_);
+
+    auto* legenda = new QWidget(this);
+    legenda->setObjectName("Label1");
+    auto* nota = Etichetta(legenda, "Label7", Q(Testo(T::NotaRossi, it)));
+    nota->setWordWrap(true);
+    nota->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
+    auto* voci = new QHBoxLayout;
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(Etichetta(legenda, "Label8", Q(Testo(T::LegendaSS, it))));
+    sinistra->addWidget(Etichetta(legenda, "Label6", Q(Testo(T::LegendaSP, it))));
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(Etichetta(legenda, "Label10", Q(Testo(T::LegendaFalda, it))));
+    destra->addWidget(Etichetta(legenda, "Label11", Q(Testo(T::LegendaEluato, it))));
+    voci->addLayout(sinistra);
+    voci->addLayout(destra);
+    voci->addStretch(1);
+    auto* colonnaLegenda = new QVBoxLayout(legenda);
+    colonnaLegenda->setContentsMargins(0, 0, 0, 0);
+    colonnaLegenda->addWidget(nota);
+    colonnaLegenda->addLayout(voci);
+    if (!idrocarburi) {
+        auto* punto = Etichetta(legenda, "Label5", QStringLiteral("."));
+        punto->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
+        colonnaLegenda->addWidget(punto);
+    }
+
+    auto* excel = new QPushButton(Q(Testo(T::EsportaExcel, it)), this);
+    excel->setObjectName("Command5");
+    auto* csv = new QPushButton(Q(Testo(T::EsportaCsv, it)), this);
+    csv->setObjectName("Command19");
+    auto* stampa = new QPushButton(Q(Testo(T::Stampa, it)), this);
+    stampa->setObjectName("Command2");
+    auto* pulsanti = new QVBoxLayout;
+    for (QPushButton* p : {excel, csv, stampa}) {
+        p->setMinimumWidth(Twip(1935));
+        pulsanti->addWidget(p);
+    }
+    pulsanti->addStretch(1);
+
+    auto* testa = new QHBoxLayout;
+    testa->addWidget(&Command1());
+    testa->addStretch(1);
+    auto* piede = new QHBoxLayout;
+    piede->addWidget(legenda, 1);
+    piede->addLayout(pulsanti);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addLayout(testa);
+    colonna->addWidget(teste);
+    colonna->addWidget(griglia_, 1);
+    colonna->addLayout(piede);
+
+    connect(griglia_->tableView(), &QTableView::clicked, this, [this] { clickGriglia(); });
+    connect(csv, &QPushButton::clicked, this, [this] {
+        const ContestoFinestra& c = this->contesto();
+        EsportaRisultatiCsv({c.dialogs, this, c.stato, c.modello, c.notifier},
+                            idrocarburi_ ? FileRisultati::CRAIdrocarburi : FileRisultati::CRA);
+    });
+
+    SettaGriglia();
+    VedoDati();
+}
+
+void CRA::SettaGriglia() {
+    griglia_->setRows(1);
+    griglia_->setCols(kColonneCRA);
+    griglia_->setFixedRows(1);
+    griglia_->setFixedCols(1);
+    const std::vector<std::string> teste = TesteCRA(italiano());
+    for (int c = 0; c < kColonneCRA; ++c) {
+        const bool nomi = c == 0;
+        griglia_->setColWidth(c, nomi ? 3300 : 900);
+        griglia_->setColAlignment(c, nomi ? platform::ui::kAlignLeftCenter : platform::ui::kAlignRightTop);
+        griglia_->setFixedAlignment(c, nomi ? platform::ui::kAlignLeftCenter : platform::ui::kAlignCenterTop);
+        griglia_->setTextMatrix(0, c, Q(teste[c]));
+    }
+}
+
+void CRA::VedoDati() {
+    ridisegna([this] { riempi(); });
+}
+
+void CRA::riempi() {
+    const ContestoFinestra& c = contesto();
+    griglia_->hide();
+    griglia_->setRows(1);
+    saturazione_.clear();
+    const OpzioniVistaCRA o{idrocarburi_, italiano(), separatore()};
+    VistaCRA vista = CalcolaVistaCRA(c.stato.DatabaseProgetto, c.stato, c.modello, o);
+    griglia_->setRows(1 + static_cast<int>(vista.righe.size()));
+    for (std::size_t i = 0; i < vista.righe.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        scriviRiga(*griglia_, r, vista.righe[i].celle, vista.righe[i].rosse);
+        if (vista.righe[i].tipo == RigaCRA::Tipo::Zona)
+            intestazioneZona(*griglia_, r);
+    }
+    saturazione_ = std::move(vista.saturazione);
+    griglia_->show();
+    if (!vista.zonaSelezionata && !c.stato.casoSemplice())
+        selezioneZone();
+}
+
+void CRA::clickGriglia() {
+    const auto trovato = saturazione_.find({griglia_->row(), griglia_->col()});
+    if (trovato == saturazione_.end() || trovato->second <= 0)
+        return;
+    const bool it = italiano();
+    const std::string testo = Testo(idrocarburi_ ? T::SopraSaturazioneIdrocarburi : T::SopraSaturazione, it) +
+                              Scientifico(trovato->second, separatore());
+    contesto().dialogs.message(this, Q(testo), QStringLiteral("Corvanel31"), platform::ui::Dialogs::Icon::None,
+                               platform::ui::Dialogs::Buttons::Ok);
+}
+
+QWidget* FaiCRA(const ContestoFinestra& contesto, QWidget* genitore) {
+    CalcolaRischi(contesto.stato, contesto.modello, contesto.notifier);
+    return new CRA(contesto, false, genitore);
+}
+
+QWidget* FaiCRAIdrocarburi(const ContestoFinestra& contesto, QWidget* genitore) {
+    CalcolaRischi(contesto.stato, contesto.modello, contesto.notifier);
+    return new CRA(contesto, true, genitore);
+}

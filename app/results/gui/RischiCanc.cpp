@@ -1,0 +1,268 @@
+#include "app/results/gui/RischiCanc.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/common/ProgramState.h"
+#include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/results/LimitiZone.h"
+#include "app/results/TestiRischi.h"
+#include "app/results/gui/GriglieRischi.h"
+#include "app/risk/CalcolaRischi.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Twips.h"
+
+using platform::ui::FlexGrid;
+using platform::ui::Twip;
+using T = TestoRischi;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
+    auto* p = new QPushButton(testo, genitore);
+    p->setObjectName(QString::fromLatin1(nome));
+    return p;
+}
+
+QCheckBox* Casella(QWidget* genitore, const char* nome, const QString& testo) {
+    auto* c = new QCheckBox(testo, genitore);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setChecked(true);
+    return c;
+}
+
+// The panel's title bars: white on dark blue, framed, centred.
+QLabel* BarraTitolo(QWidget* genitore, const char* nome, const QString& testo) {
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setStyleSheet(QStringLiteral("color: rgb(255,255,255); background-color: rgb(0,0,128);"));
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return l;
+}
+
+}  // namespace
+
+RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
+    : FinestraRisultati(contesto, Finestra::RischiCanc, parent) {
+    const bool it = italiano();
+    auto* limiti = Pulsante(this, "Command3", Q(Testo(T::LimitiRischi, it)));
+    auto* csv = Pulsante(this, "Command19", Q(Testo(T::EsportaCsv, it)));
+    auto* stampa = Pulsante(this, "Command13", Q(Testo(T::Stampa, it)));
+    auto* excel = Pulsante(this, "Command5", Q(Testo(T::EsportaExcel, it)));
+    for (QPushButton* p : {&Command1(), limiti, csv, stampa, excel})
+        p->setMinimumWidth(Twip(2175));
+    titolo_ = new QLabel(Q(Testo(T::TitoloCanc, it)), this);
+    titolo_->setObjectName("Titolo1");
+    titolo_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    griglia_ = new FlexGrid(this);
+    griglia_->setObjectName("Griglia");
+    totali_ = new FlexGrid(this);
+    totali_->setObjectName("GrigliaTotali");
+    fontGriglia(*griglia_);
+    fontGriglia(*totali_);
+    auto* tipoCampione = new QLabel(Q(Testo(T::TipoCampione, it)), this);
+    tipoCampione->setObjectName("Label2");
+    selSS_ = Casella(this, "SelSS", Q(Testo(T::SelSS, it)));
+    selSP_ = Casella(this, "SelSP", Q(Testo(T::SelSP, it)));
+    selF_ = Casella(this, "SelF", Q(Testo(T::SelF, it)));
+    auto* visualizza = new QLabel(Q(Testo(T::VisualizzaZone, it)), this);
+    visualizza->setObjectName("Label1");
+    selResidenti_ = Casella(this, "SelResidenti", Q(Testo(T::Residenti, it)));
+    selLavoratori_ = Casella(this, "SelLavoratori", Q(Testo(T::Lavoratori, it)));
+
+    auto* comandi = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{&Command1(), limiti, csv, stampa, excel})
+        comandi->addWidget(w);
+    comandi->addStretch(1);
+    auto* caselle = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{tipoCampione, selSS_, selSP_, selF_})
+        caselle->addWidget(w);
+    caselle->addStretch(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{visualizza, selResidenti_, selLavoratori_})
+        caselle->addWidget(w);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addLayout(comandi);
+    colonna->addWidget(titolo_);
+    colonna->addWidget(griglia_, 4755);
+    colonna->addWidget(totali_, 1875);
+    colonna->addLayout(caselle);
+
+    for (QCheckBox* c : {selSS_, selSP_, selF_, selResidenti_, selLavoratori_})
+        connect(c, &QCheckBox::clicked, this, [this] { VedoDati(); });
+    connect(limiti, &QPushButton::clicked, this, &RischiCanc::mostraLimiti);
+    connect(csv, &QPushButton::clicked, this, [this] {
+        const ContestoFinestra& c = this->contesto();
+        EsportaRisultatiCsv({c.dialogs, this, c.stato, c.modello, c.notifier}, FileRisultati::RischiCanc);
+    });
+    costruisciLimiti();
+
+    OpzioniVistaRischi opzioni;
+    opzioni.italiano = it;
+    colonne_ = LayoutRischi(opzioni);
+    SettaGrigliaRischi(*griglia_, colonne_);
+    VedoDati();
+}
+
+void RischiCanc::VedoDati() {
+    ridisegna([this] { riempi(); });
+}
+
+void RischiCanc::riempi() {
+    const ContestoFinestra& c = contesto();
+    OpzioniVistaRischi o;
+    o.cancerogeni = true;
+    o.italiano = italiano();
+    o.separatore = separatore();
+    o.suoloSuperficiale = selSS_->isChecked();
+    o.suoloProfondo = selSP_->isChecked();
+    o.falda = selF_->isChecked();
+    o.residenti = selResidenti_->isChecked();
+    o.lavoratori = selLavoratori_->isChecked();
+    const VistaRischi vista = CalcolaVistaRischi(c.stato.DatabaseProgetto, c.stato, c.modello, o);
+    colonne_ = vista.colonne;
+    RiempiGriglieRischi(*griglia_, *totali_, vista);
+}
+
+// The panel lies over the grids; the choice box inside it over the panel's grid.
+void RischiCanc::costruisciLimiti() {
+    const bool it = italiano();
+    frameLimiti_ = new QFrame(this);
+    frameLimiti_->setObjectName("FrameLimiti");
+    frameLimiti_->setFrameShape(QFrame::Panel);
+    frameLimiti_->setFrameShadow(QFrame::Raised);
+    frameLimiti_->setAutoFillBackground(true);
+    frameLimiti_->setGeometry(Twip(1800), Twip(1320), Twip(8115), Twip(5295));
+    auto* titolo = BarraTitolo(frameLimiti_, "Label4", Q(Testo(T::TitoloLimiti, it)));
+    limiti_ = new FlexGrid(frameLimiti_);
+    limiti_->setObjectName("GrigliaLimiti");
+    auto* suggerimento = new QLabel(Q(Testo(T::SuggerimentoLimiti, it)), frameLimiti_);
+    suggerimento->setObjectName("Label5");
+    auto* chiudi = Pulsante(frameLimiti_, "Command2", Q(Testo(T::Chiudi, it)));
+    auto* piede = new QHBoxLayout;
+    piede->addWidget(suggerimento, 1);
+    piede->addWidget(chiudi);
+    auto* colonna = new QVBoxLayout(frameLimiti_);
+    colonna->addWidget(titolo);
+    colonna->addWidget(limiti_, 1);
+    colonna->addLayout(piede);
+
+    frameScegli_ = new QFrame(frameLimiti_);
+    frameScegli_->setObjectName("FrameScegli");
+    frameScegli_->setFrameShape(QFrame::Panel);
+    frameScegli_->setFrameShadow(QFrame::Raised);
+    frameScegli_->setAutoFillBackground(true);
+    frameScegli_->setGeometry(Twip(1920), Twip(1260), Twip(4335), Twip(2655));
+    auto* titoloScelta = BarraTitolo(frameScegli_, "Label3", Q(Testo(T::LimiteZona, it)));
+    auto* scelte = new QVBoxLayout(frameScegli_);
+    scelte->addWidget(titoloScelta);
+    const char* nomi[] = {"Sel1", "Sel2", "Sel3"};
+    const char* testi[] = {"1,00E-04", "1,00E-05", "1,00E-06"};
+    for (int i = 0; i < 3; ++i) {
+        sel_[i] = new QRadioButton(QString::fromLatin1(testi[i]), frameScegli_);
+        sel_[i]->setObjectName(QString::fromLatin1(nomi[i]));
+        scelte->addWidget(sel_[i], 0, Qt::AlignHCenter);
+    }
+    idDellaZona_ = new QLineEdit(frameScegli_);
+    idDellaZona_->setObjectName("IDDellaZona");
+    idDellaZona_->hide();
+    auto* ok = Pulsante(frameScegli_, "Command4", QStringLiteral("OK"));
+    auto* riga = new QHBoxLayout;
+    riga->addStretch(1);
+    riga->addWidget(ok);
+    scelte->addLayout(riga);
+
+    frameScegli_->hide();
+    frameLimiti_->hide();
+    connect(limiti_->tableView(), &QTableView::clicked, this, [this] { clickLimiti(); });
+    connect(ok, &QPushButton::clicked, this, &RischiCanc::okLimite);
+    connect(chiudi, &QPushButton::clicked, this, &RischiCanc::chiudiLimiti);
+}
+
+QWidget& RischiCanc::FrameLimiti() const { return *frameLimiti_; }
+QWidget& RischiCanc::FrameScegli() const { return *frameScegli_; }
+
+// The panel lists every zone as stored now, so it is rebuilt each time it shows.
+void RischiCanc::mostraLimiti() {
+    VedoLimiti();
+    frameLimiti_->show();
+    frameLimiti_->raise();
+}
+
+void RischiCanc::VedoLimiti() {
+    const bool it = italiano();
+    limiti_->setRows(1);
+    limiti_->setCols(2);
+    limiti_->setFixedRows(1);
+    limiti_->setFixedCols(0);
+    limiti_->setColWidth(0, 6000);
+    limiti_->setColWidth(1, 1730);
+    for (int c = 0; c < 2; ++c) {
+        limiti_->setColAlignment(c, platform::ui::kAlignLeftCenter);
+        limiti_->setFixedAlignment(c, platform::ui::kAlignLeftCenter);
+    }
+    limiti_->setTextMatrix(0, 0, Q(Testo(T::CodZona, it)));
+    limiti_->setTextMatrix(0, 1, Q(Testo(T::Limite, it)));
+    const std::vector<RigaLimite> righe = LeggiLimiti(contesto().stato.DatabaseProgetto, separatore());
+    limiti_->setRows(1 + static_cast<int>(righe.size()));
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        limiti_->setTextMatrix(r, 0, Q(righe[i].zona));
+        limiti_->setTextMatrix(r, 1, Q(righe[i].limite));
+        limiti_->setRowData(r, righe[i].id);
+    }
+}
+
+// The marks follow the clicked zone's limit; a limit that is none of the three clears them,
+// so that OK never writes one zone's choice to another.
+void RischiCanc::clickLimiti() {
+    const int r = limiti_->row();
+    if (r <= 0)
+        return;
+    idDellaZona_->setText(QString::number(limiti_->rowData(r)));
+    segna(SceltaDelLimite(limiti_->textMatrix(r, 1).toStdString(), separatore()).value_or(0));
+    frameScegli_->show();
+    frameScegli_->raise();
+}
+
+void RischiCanc::segna(int scelta) {
+    for (int i = 0; i < 3; ++i) {
+        sel_[i]->setAutoExclusive(false);
+        sel_[i]->setChecked(i + 1 == scelta);
+        sel_[i]->setAutoExclusive(true);
+    }
+}
+
+void RischiCanc::okLimite() {
+    int scelta = 0;
+    for (int i = 0; i < 3; ++i)
+        if (sel_[i]->isChecked())
+            scelta = i + 1;
+    if (scelta == 0)
+        return;
+    ScriviLimite(contesto().stato.DatabaseProgetto, idDellaZona_->text().toLong(), ValoreDellaScelta(scelta));
+    VedoLimiti();
+    frameScegli_->hide();
+}
+
+void RischiCanc::chiudiLimiti() {
+    frameScegli_->hide();
+    frameLimiti_->hide();
+    VedoDati();
+}
+
+QWidget* FaiRischiCanc(const ContestoFinestra& contesto, QWidget* genitore) {
+    CalcolaRischi(contesto.stato, contesto.modello, contesto.notifier);
+    return new RischiCanc(contesto, genitore);
+}

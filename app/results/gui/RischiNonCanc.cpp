@@ -1,0 +1,156 @@
+#include "app/results/gui/RischiNonCanc.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/common/ProgramState.h"
+#include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/results/CorniceRisultati.h"
+#include "app/results/TestiRischi.h"
+#include "app/results/gui/GriglieRischi.h"
+#include "app/risk/CalcolaRischi.h"
+#include "app/store/ModelloProgetto.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
+
+using platform::ui::FlexGrid;
+using platform::ui::Twip;
+using T = TestoRischi;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo, int larghezza) {
+    auto* p = new QPushButton(testo, genitore);
+    p->setObjectName(QString::fromLatin1(nome));
+    p->setMinimumWidth(Twip(larghezza));
+    return p;
+}
+
+QCheckBox* Casella(QWidget* genitore, const char* nome, const QString& testo) {
+    auto* c = new QCheckBox(testo, genitore);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setChecked(true);
+    return c;
+}
+
+constexpr const char* kCodici[] = {"B", "A", "L"};
+constexpr T kTitoli[] = {T::TitoloBambini, T::TitoloAdulti, T::TitoloLavoratori};
+
+}  // namespace
+
+RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
+    : FinestraRisultati(contesto, Finestra::RischiNonCanc, parent) {
+    const bool it = italiano();
+    Command1().setMinimumWidth(Twip(1755));
+    titolo_ = new QLabel(Q(Testo(T::TitoloNonCanc, it)), this);
+    titolo_->setObjectName("Titolo1");
+    titolo_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto* csv = Pulsante(this, "Command19", Q(Testo(T::EsportaCsv, it)), 1395);
+    auto* stampa = Pulsante(this, "Command13", Q(Testo(T::Stampa, it)), 1455);
+    auto* excel = Pulsante(this, "Command2", Q(Testo(T::EsportaExcel, it)), 1455);
+    griglia_ = new FlexGrid(this);
+    griglia_->setObjectName("Griglia");
+    totali_ = new FlexGrid(this);
+    totali_->setObjectName("GrigliaTotali");
+    fontGriglia(*griglia_);
+    fontGriglia(*totali_);
+    auto* tipoCampione = new QLabel(Q(Testo(T::TipoCampione, it)), this);
+    tipoCampione->setObjectName("Label2");
+    selSS_ = Casella(this, "SelSS", Q(Testo(T::SelSS, it)));
+    selSP_ = Casella(this, "SelSP", Q(Testo(T::SelSP, it)));
+    selF_ = Casella(this, "SelF", Q(Testo(T::SelF, it)));
+    auto* visualizzazione = new QLabel(Q(Testo(T::Visualizzazione, it)), this);
+    visualizzazione->setObjectName("Label1");
+    const T recettori[] = {T::Bambini, T::Adulti, T::Lavoratori};
+    const char* nomi[] = {"Option1", "Option2", "Option3"};
+    for (int i = 0; i < 3; ++i) {
+        option_[i] = new QRadioButton(Q(Testo(recettori[i], it)), this);
+        option_[i]->setObjectName(QString::fromLatin1(nomi[i]));
+    }
+
+    auto* comandi = new QHBoxLayout;
+    comandi->addWidget(&Command1());
+    comandi->addWidget(titolo_, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{csv, stampa, excel})
+        comandi->addWidget(w);
+    auto* caselle = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{tipoCampione, selSS_, selSP_, selF_})
+        caselle->addWidget(w);
+    caselle->addStretch(1);
+    caselle->addWidget(visualizzazione);
+    for (QRadioButton* o : option_)
+        caselle->addWidget(o);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addLayout(comandi);
+    colonna->addWidget(griglia_, 5115);
+    colonna->addWidget(totali_, 1875);
+    colonna->addLayout(caselle);
+
+    for (int i = 0; i < 3; ++i)
+        connect(option_[i], &QRadioButton::toggled, this, [this, i](bool acceso) {
+            if (!acceso)
+                return;
+            titolo_->setText(Q(Testo(kTitoli[i], italiano())));
+            VedoDati(kCodici[i]);
+        });
+    for (QCheckBox* c : {selSS_, selSP_, selF_})
+        connect(c, &QCheckBox::clicked, this, [this] { aggiornaDalSelettore(); });
+    connect(csv, &QPushButton::clicked, this, [this] {
+        const ContestoFinestra& c = this->contesto();
+        EsportaRisultatiCsv({c.dialogs, this, c.stato, c.modello, c.notifier}, FileRisultati::RischiNonCanc);
+    });
+
+    // Loaded empty: no column until a receptor is chosen, the totals' heads alone.
+    griglia_->setCols(0);
+    griglia_->setRows(1);
+    OpzioniVistaRischi o;
+    o.cancerogeni = false;
+    o.italiano = it;
+    SettaGrigliaTotaliRischi(*totali_, TesteTotaliRischi(o));
+}
+
+std::string RischiNonCanc::recettore() const {
+    for (int i = 0; i < 3; ++i)
+        if (option_[i]->isChecked())
+            return kCodici[i];
+    return {};
+}
+
+void RischiNonCanc::VedoDati(const std::string& tipo) {
+    ridisegna([this, tipo] { riempi(tipo); });
+}
+
+void RischiNonCanc::aggiornaDalSelettore() {
+    if (const std::string tipo = recettore(); !tipo.empty())
+        VedoDati(tipo);
+}
+
+void RischiNonCanc::riempi(const std::string& tipo) {
+    const ContestoFinestra& c = contesto();
+    OpzioniVistaRischi o;
+    o.cancerogeni = false;
+    o.italiano = italiano();
+    o.separatore = separatore();
+    o.suoloSuperficiale = selSS_->isChecked();
+    o.suoloProfondo = selSP_->isChecked();
+    o.falda = selF_->isChecked();
+    o.recettore = tipo;
+    RiempiGriglieRischi(*griglia_, *totali_, CalcolaVistaRischi(c.stato.DatabaseProgetto, c.stato, c.modello, o));
+}
+
+void RischiNonCanc::apriCasoSemplice() {
+    const ModelloProgetto& m = contesto().modello;
+    const auto dest = m.NumeroZone >= 1 ? DestinazioneDi(m.ElencoZone[1].SelDest, true) : std::nullopt;
+    option_[dest && !dest->lavoratori ? 1 : 2]->setChecked(true);
+}
+
+QWidget* FaiRischiNonCanc(const ContestoFinestra& contesto, QWidget* genitore) {
+    CalcolaRischi(contesto.stato, contesto.modello, contesto.notifier);
+    return new RischiNonCanc(contesto, genitore);
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+
+#include "app/results/VistaRischi.h"
+#include "app/results/gui/FinestraRisultati.h"
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+// The hazard-index window: the hazard quotients of the selected zones for one receptor
+// (children, adults or workers), per medium and pathway, with each medium's HI, zone and area
+// totals, values above 1 in red. Nothing is drawn until a receptor is chosen.
+class RischiNonCanc : public FinestraRisultati {
+    Q_OBJECT
+public:
+    explicit RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent = nullptr);
+
+    // Rebuilds both grids for the receptor "B" children, "A" adults or "L" workers.
+    void VedoDati(const std::string& tipo);
+    // The picker's call: a redraw for the receptor chosen, none while no receptor is.
+    void aggiornaDalSelettore() override;
+    // The receptor of the option that is set ("B", "A", "L"); empty while none is.
+    std::string recettore() const;
+
+    // What printing and export read.
+    const platform::ui::FlexGrid& Griglia() const { return *griglia_; }
+    const platform::ui::FlexGrid& GrigliaTotali() const { return *totali_; }
+    QLabel& Titolo1() const { return *titolo_; }
+    QCheckBox& SelSS() const { return *selSS_; }
+    QCheckBox& SelSP() const { return *selSP_; }
+    QCheckBox& SelF() const { return *selF_; }
+    // Option1 children, Option2 adults, Option3 workers.
+    QRadioButton& Option(int n) const { return *option_[n - 1]; }
+
+protected:
+    // Adults for a residential or green zone 1, workers otherwise.
+    void apriCasoSemplice() override;
+
+private:
+    void riempi(const std::string& tipo);
+
+    platform::ui::FlexGrid* griglia_ = nullptr;
+    platform::ui::FlexGrid* totali_ = nullptr;
+    QLabel* titolo_ = nullptr;
+    QCheckBox* selSS_ = nullptr;
+    QCheckBox* selSP_ = nullptr;
+    QCheckBox* selF_ = nullptr;
+    QRadioButton* option_[3] = {};
+};
+
+// The catalogue's maker: the risk computation first, then the window.
+QWidget* FaiRischiNonCanc(const ContestoFinestra& contesto, QWidget* genitore);
