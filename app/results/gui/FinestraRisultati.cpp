@@ -1,0 +1,103 @@
+#include "app/results/gui/FinestraRisultati.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "app/common/ProgramState.h"
+#include "app/common/gui/FinestraPrincipale.h"
+#include "app/results/CorniceRisultati.h"
+#include "app/results/TestiCornice.h"
+#include "platform/ui/FlexGrid.h"
+
+namespace {
+QString testo(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+FinestraRisultati::FinestraRisultati(const ContestoFinestra& contesto, Finestra nome, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), nome_(nome) {
+    setObjectName(QString::fromLatin1(NomeFinestra(nome)));
+    const bool it = italiano();
+    setWindowTitle(testo(DidascaliaRisultati(nome, it)));
+    command1_ = new QPushButton(
+        testo(Testo(nome == Finestra::Grafici ? TestoCornice::SelezioneZona : TestoCornice::SelezioneZone, it)), this);
+    command1_->setObjectName("Command1");
+    command1_->setToolTip(testo(Testo(TestoCornice::SuggerimentoSelezione, it)));
+    connect(command1_, &QPushButton::clicked, this, &FinestraRisultati::selezioneZone);
+}
+
+bool FinestraRisultati::italiano() const { return contesto_.stato.italiano(); }
+
+char FinestraRisultati::separatore() const { return contesto_.stato.SeparatoreDecimale; }
+
+void FinestraRisultati::apriDalMenu() {
+    const bool semplice = PreparaApertura(contesto_.stato, nome_);
+    command1_->setVisible(!semplice);
+    if (semplice)
+        apriCasoSemplice();
+    else
+        contesto_.principale.mostraSelettoreZone();
+}
+
+void FinestraRisultati::selezioneZone() {
+    contesto_.stato.FormChiamante = EtichettaChiamante(nome_);
+    contesto_.principale.mostraSelettoreZone();
+}
+
+void FinestraRisultati::ridisegna(const std::function<void()>& disegno) {
+    if (inRidisegno_) {
+        richiesto_ = disegno;
+        return;
+    }
+    inRidisegno_ = true;
+    std::function<void()> prossimo = disegno;
+    while (prossimo) {
+        richiesto_ = nullptr;
+        try {
+            prossimo();
+        } catch (...) {
+            inRidisegno_ = false;
+            throw;
+        }
+        prossimo = std::move(richiesto_);
+    }
+    inRidisegno_ = false;
+}
+
+void FinestraRisultati::fontGriglia(platform::ui::FlexGrid& griglia) {
+    QFont font(QStringLiteral("Small Fonts"));
+    font.setPointSize(7);
+    griglia.setFont(font);
+}
+
+void FinestraRisultati::scriviRiga(platform::ui::FlexGrid& griglia, int riga, const std::vector<std::string>& celle,
+                                   const std::vector<bool>& rosse) {
+    static const QColor kRosso(255, 0, 0), kNero(0, 0, 0), kGrigio(224, 224, 224);
+    const int colonne = std::min(griglia.cols(), static_cast<int>(celle.size()));
+    for (int c = 0; c < colonne; ++c) {
+        griglia.setTextMatrix(riga, c, QString::fromStdString(celle[c]));
+        if (c > 0 && c < static_cast<int>(rosse.size()))
+            griglia.setCellForeColor(riga, c, rosse[c] ? kRosso : kNero);
+    }
+    if (griglia.fixedCols() > 0)
+        griglia.setCellBackColor(riga, 0, kGrigio);
+}
+
+void FinestraRisultati::intestazioneZona(platform::ui::FlexGrid& griglia, int riga) {
+    griglia.setCellForeColor(riga, 0, QColor(255, 0, 0));
+    griglia.setCellFontBold(riga, 0, true);
+}
+
+void FinestraRisultati::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (aperta_)
+        return;
+    aperta_ = true;
+    apriDalMenu();
+}
+
+void FinestraRisultati::closeEvent(QCloseEvent* event) {
+    contesto_.principale.chiudiSelettoreZone();
+    QWidget::closeEvent(event);
+}
