@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "app/results/CorniceRisultati.h"
 #include "app/results/TestiHIFalda.h"
 #include "platform/db/Recordset.h"
-#include "platform/numbers/Format.h"
 
 namespace db = platform::db;
 using T = TestoHIFalda;
@@ -39,7 +39,9 @@ public:
         SommeZona somme;
         vista.zonaSelezionata = true;
         vista.righe.push_back(RigaConTesto(kColonneHIFalda));
-        RigaRisultato testa = RigaConTesto(kColonneHIFalda, IntestazioneZona(zona, italiano_));
+        const auto destinazione = DestinazioneDi(zona.SelDest, italiano_);
+        RigaRisultato testa = RigaConTesto(
+            kColonneHIFalda, IntestazioneZona(zona.Descrizione, destinazione ? destinazione->nome : std::string()));
         testa[0].rosso = testa[0].grassetto = true;
         vista.righe.push_back(std::move(testa));
         if (auto rs = d_.query("SELECT SAM FROM Zone WHERE CodiceCatastale = ?", {zona.CodiceCatastale}); !rs.eof()) {
@@ -56,7 +58,7 @@ public:
                                {codice, std::string(kTipiHIFalda[t])});
             if (rs.eof())
                 continue;
-            vista.righe.push_back(RigaConTesto(kColonneHIFalda, Maiuscole(Testo(kNomiTipi[t], italiano_))));
+            vista.righe.push_back(RigaConTesto(kColonneHIFalda, Maiuscolo(Testo(kNomiTipi[t], italiano_))));
             for (; !rs.eof(); rs.moveNext())
                 contaminante(rs, kTipiHIFalda[t], somme);
         }
@@ -92,10 +94,12 @@ private:
             if (!colonne[c] || v.isNull())
                 continue;
             const double numero = v.toDouble();
+            // Judged on the value as shown, so a cell never reads 1.00E+00 and "Non Accettabile".
+            const bool oltre = ValoreCella(Scientifico(numero, sep_), sep_) > 1;
             CellaRisultato& cella = riga[c + 1];
-            cella.rosso = numero > 1;
-            cella.testo = accettabilita_ ? Testo(numero > 1 ? T::NonAccettabile : T::Accettabile, italiano_)
-                                         : platform::numbers::scientific(numero, sep_);
+            cella.rosso = oltre;
+            cella.testo = accettabilita_ ? Testo(oltre ? T::NonAccettabile : T::Accettabile, italiano_)
+                                         : Scientifico(numero, sep_);
             if (classeIdro == "MA")
                 somme.madep[c] += numero;
             else if (classeIdro == "TP")
@@ -110,8 +114,8 @@ private:
     void idrocarburi(T titolo, const std::array<double, 4>& somme) {
         RigaRisultato riga = RigaConTesto(kColonneHIFalda, Testo(titolo, italiano_));
         for (int c = 0; c < 4; ++c) {
-            riga[c + 1].testo = platform::numbers::scientific(somme[c], sep_);
-            riga[c + 1].rosso = platform::numbers::scientificValue(somme[c]).value_or(0) > 1;
+            riga[c + 1].testo = Scientifico(somme[c], sep_);
+            riga[c + 1].rosso = ValoreCella(riga[c + 1].testo, sep_) > 1;
         }
         vista.righe.push_back(std::move(riga));
     }
@@ -125,13 +129,12 @@ private:
 
 }  // namespace
 
-VistaHIFalda RigheHIFalda(db::Database& d, const ModelloProgetto& m, const std::array<int, 101>& zoneSelezionate,
+VistaHIFalda RigheHIFalda(db::Database& d, const ModelloProgetto& m, const ProgramState& stato,
                           const std::array<bool, 5>& tipiSpuntati, const std::string& tipoVis, bool italiano,
                           char separatore) {
     Disegno disegno(d, m, tipoVis == "A", italiano, separatore);
-    for (int z = 1; z <= m.NumeroZone && z < static_cast<int>(zoneSelezionate.size()); ++z)
-        if (zoneSelezionate[z] == 1)
-            disegno.zona(z, tipiSpuntati);
+    for (int z : ZoneDaMostrare(stato, m))
+        disegno.zona(z, tipiSpuntati);
     return std::move(disegno.vista);
 }
 

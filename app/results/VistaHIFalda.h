@@ -4,13 +4,14 @@
 // record in Zone, then for each checked sample type that has rows its heading and one row per
 // HIFalda record, and the zone's MADEP and TPH hydrocarbon rows. Each contaminant row fills
 // only the columns of its sample type; the free-product column only for a contaminant whose
-// AbilLNAPL is not 0. A value above 1 is red; exactly 1 is acceptable. A value stored empty
+// AbilLNAPL is not 0. A value whose shown text is above 1 is red; exactly 1 is acceptable. A value stored empty
 // (the index could not be computed) shows an empty cell, never 0 or "Accettabile", and adds
 // nothing to the sums. Reads only.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "app/common/ProgramState.h"
 #include "app/results/CelleRisultati.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/db/Database.h"
@@ -24,9 +25,9 @@ struct VistaHIFalda {
     bool zonaSelezionata = false;       // some zone was drawn: else the complex case shows the picker
 };
 
-// `tipiSpuntati` follows kTipiHIFalda; `tipoVis` "A" draws verdicts, any other text numbers.
+// The zones selected in stato.ZoneSelezionate; `tipiSpuntati` follows kTipiHIFalda; `tipoVis` "A" draws verdicts, any other text numbers.
 VistaHIFalda RigheHIFalda(platform::db::Database& db, const ModelloProgetto& m,
-                          const std::array<int, 101>& zoneSelezionate, const std::array<bool, 5>& tipiSpuntati,
+                          const ProgramState& stato, const std::array<bool, 5>& tipiSpuntati,
                           const std::string& tipoVis, bool italiano, char separatore);
 
 // The head row: column 0 empty, then the four sources.

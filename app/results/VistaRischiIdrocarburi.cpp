@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "app/results/CorniceRisultati.h"
 #include "app/results/TestiRischiIdrocarburi.h"
 #include "platform/db/Recordset.h"
-#include "platform/numbers/Format.h"
-#include "platform/numbers/Parse.h"
 
 namespace db = platform::db;
 using T = TestoRischiIdrocarburi;
@@ -34,13 +33,10 @@ const char* Suffisso(RecettoreIdrocarburi r) {
     return "";
 }
 
+// A zone of no known land use excludes no receptor.
 bool AdattaAlRecettore(const std::string& selDest, RecettoreIdrocarburi r) {
-    const bool lavoratori = r == RecettoreIdrocarburi::Lavoratori;
-    if (selDest == "I" || selDest == "C")
-        return lavoratori;
-    if (selDest == "R" || selDest == "V")
-        return !lavoratori;
-    return true;
+    const auto destinazione = DestinazioneDi(selDest, true);
+    return !destinazione || destinazione->lavoratori == (r == RecettoreIdrocarburi::Lavoratori);
 }
 
 Classe Leggi(db::Database& d, const PercorsoIdrocarburi& percorso, const std::string& campo,
@@ -57,7 +53,7 @@ Classe Leggi(db::Database& d, const PercorsoIdrocarburi& percorso, const std::st
             continue;
         const db::Value& v = rs[campo];
         Frazione f{rs["DescrizioneContaminante"].toText(),
-                   v.isNull() ? std::string() : platform::numbers::scientific(v.toDouble(), sep)};
+                   v.isNull() ? std::string() : Scientifico(v.toDouble(), sep)};
         auto& lista = tipo == "AL" ? (madep ? classe.madepAlifatici : classe.tphAlifatici)
                                    : (madep ? classe.madepAromatici : classe.tphAromatici);
         lista.push_back(std::move(f));
@@ -81,8 +77,8 @@ public:
         if (!c.vuota()) {
             righe_.push_back(RigaConTesto(kColonneRischiIdrocarburi));
             RigaRisultato tot = RigaConTesto(kColonneRischiIdrocarburi, "TOT");
-            tot[1].testo = platform::numbers::scientific(somma1, sep_);
-            tot[3].testo = platform::numbers::scientific(somma3, sep_);
+            tot[1].testo = Scientifico(somma1, sep_);
+            tot[3].testo = Scientifico(somma3, sep_);
             righe_.push_back(std::move(tot));
         }
         rischioMax(righe_.back());
@@ -92,7 +88,7 @@ public:
 private:
     // A cell's number as shown; an empty cell reads 0.
     double numero(const std::string& testo) const {
-        return platform::numbers::parseNumber(testo, sep_).value_or(0.0);
+        return ValoreCella(testo, sep_);
     }
 
     void sezione(const std::vector<Frazione>& madep, const std::vector<Frazione>& tph, T titolo) {
@@ -130,11 +126,11 @@ private:
 }  // namespace
 
 VistaRischiIdrocarburi RigheRischiIdrocarburi(db::Database& d, const ModelloProgetto& m,
-                                              const std::array<int, 101>& zoneSelezionate, int percorso,
+                                              const ProgramState& stato, int percorso,
                                               RecettoreIdrocarburi recettore, bool italiano, char separatore) {
     VistaRischiIdrocarburi vista;
-    for (int z = 1; z <= m.NumeroZone && z < static_cast<int>(zoneSelezionate.size()); ++z)
-        if (zoneSelezionate[z] == 1 && AdattaAlRecettore(m.ElencoZone[z].SelDest, recettore))
+    for (int z : ZoneDaMostrare(stato, m))
+        if (AdattaAlRecettore(m.ElencoZone[z].SelDest, recettore))
             vista.zona = TrovaCodiceZona(m, z);
     Classe pesanti, leggeri;
     if (!vista.zona.empty()) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/ProgramState.h"
 #include "app/results/CelleRisultati.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/db/Database.h"
@@ -46,9 +47,9 @@ struct VistaRischiIdrocarburi {
     std::string zona;                      // the zone drawn; empty when none was
 };
 
-// `percorso` indexes kPercorsiIdrocarburi.
+// The zones selected in stato.ZoneSelezionate; `percorso` indexes kPercorsiIdrocarburi.
 VistaRischiIdrocarburi RigheRischiIdrocarburi(platform::db::Database& db, const ModelloProgetto& m,
-                                              const std::array<int, 101>& zoneSelezionate, int percorso,
+                                              const ProgramState& stato, int percorso,
                                               RecettoreIdrocarburi recettore, bool italiano, char separatore);
 
 RigaRisultato TestaRischiIdrocarburi(bool italiano);

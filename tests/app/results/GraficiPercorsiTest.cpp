@@ -38,7 +38,7 @@ TEST(SuffissoRecettore, ResidentsOrChildrenOnResidentialAndGreenZonesWorkersElse
 }
 
 TEST_F(GraficiPercorsiTest, TheCarcinogenicChartReadsTheResidentsColumnsOfTheMedium) {
-    p.rischio("RischiCancerogeniSS", "A", "Benzene",
+    p.riga("RischiCancerogeniSS", "A", "Benzene",
               {{"IngSuoRes", 2e-5}, {"ConDerRes", 1.237e-5}, {"VapApeSSRes", 4e-6}, {"IngSuoLav", 9.0}});
     const auto s = VedoGraficoUomo(p.db(), p.modello, "A", "Benzene", 1, M::SuoloSuperficiale, true);
     ASSERT_TRUE(s);
@@ -56,10 +56,10 @@ TEST_F(GraficiPercorsiTest, TheCarcinogenicChartReadsTheResidentsColumnsOfTheMed
 }
 
 TEST_F(GraficiPercorsiTest, EachChartReadsItsReceptorSuffix) {
-    p.rischio("RischiNonCancerogeniSP", "A", "Toluene", {{"VapIndSPBam", 0.5}, {"VapIndSPAdu", 7.0}});
-    p.rischio("RischiNonCancerogeniSP", "B", "Toluene", {{"VapIndSPLav", 0.25}, {"VapApeSPBam", 7.0}});
-    p.rischio("RischiCancerogeniFalda", "B", "Benzene", {{"VapIndProLav", 3e-6}, {"VapIndProRes", 1.0}});
-    p.rischio("RischiIdrocarburiSS", "A", "Alifatici C5-C8", {{"VapApeSSBam", 0.3}, {"VapApeSSAdu", 9.0}});
+    p.riga("RischiNonCancerogeniSP", "A", "Toluene", {{"VapIndSPBam", 0.5}, {"VapIndSPAdu", 7.0}});
+    p.riga("RischiNonCancerogeniSP", "B", "Toluene", {{"VapIndSPLav", 0.25}, {"VapApeSPBam", 7.0}});
+    p.riga("RischiCancerogeniFalda", "B", "Benzene", {{"VapIndProLav", 3e-6}, {"VapIndProRes", 1.0}});
+    p.riga("RischiIdrocarburiSS", "A", "Alifatici C5-C8", {{"VapApeSSBam", 0.3}, {"VapApeSSAdu", 9.0}});
     struct Caso { const char* nome; std::optional<ChartSpec> s; std::vector<double> valori; const char* asse; };
     const Caso casi[] = {
         {"non-carcinogenic, residential: children", VedoGraficoUomo(p.db(), p.modello, "A", "Toluene", 0, M::SuoloProfondo, true),
@@ -84,8 +84,8 @@ TEST_F(GraficiPercorsiTest, EachChartReadsItsReceptorSuffix) {
 }
 
 TEST_F(GraficiPercorsiTest, NothingFoundShowsTheNoDataPanelWithTitlesAndABoundOfZero) {
-    p.rischio("RischiCancerogeniSS", "A", "Benzene", {{"IngSuoRes", 2e-5}});
-    p.rischio("RischiIdrocarburiSS", "A", "Alifatici C5-C8", {{"IngSuoBam", 0.3}});
+    p.riga("RischiCancerogeniSS", "A", "Benzene", {{"IngSuoRes", 2e-5}});
+    p.riga("RischiIdrocarburiSS", "A", "Alifatici C5-C8", {{"IngSuoBam", 0.3}});
     struct Caso { const char* nome; std::optional<ChartSpec> s; };
     const Caso casi[] = {
         {"no row in the medium", VedoGraficoUomo(p.db(), p.modello, "A", "Benzene", 1, M::SuoloProfondo, true)},
@@ -106,7 +106,7 @@ TEST_F(GraficiPercorsiTest, NothingFoundShowsTheNoDataPanelWithTitlesAndABoundOf
 }
 
 TEST_F(GraficiPercorsiTest, AllZeroHumanChartHasABoundOfZeroThatTheAxisStillDraws) {
-    p.rischio("RischiCancerogeniSP", "A", "Benzene", {{"VapIndSPRes", 0.0}});
+    p.riga("RischiCancerogeniSP", "A", "Benzene", {{"VapIndSPRes", 0.0}});
     const auto s = VedoGraficoUomo(p.db(), p.modello, "A", "Benzene", 1, M::SuoloProfondo, true);
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->shown);
@@ -146,15 +146,15 @@ TEST_F(GraficiPercorsiTest, GroundwaterChartOfZerosOrNoRowsHasABoundOfEleven) {
 }
 
 TEST_F(GraficiPercorsiTest, ListsAreSortedWithEachDescriptionOnceAndLetterCaseKeptApart) {
-    p.rischio("RischiCancerogeniSS", "A", "benzene", {});
-    p.rischio("RischiCancerogeniSP", "A", "Benzene", {});
-    p.rischio("RischiCancerogeniFalda", "A", "Benzene", {});
-    p.rischio("RischiCancerogeniSS", "A", "4,4'-DDT", {});
-    p.rischio("RischiCancerogeniSS", "B", "Cloruro di vinile", {});
-    p.rischio("RischiNonCancerogeniSS", "A", "Toluene", {});
-    p.rischio("RischiIdrocarburiSS", "A", "Aromatici C9-C10", {});
-    p.rischio("RischiIdrocarburiSP", "A", "Aromatici C9-C10", {});
-    p.rischio("RischiIdrocarburiFalda", "A", "Alifatici C5-C8", {});
+    p.riga("RischiCancerogeniSS", "A", "benzene", {});
+    p.riga("RischiCancerogeniSP", "A", "Benzene", {});
+    p.riga("RischiCancerogeniFalda", "A", "Benzene", {});
+    p.riga("RischiCancerogeniSS", "A", "4,4'-DDT", {});
+    p.riga("RischiCancerogeniSS", "B", "Cloruro di vinile", {});
+    p.riga("RischiNonCancerogeniSS", "A", "Toluene", {});
+    p.riga("RischiIdrocarburiSS", "A", "Aromatici C9-C10", {});
+    p.riga("RischiIdrocarburiSP", "A", "Aromatici C9-C10", {});
+    p.riga("RischiIdrocarburiFalda", "A", "Alifatici C5-C8", {});
     p.hiFalda("A", kIdConProdotto, "Xilene", "S", 1, {}, {}, {});
     p.hiFalda("A", kIdConProdotto, "Xilene", "F", 1, {}, {}, {});
     const ListeUomo uomo = ListaUomo(p.db(), "A");

@@ -16,7 +16,7 @@ protected:
         p.stato.ZoneSelezionate[1] = 1;
     }
     VistaHIFalda disegna(const std::string& tipoVis = "N", std::array<bool, 5> tipi = kTutti, bool italiano = true) {
-        return RigheHIFalda(p.db(), p.modello, p.stato.ZoneSelezionate, tipi, tipoVis, italiano, '.');
+        return RigheHIFalda(p.db(), p.modello, p.stato, tipi, tipoVis, italiano, '.');
     }
     // The row whose column 0 reads `testo`.
     static const RigaRisultato& riga(const VistaHIFalda& v, const std::string& testo) {

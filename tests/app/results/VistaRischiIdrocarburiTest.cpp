@@ -17,7 +17,7 @@ protected:
         p.zona("C", "V");
     }
     VistaRischiIdrocarburi disegna(R recettore = R::Adulti, int percorso = kSelIng, bool italiano = true) {
-        return RigheRischiIdrocarburi(p.db(), p.modello, p.stato.ZoneSelezionate, percorso, recettore, italiano,
+        return RigheRischiIdrocarburi(p.db(), p.modello, p.stato, percorso, recettore, italiano,
                                       '.');
     }
     // A shallow-soil fraction of zone A for the adults' soil ingestion.
