@@ -5,6 +5,11 @@
 #include "app/common/gui/ContestoFinestra.h"
 #include "app/entry/gui/DatiIniziali.h"
 #include "app/entry/gui/ContNeiPunti.h"
+#include "app/results/gui/Grafici.h"
+#include "app/results/gui/HIFalda.h"
+#include "app/results/gui/RischiIdrocarburi.h"
+#include "app/risk/CalcolaHIFalda.h"
+#include "app/risk/CalcolaRischi.h"
 #include "app/screening/VerificaSuperamenti.h"
 #include "app/screening/gui/Livello1.h"
 #include "app/screening/gui/Statistiche.h"
@@ -32,6 +37,16 @@ QWidget* FaiLivello1(const ContestoFinestra& contesto, QWidget* genitore) {
 QWidget* FaiStatistiche(const ContestoFinestra& contesto, QWidget* genitore) {
     return new Statistiche(contesto, genitore);
 }
+// The result commands run the computation the window reads, then make it.
+QWidget* FaiHIFalda(const ContestoFinestra& contesto, QWidget* genitore) {
+    CalcolaHIFalda(contesto.stato, contesto.modello, contesto.notifier);
+    return new HIFalda(contesto, genitore);
+}
+QWidget* FaiRischiIdrocarburi(const ContestoFinestra& contesto, QWidget* genitore) {
+    CalcolaRischi(contesto.stato, contesto.modello, contesto.notifier);
+    return new RischiIdrocarburi(contesto, genitore);
+}
+QWidget* FaiGrafici(const ContestoFinestra& contesto, QWidget* genitore) { return new Grafici(contesto, genitore); }
 QWidget* FaiSelMenu(const ContestoFinestra& contesto, QWidget* genitore) { return new SelMenu(contesto, genitore); }
 
 }  // namespace
@@ -48,11 +63,11 @@ const Catalogo& CatalogoFinestre() {
         {F::Statistiche, V::MenuStat, FaiStatistiche, Posto::Figlia, 7, 15},
         {F::RischiCanc, V::MenuRischiCanc, nullptr, Posto::Figlia, 8, 12},
         {F::RischiNonCanc, V::MenuRischiNonCanc, nullptr, Posto::Figlia, 9, 13},
-        {F::HIFalda, V::MenuHi, nullptr, Posto::Figlia, 10, 6},
+        {F::HIFalda, V::MenuHi, FaiHIFalda, Posto::Figlia, 10, 6},
         {F::CRA, V::MenuCra, nullptr, Posto::Figlia, 11, 3},
-        {F::RischiIdrocarburi, V::MenuRischiIdrocarburi, nullptr, Posto::Figlia, 12, 0},
+        {F::RischiIdrocarburi, V::MenuRischiIdrocarburi, FaiRischiIdrocarburi, Posto::Figlia, 12, 0},
         {F::CRAIdrocarburi, V::MenuCraIdrocarburi, nullptr, Posto::Figlia, 13, 0},
-        {F::Grafici, V::MenuPeso, nullptr, Posto::Figlia, 14, 5},
+        {F::Grafici, V::MenuPeso, FaiGrafici, Posto::Figlia, 14, 5},
         {F::Info, V::MenuInfo, FaiInfo, Posto::Separata, 15, 7, Lingua::Italiano},
         {F::InfoUK, V::MenuInfo, FaiInfoUK, Posto::Separata, 16, 8, Lingua::Inglese},
         {F::SelMenu, V::MenuUser, FaiSelMenu, Posto::Separata, 17, 0},
