@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPrinter>
 #include <QStackedBarSeries>
@@ -18,10 +19,14 @@ QColor Colore(int numero) { return QColor(RedOf(numero), GreenOf(numero), BlueOf
 
 QChart* CreaGrafico(const ChartSpec& spec) {
     auto* grafico = new QChart;
-    // Title and subtitle on two lines: the chart has one title.
-    grafico->setTitle(QStringLiteral("<b>%1</b><br>%2").arg(Q(spec.title).toHtmlEscaped(), Q(spec.subtitle).toHtmlEscaped()));
+    // Title and subtitle on two lines: the chart has one title. Runs of blanks are kept.
+    const auto html = [](const std::string& testo) {
+        return Q(testo).toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    };
+    grafico->setTitle(QStringLiteral("<b>%1</b><br>%2").arg(html(spec.title), html(spec.subtitle)));
     grafico->legend()->hide();
     grafico->setBackgroundBrush(Qt::white);
+    grafico->setBackgroundRoundness(0);
 
     // One category per bar; a stacked series of one set per bar gives each bar its own colour.
     auto* serie = new QStackedBarSeries;
@@ -54,6 +59,8 @@ QChart* CreaGrafico(const ChartSpec& spec) {
 
 VistaGrafico::VistaGrafico(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
+    setBackgroundBrush(Qt::white);
+    setFrameShape(QFrame::NoFrame);
     setChart(CreaGrafico(spec_));
 }
 
@@ -69,11 +76,14 @@ bool StampaGrafico(const ChartSpec& spec, QPrinter& stampante) {
     if (!pittore.begin(&stampante))
         return false;
     const QRect pagina = stampante.pageLayout().paintRectPixels(stampante.resolution());
-    // Laid out at screen size and scaled to the page, so fonts keep their proportion to the bars.
-    QChartView vista;
-    vista.setRenderHint(QPainter::Antialiasing);
-    vista.setChart(CreaGrafico(spec));
-    vista.resize(1000, static_cast<int>(1000.0 * pagina.height() / std::max(1, pagina.width())));
-    vista.render(&pittore, QRectF(0, 0, pagina.width(), pagina.height()));
+    // Laid out at a screen size of the page's proportions and scaled to the page, so fonts
+    // keep their proportion to the bars.
+    QGraphicsScene scena;
+    QChart* grafico = CreaGrafico(spec);
+    scena.addItem(grafico);
+    const QSizeF dimensione(1000.0, 1000.0 * pagina.height() / std::max(1, pagina.width()));
+    grafico->resize(dimensione);
+    scena.setSceneRect(QRectF(QPointF(0, 0), dimensione));
+    scena.render(&pittore, QRectF(0, 0, pagina.width(), pagina.height()), scena.sceneRect());
     return pittore.end();
 }
