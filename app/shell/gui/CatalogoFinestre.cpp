@@ -9,6 +9,9 @@
 #include "app/results/gui/CRA.h"
 #include "app/results/gui/RischiCanc.h"
 #include "app/results/gui/RischiNonCanc.h"
+#include "app/results/gui/Grafici.h"
+#include "app/results/gui/HIFalda.h"
+#include "app/results/gui/RischiIdrocarburi.h"
 #include "app/screening/gui/Livello1.h"
 #include "app/screening/gui/Statistiche.h"
 #include "app/shell/gui/Info.h"
@@ -36,6 +39,11 @@ QWidget* FaiStatistiche(const ContestoFinestra& contesto, QWidget* genitore) {
 QWidget* FaiSito(const ContestoFinestra& contesto, QWidget* genitore) { return new Sito(contesto, genitore); }
 QWidget* FaiPercorsi(const ContestoFinestra& contesto, QWidget* genitore) { return new Percorsi(contesto, genitore); }
 QWidget* FaiRiepilogo(const ContestoFinestra& contesto, QWidget* genitore) { return new Riepilogo(contesto, genitore); }
+QWidget* FaiHIFalda(const ContestoFinestra& contesto, QWidget* genitore) { return new HIFalda(contesto, genitore); }
+QWidget* FaiRischiIdrocarburi(const ContestoFinestra& contesto, QWidget* genitore) {
+    return new RischiIdrocarburi(contesto, genitore);
+}
+QWidget* FaiGrafici(const ContestoFinestra& contesto, QWidget* genitore) { return new Grafici(contesto, genitore); }
 QWidget* FaiSelMenu(const ContestoFinestra& contesto, QWidget* genitore) { return new SelMenu(contesto, genitore); }
 
 }  // namespace
@@ -52,12 +60,12 @@ const Catalogo& CatalogoFinestre() {
         {F::Statistiche, V::MenuStat, FaiStatistiche, Posto::Figlia, 7, 15},
         {F::RischiCanc, V::MenuRischiCanc, FaiRischiCanc, Posto::Figlia, 8, 12},
         {F::RischiNonCanc, V::MenuRischiNonCanc, FaiRischiNonCanc, Posto::Figlia, 9, 13},
-        {F::HIFalda, V::MenuHi, nullptr, Posto::Figlia, 10, 6},
+        {F::HIFalda, V::MenuHi, FaiHIFalda, Posto::Figlia, 10, 6},
         {F::CRA, V::MenuCra, FaiCRA, Posto::Figlia, 11, 3},
-        {F::RischiIdrocarburi, V::MenuRischiIdrocarburi, nullptr, Posto::Figlia, 12, 0},
+        {F::RischiIdrocarburi, V::MenuRischiIdrocarburi, FaiRischiIdrocarburi, Posto::Figlia, 12, 0},
         // Closed on a project change too: its rows belong to the project it was opened on.
         {F::CRAIdrocarburi, V::MenuCraIdrocarburi, FaiCRAIdrocarburi, Posto::Figlia, 13, 16},
-        {F::Grafici, V::MenuPeso, nullptr, Posto::Figlia, 14, 5},
+        {F::Grafici, V::MenuPeso, FaiGrafici, Posto::Figlia, 14, 5},
         {F::Info, V::MenuInfo, FaiInfo, Posto::Separata, 15, 7, Lingua::Italiano},
         {F::InfoUK, V::MenuInfo, FaiInfoUK, Posto::Separata, 16, 8, Lingua::Inglese},
         {F::SelMenu, V::MenuUser, FaiSelMenu, Posto::Separata, 17, 0},

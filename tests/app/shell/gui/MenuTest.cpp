@@ -385,7 +385,7 @@ TEST_F(MenuPrincipale, ClosingListsCloseTheirWindowsOnly) {
 
 TEST_F(MenuPrincipale, AnEntryWhoseWindowIsNotBuiltStaysDisabled) {
     for (RigaCatalogo& riga : catalogo)
-        if (riga.finestra == Finestra::CRA)
+        if (riga.finestra == Finestra::CRA || riga.finestra == Finestra::Percorsi || riga.finestra == Finestra::Grafici)
             riga.fabbrica = nullptr;
     Menu& m = apri("IT");
     dialogs.chooseFile(QString::fromStdString(testshell::progettoCon(cartella, "p.mdb", 1, 1)));

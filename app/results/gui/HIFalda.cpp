@@ -1,0 +1,137 @@
+#include "app/results/gui/HIFalda.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/common/ProgramState.h"
+#include "app/common/gui/FinestraPrincipale.h"
+#include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/results/TestiHIFalda.h"
+#include "app/results/VistaHIFalda.h"
+#include "app/results/gui/RigheInGriglia.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridView.h"
+
+using T = TestoHIFalda;
+namespace ui = platform::ui;
+
+namespace {
+QString Q(const std::string& testo) { return QString::fromStdString(testo); }
+}  // namespace
+
+HIFalda::HIFalda(const ContestoFinestra& contesto, QWidget* parent)
+    : FinestraRisultati(contesto, Finestra::HIFalda, parent) {
+    costruisci();
+    SettaGriglia();
+    // Loading sets the "HI" view, whose handler draws.
+    option1_->setChecked(true);
+}
+
+void HIFalda::costruisci() {
+    const bool it = italiano();
+    const auto testo = [it](T chiave) { return Q(Testo(chiave, it)); };
+    const auto bottone = [&](T chiave, const char* nome) {
+        auto* b = new QPushButton(testo(chiave), this);
+        b->setObjectName(QString::fromLatin1(nome));
+        return b;
+    };
+    Command1().setToolTip(testo(T::Command1Suggerimento));
+    auto* stampa = bottone(T::Command13, "Command13");
+    auto* csv = bottone(T::Command19, "Command19");
+    auto* excel = bottone(T::Command5, "Command5");
+    // Printing and the spreadsheet are served by their own frames, which wire these two.
+    stampa->setEnabled(false);
+    excel->setEnabled(false);
+    connect(csv, &QPushButton::clicked, this, [this] {
+        const ContestoFinestra& c = contesto();
+        EsportaRisultatiCsv({c.dialogs, this, c.stato, c.modello, c.notifier}, FileRisultati::HIFalda);
+    });
+
+    griglia_ = new ui::FlexGrid(this);
+    griglia_->setObjectName(QStringLiteral("Griglia"));
+    fontGriglia(*griglia_);
+
+    auto* label2 = new QLabel(testo(T::Label2), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    const struct { T chiave; const char* nome; } caselle[] = {
+        {T::SelSS, "SelSS"}, {T::SelSP, "SelSP"}, {T::SelF, "SelF"}, {T::SelE, "SelE"}, {T::Sel2, "Sel2"}};
+    for (std::size_t i = 0; i < tipi_.size(); ++i) {
+        tipi_[i] = new QCheckBox(testo(caselle[i].chiave), this);
+        tipi_[i]->setObjectName(QString::fromLatin1(caselle[i].nome));
+        tipi_[i]->setChecked(true);
+        connect(tipi_[i], &QCheckBox::toggled, this, [this] { VedoDati(option1_->isChecked() ? "N" : "A"); });
+    }
+    auto* label1 = new QLabel(testo(T::Label1), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    option1_ = new QRadioButton(testo(T::Option1), this);
+    option1_->setObjectName(QStringLiteral("Option1"));
+    option2_ = new QRadioButton(testo(T::Option2), this);
+    option2_->setObjectName(QStringLiteral("Option2"));
+    auto* vista = new QButtonGroup(this);
+    vista->addButton(option1_);
+    vista->addButton(option2_);
+    connect(option1_, &QRadioButton::toggled, this, [this](bool on) { if (on) VedoDati("N"); });
+    connect(option2_, &QRadioButton::toggled, this, [this](bool on) { if (on) VedoDati("A"); });
+
+    auto* sopra = new QHBoxLayout;
+    sopra->addWidget(&Command1());
+    sopra->addStretch(1);
+    for (QPushButton* b : {stampa, csv, excel})
+        sopra->addWidget(b);
+    auto* sotto = new QHBoxLayout;
+    sotto->addWidget(label2);
+    for (QCheckBox* c : tipi_)
+        sotto->addWidget(c);
+    sotto->addStretch(1);
+    sotto->addWidget(label1);
+    sotto->addWidget(option1_);
+    sotto->addWidget(option2_);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addLayout(sopra);
+    colonna->addWidget(griglia_, 1);
+    colonna->addLayout(sotto);
+}
+
+void HIFalda::SettaGriglia() {
+    PreparaGriglia(*griglia_, TestaHIFalda(italiano()), {3400, 2000, 2000, 2000, 2000},
+                   {ui::kAlignLeftCenter, ui::kAlignRightTop, ui::kAlignRightTop, ui::kAlignRightTop,
+                    ui::kAlignRightTop});
+}
+
+void HIFalda::VedoDati(const std::string& TipoVis) {
+    ridisegna([this, TipoVis] {
+        griglia_->hide();
+        griglia_->setRows(1);
+        QApplication::processEvents();
+        std::array<bool, 5> spuntati{};
+        for (std::size_t i = 0; i < tipi_.size(); ++i)
+            spuntati[i] = tipi_[i]->isChecked();
+        const ContestoFinestra& c = contesto();
+        const VistaHIFalda vista =
+            RigheHIFalda(c.stato.DatabaseProgetto, c.modello, c.stato, spuntati, TipoVis, italiano(), separatore());
+        MettiRighe(*griglia_, vista.righe);
+        griglia_->show();
+        if (!vista.zonaSelezionata && !c.stato.casoSemplice()) {
+            c.stato.FormChiamante = "RISCHIFALDA";
+            c.principale.mostraSelettoreZone();
+        }
+    });
+}
+
+void HIFalda::aggiornaDalSelettore() {
+    if (option1_->isChecked())
+        VedoDati("N");
+    else if (option2_->isChecked())
+        VedoDati("A");
+}
+
+void HIFalda::apriCasoSemplice() {
+    option1_->setChecked(true);
+    VedoDati("N");
+}

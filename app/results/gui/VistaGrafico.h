@@ -1,0 +1,28 @@
+#pragma once
+// A ChartSpec drawn with Qt Charts: one series of labelled bars, each in its pathway's
+// colour, under the title and subtitle, with the value axis from 0 to the spec's upper bound
+// (AxisMaximum). The same drawing goes to the screen and to a printer.
+#include <QChartView>
+
+#include "app/results/ChartSpec.h"
+
+class QPrinter;
+
+class VistaGrafico : public QChartView {
+    Q_OBJECT
+public:
+    explicit VistaGrafico(QWidget* parent = nullptr);
+
+    void mostra(const ChartSpec& spec);
+    const ChartSpec& spec() const { return spec_; }
+
+private:
+    ChartSpec spec_;
+};
+
+// A new chart of the spec; the caller owns it.
+QChart* CreaGrafico(const ChartSpec& spec);
+
+// Prints the spec's chart on one page of the printer, filling its printable area.
+// False when the printer refuses to start (a PDF file that cannot be written).
+bool StampaGrafico(const ChartSpec& spec, QPrinter& stampante);
