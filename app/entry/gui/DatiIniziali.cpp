@@ -92,14 +92,13 @@ void FontGriglia(FlexGrid* griglia) {
 }
 
 // The window's three sheets name the site as its boxes show it, stored or not.
-void EsportaFoglioArea(const DatiIniziali& finestra, const ContestoFinestra& contesto, EsportazioneFoglio esportazione,
+void EsportaFoglioArea(DatiIniziali& finestra, const ContestoFinestra& contesto, EsportazioneFoglio esportazione,
                        const platform::ui::GridView& griglia, const QString& didascalia = {}) {
     IntestazioneFoglio intestazione = IntestazioneFinestra(contesto, didascalia);
     intestazione.codiceSito = S(finestra.CodiceAreaGenerale()->text());
     intestazione.descrizioneSito = S(finestra.DescrizioneAreaGenerale()->text());
     intestazione.proprietarioSito = S(finestra.ProprietarioAreaGenerale()->text());
-    EsportaFoglio(esportazione, griglia, intestazione,
-                  ContestoFoglioDi(contesto, const_cast<DatiIniziali*>(&finestra)));
+    EsportaFoglio(esportazione, griglia, intestazione, ContestoFoglioDi(contesto, &finestra));
 }
 
 }  // namespace
