@@ -4,6 +4,7 @@ namespace {
 
 constexpr RigaTesto<TestoComune> kTesti[] = {
     {TestoComune::Attenzione, "Attenzione", "Warning"},
+    {TestoComune::DomandaSovrascrivere, "File esistente, sovrascrivere?", "File exists, overwrite?"},
 };
 static_assert(TabellaCompleta(kTesti));
 

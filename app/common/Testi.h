@@ -38,5 +38,5 @@ const char* TestoIn(const RigaTesto<Chiave> (&righe)[N], Chiave chiave, bool ita
 std::string Componi(std::string_view modello, std::initializer_list<std::string_view> valori);
 
 // Texts every subsystem shows.
-enum class TestoComune { Attenzione, Fine };
+enum class TestoComune { Attenzione, DomandaSovrascrivere, Fine };
 std::string Testo(TestoComune chiave, bool italiano);

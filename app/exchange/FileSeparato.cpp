@@ -26,8 +26,8 @@ std::optional<std::vector<std::string_view>> TagliaCampi(std::string_view riga, 
     return campi;
 }
 
-std::vector<RigaFile> RigheDaImportare(std::string_view testo) {
-    std::vector<RigaFile> righe;
+std::vector<RigaImportata> RigheDaImportare(std::string_view testo) {
+    std::vector<RigaImportata> righe;
     for (const std::string_view riga : platform::system::textLines(testo))
         if (!riga.empty())
             righe.push_back({static_cast<int>(righe.size()) + 1, riga});

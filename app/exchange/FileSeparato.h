@@ -22,8 +22,8 @@ std::optional<std::vector<std::string_view>> TagliaCampi(std::string_view riga, 
 
 // The lines an import reads, numbered as its messages name them: empty lines are skipped
 // and not counted; a line of blanks is no empty line. Views into the text.
-struct RigaFile {
+struct RigaImportata {
     int numero = 0;
     std::string_view testo;
 };
-std::vector<RigaFile> RigheDaImportare(std::string_view testo);
+std::vector<RigaImportata> RigheDaImportare(std::string_view testo);

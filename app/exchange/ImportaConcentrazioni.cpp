@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "app/common/IntestazioneDocumenti.h"
+#include "app/common/Testi.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/SommeGruppo.h"
 #include "platform/db/Statement.h"
@@ -64,7 +66,7 @@ public:
     const std::vector<RigaLetta>& righe() const { return righe_; }
 
 private:
-    void avvisa(const std::string& testo, const std::string& titolo = kTitoloCorvanel) {
+    void avvisa(const std::string& testo, const std::string& titolo = kNomeProgramma) {
         Avvisa(notifier_, testo, titolo);
         scartata_ = true;
     }
@@ -103,7 +105,7 @@ int LetturaConcentrazioni::voceCatalogo(int n, std::string_view campo) {
 // more rows than a point holds.
 void LetturaConcentrazioni::controlliPropri(int n, const RigaLetta& r) {
     if (presenti_.count(Chiave(r)))
-        avvisa(ContaminanteGiaPresente(stato_.italiano(), r.id), TitoloDomanda(stato_.italiano()));
+        avvisa(ContaminanteGiaPresente(stato_.italiano(), r.id), Testo(TestoComune::Attenzione, stato_.italiano()));
     else if (perPunto_[r.zona][r.punto] >= kMaxContaminantiPerPunto)
         avvisa(PuntoPienoContaminante(n));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "app/common/IntestazioneDocumenti.h"
 #include "app/store/ControlloCodice.h"
 #include "app/store/LeggiProgetto.h"
 #include "platform/db/Statement.h"
@@ -42,7 +43,7 @@ public:
 
 private:
     void scarta(ScartoPunto motivo, int n, std::string_view codice = {}) {
-        Avvisa(notifier_, MessaggioScartoPunto(motivo, n, std::string(codice)), kTitoloCorvanel);
+        Avvisa(notifier_, MessaggioScartoPunto(motivo, n, std::string(codice)), kNomeProgramma);
         scartata_ = true;
     }
     // Columns 5 to 9: "0" in front of the text, as the files have always been read, with

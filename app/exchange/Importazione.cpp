@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/common/IntestazioneDocumenti.h"
 #include "app/exchange/TestiScambio.h"
 #include "app/store/TuttoONiente.h"
 #include "platform/db/Database.h"
@@ -98,20 +99,20 @@ void SvuotaTabelleDerivate(ProgramState& stato, std::initializer_list<const char
 std::optional<EsitoImportazione> LeggiRighe(const ProgramState& stato, const ModelloProgetto& m, Notifier& notifier,
                                             std::string_view testo, OggettoImportato oggetto, int separatori,
                                             const LetturaRiga& leggiRiga) {
-    const std::vector<RigaFile> righe = RigheDaImportare(testo);
+    const std::vector<RigaImportata> righe = RigheDaImportare(testo);
     if (righe.empty()) {
-        Avvisa(notifier, FileSenzaRighe(stato.italiano()), kTitoloCorvanel);
+        Avvisa(notifier, FileSenzaRighe(stato.italiano()), kNomeProgramma);
         return EsitoImportazione{};
     }
     if (m.NumeroZone == 0) {
         Avvisa(notifier, NessunaZona(oggetto), kTitoloAvviso);
         return EsitoImportazione{};
     }
-    for (const RigaFile& riga : righe) {
+    for (const RigaImportata& riga : righe) {
         const auto campi = TagliaCampi(riga.testo, separatori);
         if (!campi) {
             Avvisa(notifier, SeparatoreMancante(oggetto, riga.numero), kTitoloAvviso);
-            Avvisa(notifier, ImportazioneInterrotta(stato.italiano()), kTitoloCorvanel);
+            Avvisa(notifier, ImportazioneInterrotta(stato.italiano()), kNomeProgramma);
             return EsitoImportazione{};
         }
         if (auto fine = leggiRiga(riga.numero, *campi))
@@ -121,7 +122,7 @@ std::optional<EsitoImportazione> LeggiRighe(const ProgramState& stato, const Mod
 }
 
 EsitoImportazione NessunaRigaImportata(const ProgramState& stato, Notifier& notifier) {
-    Avvisa(notifier, NessunaRigaValida(stato.italiano()), kTitoloCorvanel);
+    Avvisa(notifier, NessunaRigaValida(stato.italiano()), kNomeProgramma);
     return {};
 }
 

@@ -13,8 +13,6 @@ std::string Oggetto(OggettoImportato oggetto) { return oggetto == OggettoImporta
 
 }  // namespace
 
-std::string TitoloDomanda(bool italiano) { return In(italiano, "Attenzione", "Warning"); }
-
 std::string DomandaImportaPunti(bool italiano) {
     return In(italiano, "Confermi l'importazione dei punti dal file CSV (i punti esistenti verranno sovrascritti)",
               "Import points from file CSV (existing points will be overwritten)");
@@ -24,10 +22,6 @@ std::string DomandaImportaConcentrazioni(bool italiano) {
     return In(italiano,
               "Confermi l'importazione della contaminazione dal file CSV (i dati esistenti verranno sovrascritti)",
               "Import contaminations from file CSV (existing data will be overwritten)");
-}
-
-std::string DomandaFileEsistente(bool italiano) {
-    return In(italiano, "File esistente, sovrascrivere?", "File exists, overwrite?");
 }
 
 std::string ImportazioneTerminata(bool italiano) { return In(italiano, "Importazione terminata", "Import completed"); }

@@ -4,15 +4,13 @@
 // two imports are Italian in both languages, as analysts know them from the files they fix.
 #include <string>
 
-inline constexpr const char* kTitoloCorvanel = "Corvanel 3.1";
 inline constexpr const char* kTitoloAvviso = "Avviso";
 
-// File choice, questions and boxes of every command. The title of the questions ("Attenzione")
-// and the overwrite question read as the shell's own.
-std::string TitoloDomanda(bool italiano);
+// File choice, questions and boxes of every command. The questions are titled with the common
+// "Attenzione" and ask the common overwrite question (app/common/Testi); the completion boxes
+// bear the program's name (app/common/IntestazioneDocumenti).
 std::string DomandaImportaPunti(bool italiano);
 std::string DomandaImportaConcentrazioni(bool italiano);
-std::string DomandaFileEsistente(bool italiano);
 std::string ImportazioneTerminata(bool italiano);
 std::string EsportazioneTerminata(bool italiano);
 std::string SceltaFileAnnullata(bool italiano);

@@ -36,6 +36,9 @@ struct Cell {
     HorizontalAlignment horizontal = HorizontalAlignment::General;
     VerticalAlignment vertical = VerticalAlignment::Bottom;
     bool wrap = false;
+    // Set when the export writes a number rather than a text: the workbook holds the number,
+    // whatever the format; `value` is how it reads.
+    std::optional<double> number{};
 };
 
 class SheetModel {

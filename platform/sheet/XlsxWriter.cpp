@@ -117,7 +117,7 @@ void fill(Workbook& book, const SheetModel& sheet, char separator) {
         Workbook::check(worksheet_set_row(ws, row - 1, height, nullptr), "Row height");
     for (const auto& [at, c] : sheet.cells()) {
         lxw_format* format = book.formatFor(c);
-        const auto number = c.textFormat ? std::nullopt : cellNumber(c.value, separator);
+        const auto number = c.number ? c.number : c.textFormat ? std::nullopt : cellNumber(c.value, separator);
         const lxw_error error =
             number ? worksheet_write_number(ws, at.row - 1, at.col - 1, *number, format)
                    // An empty text with a format still leaves a formatted blank cell.

@@ -1,8 +1,8 @@
 #pragma once
 // The .xlsx writer: a SheetModel becomes a one-sheet workbook through libxlsxwriter.
-// A cell without the text format whose whole text is a number in the program's separator
-// is written as a number; every other cell as text, so "01/02" or "1,5E-05" in a text
-// cell stays exactly as typed. The file appears only once complete.
+// A cell the export gave a number, or a cell without the text format whose whole text is a
+// number in the program's separator, is written as a number; every other cell as text, so
+// "01/02" or "1,5E-05" in a text cell stays exactly as typed. The file appears only once complete.
 #include <optional>
 #include <stdexcept>
 #include <string>

@@ -11,7 +11,8 @@ class ComponentRuntime;
 }
 namespace platform::ui {
 class Dialogs;
-}
+class DesktopOpener;
+}  // namespace platform::ui
 
 // What a window receives when it is made: the program's state and the services it
 // calls. The model is only named here; a window that reads it includes the store.
@@ -23,4 +24,5 @@ struct ContestoFinestra {
     ModelloProgetto& modello;                             // the open project in memory
     platform::component::ComponentRuntime& componenti;    // creates the statistics engine
     std::string percorsoModello;                          // the template beside the program
+    platform::ui::DesktopOpener* apritore = nullptr;      // opens workbooks; null: the desktop's own
 };

@@ -16,6 +16,8 @@
 #include "app/common/Testi.h"
 #include "app/entry/gui/Contaminanti.h"
 #include "app/entry/gui/Idrocarburi.h"
+#include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/OperazioniContaminantiPunto.h"
 #include "platform/ui/Dialogs.h"
@@ -61,12 +63,14 @@ ContNeiPunti::ContNeiPunti(const ContestoFinestra& contesto, QWidget* parent)
     auto* importa = pulsante(this, "Command18", testo(T::Command18), 1395);
     auto* esporta = pulsante(this, "Command3", testo(T::Command3), 1395);
     auto* riassuntivo = pulsante(this, "Command2", testo(T::Command2), 1395);
-    // Import, export and printing belong to other parts of the program, not built yet.
-    importa->setEnabled(false);
-    esporta->setEnabled(false);
     for (QPushButton* b : {importa, esporta, riassuntivo})
         comandiAlti->addWidget(b);
     connect(riassuntivo, &QPushButton::clicked, this, &ContNeiPunti::VedoRiassuntivo);
+    connect(importa, &QPushButton::clicked, this, [this] {
+        if (ImportaConcentrazioniCsv(contesto_, this))
+            dopoImportazione();
+    });
+    connect(esporta, &QPushButton::clicked, this, [this] { EsportaConcentrazioniCsv(contesto_, this); });
 
     albero_ = new KeyedTree(this);
     albero_->setObjectName(QStringLiteral("Tree1"));
@@ -88,7 +92,10 @@ ContNeiPunti::ContNeiPunti(const ContestoFinestra& contesto, QWidget* parent)
     auto* stampa = pulsante(frame1_, "Command13", testo(T::Command13), 1455);
     auto* excel = pulsante(frame1_, "Command1", testo(T::Command1), 1455);
     stampa->setEnabled(false);
-    excel->setEnabled(false);
+    connect(excel, &QPushButton::clicked, this, [this] {
+        EsportaFoglioContaminanti(FoglioContaminanti::Contaminazione, GrigliaContPunto(),
+                                  {riassuntivo_ == 1, zonaCorrente_, frame1_->title().toStdString()}, contesto_, this);
+    });
     comandiFrame->addWidget(stampa);
     comandiFrame->addWidget(excel);
     griglia_ = new FlexGrid(frame1_);
@@ -232,6 +239,17 @@ void ContNeiPunti::aggiornaVista(const std::string& codiceZona, const std::strin
         VedoRiassuntivo();
     else
         VedoContaminanti(codiceZona, codicePunto);
+}
+
+// The tree and the grid showed what the import replaced: both start again from the new
+// model, and the contaminant commands wait for a point to be shown.
+void ContNeiPunti::dopoImportazione() {
+    evidenzia(nullptr);
+    albero_->clearNodes();
+    griglia_->setRows(1);
+    for (QPushButton* b : {cmdAggiungi_, cmdElimina_, cmdIdrocarburi_, cmdModifica_})
+        b->setEnabled(false);
+    VedoDati();
 }
 
 void ContNeiPunti::VedoDati() {

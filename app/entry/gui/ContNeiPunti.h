@@ -81,6 +81,7 @@ private:
     void mostraImmagine(const std::string& file);
     void riempiGriglia(const std::vector<RigaContaminazione>& righe);
     void aggiornaComandi();
+    void dopoImportazione();
     void eliminaRiga(int riga);
     void modificaRiga(int riga);
 

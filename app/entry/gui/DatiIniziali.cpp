@@ -24,6 +24,8 @@
 #include "app/common/VociMenu.h"
 #include "app/common/gui/FinestraPrincipale.h"
 #include "app/entry/gui/TestiDatiIniziali.h"
+#include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/store/AreaERisposte.h"
 #include "app/store/OperazioniPunto.h"
 #include "app/store/OperazioniZona.h"
@@ -87,6 +89,16 @@ void FontGriglia(FlexGrid* griglia) {
     QFont carattere(QStringLiteral("Small Fonts"));
     carattere.setPointSize(7);
     griglia->tableView()->setFont(carattere);
+}
+
+// The window's three sheets name the site as its boxes show it, stored or not.
+void EsportaFoglioArea(DatiIniziali& finestra, const ContestoFinestra& contesto, EsportazioneFoglio esportazione,
+                       const platform::ui::GridView& griglia, const QString& didascalia = {}) {
+    IntestazioneFoglio intestazione = IntestazioneFinestra(contesto, didascalia);
+    intestazione.codiceSito = S(finestra.CodiceAreaGenerale()->text());
+    intestazione.descrizioneSito = S(finestra.DescrizioneAreaGenerale()->text());
+    intestazione.proprietarioSito = S(finestra.ProprietarioAreaGenerale()->text());
+    EsportaFoglio(esportazione, griglia, intestazione, ContestoFoglioDi(contesto, &finestra));
 }
 
 }  // namespace
@@ -190,11 +202,12 @@ QWidget* DatiIniziali::costruisciZone() {
     auto* colonna = new QVBoxLayout(frame2_);
     auto* testa = new QHBoxLayout;
     testa->addStretch(1);
-    // Printing and export wire these two; until then they stay disabled.
+    // Printing wires Command12; until then it stays disabled.
     command12_ = Bottone(frame2_, "Command12");
     command10_ = Bottone(frame2_, "Command10");
     command12_->setEnabled(false);
-    command10_->setEnabled(false);
+    connect(command10_, &QPushButton::clicked, this,
+            [this] { EsportaFoglioArea(*this, contesto_, EsportazioneFoglio::Zone, GrigliaZone()); });
     testa->addWidget(command12_);
     testa->addWidget(command10_);
     colonna->addLayout(testa);
@@ -281,12 +294,23 @@ QWidget* DatiIniziali::costruisciPunti() {
     auto* colonna = new QVBoxLayout(framePunti_);
     auto* testa = new QHBoxLayout;
     testa->addStretch(1);
-    // Import, export and printing of the points wire these; until then they stay disabled.
-    for (const char* nome : {"Command18", "Command19", "Command13", "Command11"}) {
-        QPushButton* b = Bottone(framePunti_, nome);
-        b->setEnabled(false);
+    auto* importa = Bottone(framePunti_, "Command18");
+    auto* esporta = Bottone(framePunti_, "Command19");
+    auto* stampa = Bottone(framePunti_, "Command13");
+    auto* excel = Bottone(framePunti_, "Command11");
+    // Printing of the points wires Command13; until then it stays disabled.
+    stampa->setEnabled(false);
+    connect(excel, &QPushButton::clicked, this, [this] {
+        EsportaFoglioArea(*this, contesto_, EsportazioneFoglio::Punti, GrigliaPunti(), framePunti_->title());
+    });
+    for (QPushButton* b : {importa, esporta, stampa, excel})
         testa->addWidget(b);
-    }
+    connect(importa, &QPushButton::clicked, this, [this] {
+        // The imported points belong to no zone shown: the head row stays alone until one is.
+        if (ImportaPuntiCsv(contesto_, this))
+            grigliaPunti_->setRows(1);
+    });
+    connect(esporta, &QPushButton::clicked, this, [this] { EsportaPuntiCsv(contesto_, this); });
     colonna->addLayout(testa);
     grigliaPunti_ = new FlexGrid(framePunti_);
     grigliaPunti_->setObjectName(QStringLiteral("GrigliaPunti"));
@@ -418,9 +442,10 @@ QWidget* DatiIniziali::costruisciRiassunto() {
     auto* stampa = Bottone(frameRiass_, "Command16");
     auto* esporta = Bottone(frameRiass_, "Command17");
     auto* chiudi = Bottone(frameRiass_, "Command15");
-    // Printing and export wire these two.
+    // Printing wires Command16.
     stampa->setEnabled(false);
-    esporta->setEnabled(false);
+    connect(esporta, &QPushButton::clicked, this,
+            [this] { EsportaFoglioArea(*this, contesto_, EsportazioneFoglio::RiepilogoGenerale, GrigliaRiass()); });
     piede->addWidget(stampa);
     piede->addWidget(esporta);
     piede->addStretch(1);

@@ -9,6 +9,9 @@
 #include <string>
 #include <system_error>
 
+#include "app/common/IntestazioneDocumenti.h"
+#include "app/common/ProgramState.h"
+#include "app/common/Testi.h"
 #include "app/exchange/EsportaDati.h"
 #include "app/exchange/ImportaConcentrazioni.h"
 #include "app/exchange/ImportaPunti.h"
@@ -21,6 +24,14 @@
 namespace {
 
 using platform::ui::Dialogs;
+
+// The window's context and the window itself, for the boxes.
+struct Comando {
+    const ContestoFinestra& contesto;
+    QWidget* finestra;
+    Dialogs& dialogs;
+    ProgramState& stato;
+};
 
 QString Q(const std::string& testo) { return QString::fromStdString(testo); }
 
@@ -35,18 +46,18 @@ Dialogs::FileRequest Richiesta(bool importa) {
     return r;
 }
 
-bool Chiedi(const ContestoFileTesto& c, const std::string& domanda) {
-    return c.dialogs.message(c.finestra, Q(domanda), Q(TitoloDomanda(c.stato.italiano())),
+bool Chiedi(const Comando& c, const std::string& domanda) {
+    return c.dialogs.message(c.finestra, Q(domanda), Q(Testo(TestoComune::Attenzione, c.stato.italiano())),
                              Dialogs::Icon::Question, Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
 }
 
 // The box that ends a command well, or says what became of it.
-void Concludi(const ContestoFileTesto& c, const std::string& testo) {
-    c.dialogs.message(c.finestra, Q(testo), Q(kTitoloCorvanel), Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+void Concludi(const Comando& c, const std::string& testo) {
+    c.dialogs.message(c.finestra, Q(testo), QString::fromUtf8(kNomeProgramma), Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
 }
 
 // The box of a failure: its description, no title or icon of its own.
-void Errore(const ContestoFileTesto& c, const std::string& testo) {
+void Errore(const Comando& c, const std::string& testo) {
     c.dialogs.message(c.finestra, Q(testo), QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok);
 }
 
@@ -54,7 +65,7 @@ void Errore(const ContestoFileTesto& c, const std::string& testo) {
 // open; the menus are the main window's.
 class AvvisiNellaFinestra : public Notifier {
 public:
-    explicit AvvisiNellaFinestra(const ContestoFileTesto& c) : c_(c) {}
+    explicit AvvisiNellaFinestra(const Comando& c) : c_(c) {}
     void messaggio(const std::string& testo, const std::string& titolo, Tipo tipo) override {
         const bool occupato = QApplication::overrideCursor() != nullptr;
         if (occupato)
@@ -65,17 +76,17 @@ public:
         if (occupato)
             QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    void abilitaMenu(VoceMenu voce, bool abilitata) override { c_.notifier.abilitaMenu(voce, abilitata); }
+    void abilitaMenu(VoceMenu voce, bool abilitata) override { c_.contesto.notifier.abilitaMenu(voce, abilitata); }
 
 private:
-    const ContestoFileTesto& c_;
+    const Comando& c_;
 };
 
 using Importazione = EsitoImportazione (*)(ProgramState&, ModelloProgetto&, Notifier&, std::string_view);
 
 // The question, the file the user picks (read as it is, whatever its name), the import, and
 // the box that tells how it ended.
-bool Importa(const ContestoFileTesto& c, const std::string& domanda, Importazione importazione) {
+bool Importa(const Comando& c, const std::string& domanda, Importazione importazione) {
     const bool italiano = c.stato.italiano();
     if (!Chiedi(c, domanda))
         return false;
@@ -96,7 +107,7 @@ bool Importa(const ContestoFileTesto& c, const std::string& domanda, Importazion
     EsitoImportazione esito;
     {
         const platform::ui::WaitCursor attesa;
-        esito = importazione(c.stato, c.modello, avvisi, testo);
+        esito = importazione(c.stato, c.contesto.modello, avvisi, testo);
     }
     switch (esito.stato) {
     case EsitoImportazione::Stato::Importato: Concludi(c, ImportazioneTerminata(italiano)); return true;
@@ -113,7 +124,7 @@ bool Esiste(const std::string& percorso) {
 
 // The file is chosen and confirmed first; the text is gathered whole and written over the
 // old file only once complete. `silenziosoSeAnnullato`: a cancelled choice shows nothing.
-void Esporta(const ContestoFileTesto& c, bool silenziosoSeAnnullato,
+void Esporta(const Comando& c, bool silenziosoSeAnnullato,
              const std::function<std::optional<std::string>()>& raccogli) {
     const bool italiano = c.stato.italiano();
     const auto scelto = c.dialogs.saveFile(c.finestra, Richiesta(false));
@@ -123,7 +134,7 @@ void Esporta(const ContestoFileTesto& c, bool silenziosoSeAnnullato,
         return;
     }
     const std::string nome = platform::system::forceExtension(scelto->toStdString(), ".csv");
-    if (Esiste(nome) && !Chiedi(c, DomandaFileEsistente(italiano)))
+    if (Esiste(nome) && !Chiedi(c, Testo(TestoComune::DomandaSovrascrivere, italiano)))
         return;
     std::optional<std::string> testo;
     try {
@@ -148,24 +159,29 @@ void Esporta(const ContestoFileTesto& c, bool silenziosoSeAnnullato,
 
 }  // namespace
 
-bool ImportaPuntiCsv(const ContestoFileTesto& contesto) {
-    return Importa(contesto, DomandaImportaPunti(contesto.stato.italiano()), &ImportaPunti);
+bool ImportaPuntiCsv(const ContestoFinestra& contesto, QWidget* finestra) {
+    const Comando c{contesto, finestra, contesto.dialogs, contesto.stato};
+    return Importa(c, DomandaImportaPunti(c.stato.italiano()), &ImportaPunti);
 }
 
-bool ImportaConcentrazioniCsv(const ContestoFileTesto& contesto) {
-    return Importa(contesto, DomandaImportaConcentrazioni(contesto.stato.italiano()), &ImportaConcentrazioni);
+bool ImportaConcentrazioniCsv(const ContestoFinestra& contesto, QWidget* finestra) {
+    const Comando c{contesto, finestra, contesto.dialogs, contesto.stato};
+    return Importa(c, DomandaImportaConcentrazioni(c.stato.italiano()), &ImportaConcentrazioni);
 }
 
-void EsportaPuntiCsv(const ContestoFileTesto& contesto) {
-    Esporta(contesto, false, [&] { return TestoFilePunti(contesto.stato); });
+void EsportaPuntiCsv(const ContestoFinestra& contesto, QWidget* finestra) {
+    const Comando c{contesto, finestra, contesto.dialogs, contesto.stato};
+    Esporta(c, false, [&] { return TestoFilePunti(c.stato); });
 }
 
-void EsportaConcentrazioniCsv(const ContestoFileTesto& contesto) {
-    Esporta(contesto, false, [&] { return TestoFileConcentrazioni(contesto.stato); });
+void EsportaConcentrazioniCsv(const ContestoFinestra& contesto, QWidget* finestra) {
+    const Comando c{contesto, finestra, contesto.dialogs, contesto.stato};
+    Esporta(c, false, [&] { return TestoFileConcentrazioni(c.stato); });
 }
 
-void EsportaRisultatiCsv(const ContestoFileTesto& contesto, FileRisultati file) {
+void EsportaRisultatiCsv(const ContestoFinestra& contesto, QWidget* finestra, FileRisultati file) {
+    const Comando c{contesto, finestra, contesto.dialogs, contesto.stato};
     // The hydrocarbon windows have always ended a cancelled choice without a word.
     const bool silenzioso = file == FileRisultati::RischiIdrocarburi || file == FileRisultati::CRAIdrocarburi;
-    Esporta(contesto, silenzioso, [&] { return TestoFileRisultati(contesto.stato, contesto.modello, file); });
+    Esporta(c, silenzioso, [&] { return TestoFileRisultati(c.stato, contesto.modello, file); });
 }

@@ -1,86 +1,53 @@
 #include "app/exchange/gui/CorniceFoglio.h"
 
+#include <filesystem>
+
 #include "app/common/IntestazioneDocumenti.h"
-#include "app/exchange/IndirizzoCella.h"
+#include "app/common/ProgramState.h"
+#include "app/store/ModelloProgetto.h"
 #include "platform/sheet/ShowWorkbook.h"
-#include "platform/sheet/XlsxWriter.h"
+#include "platform/ui/DesktopOpener.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 
-using platform::sheet::Cell;
-using platform::sheet::HorizontalAlignment;
 using platform::sheet::SheetModel;
 
 namespace {
 
-void scriviRosso(SheetModel& foglio, const std::string& indirizzo, const std::string& testo, bool inFormatoTesto) {
-    Cell& cella = foglio.cell(indirizzo);
-    cella.textFormat = inFormatoTesto;
-    cella.value = testo;
-    cella.fontColor = platform::sheet::kRed;
-}
-
-std::string testo(const platform::ui::GridView& griglia, int riga, int colonna) {
-    return griglia.textMatrix(riga, colonna).toStdString();
-}
-
-// One grid row into one sheet row, with the export's own steps for that row.
-void copiaRiga(SheetModel& foglio, const ParametriFoglio& p, const platform::ui::GridView& griglia, int r,
-               int rigaFoglio) {
-    const int ultima = griglia.cols() - 1 - p.colonneEscluseInFondo;
-    const bool unita = p.passo == PassoAggiunto::SuffissoUnita && r > 0 && griglia.cols() > 2;
-    const std::string suffisso = unita ? SuffissoUnita(testo(griglia, r, 2)) : "";
-    const bool scenari = p.passo == PassoAggiunto::ScenariERigaUnita;
-    for (int c = p.primaColonna; c <= ultima; ++c) {
-        const int colonnaFoglio = c - p.primaColonna + 1;
-        Cell& cella = foglio.cell(IndirizzoCella(rigaFoglio, colonnaFoglio));
-        cella.textFormat = true;
-        cella.value = testo(griglia, r, c);
-        if (unita && c >= 4 && !cella.value.empty())
-            cella.value += suffisso;
-        if (r == 0) {
-            foglio.setColumnWidth(colonnaFoglio, colonnaFoglio == 1 ? p.larghezzaPrima : p.larghezzaAltre);
-            cella.bold = p.testaInGrassetto;
-            continue;
-        }
-        if (scenari && r == 1 && !UnitaCSR(c).empty())
-            cella.value = UnitaCSR(c);
-        // The residual-concentration exports left-align their units row only.
-        if (!scenari || r == 1)
-            cella.horizontal = HorizontalAlignment::Left;
-    }
-}
+std::string S(const QString& testo) { return testo.toStdString(); }
 
 }  // namespace
 
-void ScriviIntestazioneFoglio(SheetModel& foglio, const IntestazioneFoglio& intestazione, const std::string& titolo,
-                              bool inFormatoTesto) {
-    scriviRosso(foglio, "A1", RigaFile(intestazione.casellaProgetto), inFormatoTesto);
-    scriviRosso(foglio, "A3", RigaSito(intestazione), inFormatoTesto);
-    scriviRosso(foglio, "A5", titolo, inFormatoTesto);
+GrigliaFoglio GrigliaDa(const platform::ui::GridView& griglia) {
+    GrigliaFoglio copia;
+    copia.righe.resize(griglia.rows());
+    copia.marche.resize(griglia.rows());
+    for (int r = 0; r < griglia.rows(); ++r) {
+        copia.righe[r].reserve(griglia.cols());
+        for (int c = 0; c < griglia.cols(); ++c)
+            copia.righe[r].push_back(S(griglia.textMatrix(r, c)));
+        copia.marche[r] = griglia.rowData(r);
+    }
+    return copia;
+}
+
+IntestazioneFoglio IntestazioneFinestra(const ContestoFinestra& contesto, const QString& didascalia) {
+    const ModelloProgetto& m = contesto.modello;
+    // As the main window's project box shows it: the file's name without its folder, in capitals.
+    const std::string file = std::filesystem::path(contesto.stato.PercorsoProgetto).filename().string();
+    const QString casella = QString::fromStdString(file).toUpper();
+    return {S(casella), m.CodiceArea, m.DescrizioneArea, m.ProprietarioArea, S(didascalia)};
 }
 
 SheetModel FoglioDaGriglia(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
                            const IntestazioneFoglio& intestazione, const std::string& lingua) {
-    const ParametriFoglio& p = ParametriDi(esportazione);
-    SheetModel foglio(p.tabella);
-    ScriviIntestazioneFoglio(foglio, intestazione, TitoloFoglio(p, intestazione, lingua),
-                             p.intestazioneInFormatoTesto);
-    if (p.passo == PassoAggiunto::ScenariERigaUnita)
-        for (const TestaScenario& testa : TesteScenario(lingua))
-            scriviRosso(foglio, IndirizzoCella(5, testa.colonna), testa.testo, false);
+    return FoglioStandard(esportazione, GrigliaDa(griglia), intestazione, lingua);
+}
 
-    int rigaFoglio = kPrimaRigaGriglia;
-    for (int r = 0; r < griglia.rows(); ++r, ++rigaFoglio) {
-        copiaRiga(foglio, p, griglia, r, rigaFoglio);
-        if (p.passo == PassoAggiunto::RigheRecettori && griglia.rowData(r) > 0) {
-            ++rigaFoglio;
-            if (const std::string recettori = RigaRecettori(griglia.rowData(r)); !recettori.empty())
-                foglio.cell(IndirizzoCella(rigaFoglio, 1)).value = recettori;
-        }
-    }
-    foglio.select("A1");
-    return foglio;
+ContestoFoglio ContestoFoglioDi(const ContestoFinestra& contesto, QWidget* finestra) {
+    static platform::ui::QtDesktopOpener desktop;
+    platform::ui::DesktopOpener& apritore = contesto.apritore ? *contesto.apritore : desktop;
+    return {contesto.dialogs, apritore, contesto.stato.Lingua, contesto.stato.SeparatoreDecimale, finestra};
 }
 
 bool MostraFoglio(const SheetModel& foglio, const ContestoFoglio& contesto) {
@@ -102,4 +69,48 @@ bool MostraFoglio(const SheetModel& foglio, const ContestoFoglio& contesto) {
 bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
                    const IntestazioneFoglio& intestazione, const ContestoFoglio& contesto) {
     return MostraFoglio(FoglioDaGriglia(esportazione, griglia, intestazione, contesto.lingua), contesto);
+}
+
+bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia, const QString& didascalia,
+                   const ContestoFinestra& contesto, QWidget* finestra) {
+    return EsportaFoglio(esportazione, griglia, IntestazioneFinestra(contesto, didascalia),
+                         ContestoFoglioDi(contesto, finestra));
+}
+
+bool EsportaFoglioContaminanti(FoglioContaminanti quale, const platform::ui::GridView& griglia,
+                               const VistaContaminanti& vista, const ContestoFinestra& contesto, QWidget* finestra) {
+    const ContestoFoglio c = ContestoFoglioDi(contesto, finestra);
+    return MostraFoglio(FoglioContaminantiPunti(quale, GrigliaDa(griglia), vista, IntestazioneFinestra(contesto),
+                                                contesto.modello, c.lingua, c.separatore),
+                        c);
+}
+
+bool EsportaTerrenoAcquifero(const platform::ui::GridView& insatura, const platform::ui::GridView& satura,
+                             const QString& titolo, const ContestoFinestra& contesto, QWidget* finestra) {
+    return MostraFoglio(
+        FoglioTerrenoAcquifero(GrigliaDa(insatura), GrigliaDa(satura), IntestazioneFinestra(contesto, titolo)),
+        ContestoFoglioDi(contesto, finestra));
+}
+
+bool EsportaZoneSorgenti(const platform::ui::GridView& sorgenti, const std::array<QString, 9>& simboli,
+                         const QString& titolo, const ContestoFinestra& contesto, QWidget* finestra) {
+    std::array<std::string, 9> testi;
+    for (std::size_t i = 0; i < simboli.size(); ++i)
+        testi[i] = S(simboli[i]);
+    return MostraFoglio(FoglioZoneSorgenti(GrigliaDa(sorgenti), testi, IntestazioneFinestra(contesto, titolo)),
+                        ContestoFoglioDi(contesto, finestra));
+}
+
+bool EsportaRiepilogoParametri(const platform::ui::GridView& griglia, const QString& titoloGriglia,
+                               const ContestoFinestra& contesto, QWidget* finestra) {
+    return MostraFoglio(FoglioRiepilogoParametri(GrigliaDa(griglia), contesto.stato.ZonaRiepilogo, S(titoloGriglia)),
+                        ContestoFoglioDi(contesto, finestra));
+}
+
+bool EsportaRischiIdrocarburi(const platform::ui::GridView& leggere, const platform::ui::GridView& pesanti,
+                              PercorsoIdrocarburi percorso, RecettoreIdrocarburi recettore, const QString& titolo,
+                              const ContestoFinestra& contesto, QWidget* finestra) {
+    return MostraFoglio(FoglioRischiIdrocarburi(GrigliaDa(leggere), GrigliaDa(pesanti), percorso, recettore,
+                                                IntestazioneFinestra(contesto, titolo)),
+                        ContestoFoglioDi(contesto, finestra));
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The spreadsheet export frame: the header block (A1 the project file, A3 the site, A5 the
-// table's title, all red) and the grid copied cell by cell from sheet row 7, each cell in
-// text format so it stays exactly as the grid shows it, the widths set from the grid's head
-// row and every row below it left-aligned; then the workbook is shown. The standard exports
-// differ only in the data of EsportazioniFoglio; the exports with layouts of their own
-// use the pieces.
+// The spreadsheet export buttons: each gathers its window's grid texts and captions, fills
+// the sheet of its export (app/exchange/FogliEsportati) and shows the workbook: written to the
+// temporary folder, opened with the desktop's spreadsheet program, its place told; a
+// workbook that cannot be written is reported. One call per button.
+#include <QString>
+#include <array>
 #include <string>
 
+#include "app/common/gui/ContestoFinestra.h"
 #include "app/exchange/EsportazioniFoglio.h"
+#include "app/exchange/FogliEsportati.h"
 #include "platform/sheet/SheetModel.h"
 
 class QWidget;
@@ -18,14 +20,15 @@ class Dialogs;
 class GridView;
 }  // namespace platform::ui
 
-// The first sheet row of the grid.
-inline constexpr int kPrimaRigaGriglia = 7;
+// The grid's texts and row marks, read at this moment.
+GrigliaFoglio GrigliaDa(const platform::ui::GridView& griglia);
 
-// A1, A3 and A5 with their red font; "@" first when `inFormatoTesto`.
-void ScriviIntestazioneFoglio(platform::sheet::SheetModel& foglio, const IntestazioneFoglio& intestazione,
-                              const std::string& titolo, bool inFormatoTesto);
+// The header of the exports that name the site record: the main window's project box (the
+// open project's file name in capitals), the site's code, description and owner, and A5's
+// caption. The data-entry window puts its site boxes' texts in place of the record's.
+IntestazioneFoglio IntestazioneFinestra(const ContestoFinestra& contesto, const QString& didascalia = {});
 
-// The whole sheet of a standard export of `griglia`, read at this moment.
+// The sheet of a standard export of `griglia`, read at this moment.
 platform::sheet::SheetModel FoglioDaGriglia(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
                                             const IntestazioneFoglio& intestazione, const std::string& lingua);
 
@@ -37,11 +40,45 @@ struct ContestoFoglio {
     QWidget* finestra = nullptr;     // parent of the message boxes
 };
 
+// The window's dialogs, language and separator; its opener, or the desktop's own.
+ContestoFoglio ContestoFoglioDi(const ContestoFinestra& contesto, QWidget* finestra);
+
 // Writes the workbook to the temporary folder, opens it with the desktop's spreadsheet
 // program and says where it is; a workbook that cannot be written is reported.
 // True when it was written.
 bool MostraFoglio(const platform::sheet::SheetModel& foglio, const ContestoFoglio& contesto);
 
-// A standard export's button: the sheet of the grid, shown.
+// A standard export's button with the header it was given.
 bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
                    const IntestazioneFoglio& intestazione, const ContestoFoglio& contesto);
+
+// A standard export's button that names the site record: statistics, exposure and
+// environmental parameters, carcinogenic risks, hazard indices, groundwater hazard indices,
+// residual concentrations. `didascalia` is the caption A5 shows.
+bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia, const QString& didascalia,
+                   const ContestoFinestra& contesto, QWidget* finestra);
+
+// The level-1 (`Command2`) and contamination (`Command1`) sheets of the view shown.
+bool EsportaFoglioContaminanti(FoglioContaminanti quale, const platform::ui::GridView& griglia,
+                               const VistaContaminanti& vista, const ContestoFinestra& contesto, QWidget* finestra);
+
+// The soil and aquifer sheet (`Percorsi.Command31`): `titolo` is `Tit1`'s caption.
+bool EsportaTerrenoAcquifero(const platform::ui::GridView& insatura, const platform::ui::GridView& satura,
+                             const QString& titolo, const ContestoFinestra& contesto, QWidget* finestra);
+
+// The source-area sheet (`Percorsi.Command32`): `titolo` is `Tit3`'s caption, `simboli` the
+// captions of the column labels Label16, Label23, Label24, Label17, Label18, Label19, Label25,
+// Label20, Label21, in this order.
+bool EsportaZoneSorgenti(const platform::ui::GridView& sorgenti, const std::array<QString, 9>& simboli,
+                         const QString& titolo, const ContestoFinestra& contesto, QWidget* finestra);
+
+// The parameter summary sheet (`Riepilogo.Command1`): A1 names `stato.ZonaRiepilogo` and
+// `titoloGriglia`, the caption of `TitoloGriglia`.
+bool EsportaRiepilogoParametri(const platform::ui::GridView& griglia, const QString& titoloGriglia,
+                               const ContestoFinestra& contesto, QWidget* finestra);
+
+// The hydrocarbon risk sheet (`RischiIdrocarburi.Command2`): `leggere` is `Griglia2`,
+// `pesanti` `Griglia`, `titolo` the caption of `Titolo1`, with the options selected.
+bool EsportaRischiIdrocarburi(const platform::ui::GridView& leggere, const platform::ui::GridView& pesanti,
+                              PercorsoIdrocarburi percorso, RecettoreIdrocarburi recettore, const QString& titolo,
+                              const ContestoFinestra& contesto, QWidget* finestra);

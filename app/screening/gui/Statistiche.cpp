@@ -19,6 +19,7 @@
 #include "app/common/Notifier.h"
 #include "app/common/ProgramState.h"
 #include "app/common/VociMenu.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/risk/CalcolaHIFalda.h"
 #include "app/risk/CalcolaRischi.h"
 #include "app/screening/CalcolaStatistiche.h"
@@ -199,13 +200,15 @@ void Statistiche::costruisci() {
     QFont carattere = griglia_->font();
     carattere.setPointSizeF(7);
     griglia_->setFont(carattere);
-    // Printing and export belong to their own subsystems; until they are built the buttons wait.
+    // Printing belongs to its own subsystem; until it is built the button waits.
     auto* stampa = new QPushButton(testo(T::Command13), cornice_);
     stampa->setObjectName(QStringLiteral("Command13"));
     stampa->setEnabled(false);
     auto* esporta = new QPushButton(testo(T::Command2), cornice_);
     esporta->setObjectName(QStringLiteral("Command2"));
-    esporta->setEnabled(false);
+    connect(esporta, &QPushButton::clicked, this, [this] {
+        EsportaFoglio(EsportazioneFoglio::Statistiche, griglia_->view(), cornice_->title(), contesto_, this);
+    });
     auto* piede = new QHBoxLayout;
     piede->addWidget(etichetta(T::Label15, "Label15", cornice_), 1);
     piede->addWidget(stampa);

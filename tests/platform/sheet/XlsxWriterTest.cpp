@@ -52,6 +52,7 @@ TEST_F(XlsxWriter, CellsReadBackWithTheirTextsNumbersAndFormats) {
     sheet.cell("C7") = Cell{.value = "12.5"};  // the other separator: text
     sheet.cell("D7") = Cell{.value = "Città", .textFormat = true, .bold = true};
     sheet.cell("E7") = Cell{.value = "", .textFormat = true};  // empty but formatted
+    sheet.cell("F7") = Cell{.value = "1500,5", .textFormat = true, .number = 1500.5};  // a number given as one
     sheet.cell("A8").horizontal = HorizontalAlignment::Left;
     sheet.cell("A8").value = "left";
     sheet.setColumnWidth(2, 30);
@@ -68,6 +69,8 @@ TEST_F(XlsxWriter, CellsReadBackWithTheirTextsNumbersAndFormats) {
     EXPECT_NE(cellXml(xml, "B7").find("<v>12.5</v>"), std::string::npos) << cellXml(xml, "B7");
     EXPECT_EQ(cellXml(xml, "B7").find("t=\"s\""), std::string::npos);
     EXPECT_NE(cellXml(xml, "E7"), "") << "a formatted empty cell is still written";
+    EXPECT_NE(cellXml(xml, "F7").find("<v>1500.5</v>"), std::string::npos) << cellXml(xml, "F7");
+    EXPECT_EQ(cellXml(xml, "F7").find("t=\"s\""), std::string::npos);
     EXPECT_NE(xml.find("<col min=\"2\" max=\"2\" width=\"30."), std::string::npos);
     EXPECT_NE(xml.find("<row r=\"8\""), std::string::npos);
     EXPECT_NE(xml.find("ht=\"40\""), std::string::npos);

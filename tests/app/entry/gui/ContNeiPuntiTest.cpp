@@ -15,9 +15,12 @@
 #include "app/common/gui/FinestraPrincipale.h"
 #include "app/entry/gui/Contaminanti.h"
 #include "platform/component/ComponentRuntime.h"
+#include "platform/ui/DesktopOpener.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "platform/system/TextFile.h"
+#include "support/ToolOutput.h"
 #include "support/TempFolder.h"
 
 using namespace entrytest;
@@ -40,7 +43,7 @@ protected:
     }
     ContNeiPunti& apri() {
         contesto = std::make_unique<ContestoFinestra>(
-            ContestoFinestra{p->stato, dialogs, p->notifier, principale, p->modello, componenti, ""});
+            ContestoFinestra{p->stato, dialogs, p->notifier, principale, p->modello, componenti, "", &apritore});
         finestra = new ContNeiPunti(*contesto);
         finestra->impostaCalcoliChiusura(registro());
         finestra->show();
@@ -80,6 +83,7 @@ protected:
 
     std::unique_ptr<ProgettoContaminazione> p;
     ScriptedDialogs dialogs;
+    platform::ui::RecordingOpener apritore;
     PrincipaleFinta principale;
     testsupport::TempFolder cartella;
     platform::component::ComponentRuntime componenti{
@@ -325,4 +329,57 @@ TEST_F(FinestraContaminazione, EnglishCaptions) {
     finestra->onAggiungi();
     EXPECT_EQ(finestra->dialogo()->windowTitle(), "Contaminants for point : P1");
     EXPECT_EQ(finestra->dialogo()->findChild<QPushButton*>("Command1")->text(), "Set t.q.");
+}
+
+// The concentrations' text-file buttons: an import rebuilds the tree from the new data, empties
+// the grid and waits for a point before the contaminant commands; the export writes the file.
+TEST_F(FinestraContaminazione, ConcentrationsImportAndExportButtons) {
+    prepara();
+    p->contaminante("Z1", "P1", kIdOrganico, "5");
+    apri();
+    scegliPunto(1, 1);
+    ASSERT_TRUE(pulsante("CmdModificaContaminante")->isEnabled());
+
+    const std::string file = cartella.textFile("conc.csv", "Z1;P2;" + std::to_string(kIdInorganico) + ";7;6;0;0;0\r\n");
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    dialogs.chooseFile(QString::fromStdString(file));
+    pulsante("Command18")->click();
+    ASSERT_FALSE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.messages().back().text, "Importazione terminata");
+    EXPECT_EQ(griglia().rows(), 1);
+    for (const char* nome : {"CmdAggiungiContaminante", "CmdEliminaContaminante", "CmdIdrocarburi",
+                             "CmdModificaContaminante"})
+        EXPECT_FALSE(pulsante(nome)->isEnabled()) << nome;
+    EXPECT_EQ(finestra->nodoEvidenziato(), nullptr);
+    ASSERT_NE(finestra->albero()->node("Liv0"), nullptr);
+    EXPECT_EQ(finestra->albero()->node("Liv0")->child(0)->childCount(), 2);
+    EXPECT_EQ(p->righe("Z1", "P1"), 0);
+    scegliPunto(1, 2);
+    ASSERT_EQ(griglia().rows(), 2);
+    EXPECT_EQ(griglia().rowData(1), kIdInorganico);
+
+    dialogs.clear();
+    const std::string uscita = cartella.file("uscita.txt");
+    dialogs.chooseFile(QString::fromStdString(uscita));
+    pulsante("Command3")->click();
+    EXPECT_EQ(dialogs.messages().back().text, "Esportazione terminata");
+    EXPECT_EQ(platform::system::readTextFile(cartella.file("uscita.csv")),
+              "Z1;P2;" + std::to_string(kIdInorganico) + ";7;6;0;0;0\r\n\r\n");
+}
+
+// The spreadsheet button writes the view shown: the point view titled by zone and frame.
+TEST_F(FinestraContaminazione, SpreadsheetButtonWritesThePointView) {
+    qputenv("TMPDIR", QByteArray::fromStdString(cartella.path()));
+    prepara();
+    p->contaminante("Z1", "P1", kIdOrganico, "5");
+    apri();
+    scegliPunto(1, 1);
+    pulsante("Command1")->click();
+    ASSERT_EQ(apritore.opened.size(), 1u);
+    const std::string testi =
+        testsupport::zipMember(apritore.opened[0].toLocalFile().toStdString(), "xl/sharedStrings.xml");
+    for (const char* atteso : {"ZONA : Z1 - CONTAMINANTI RITROVATI NEL PUNTO DI CAMPIONAMENTO: P1", "ZZ Alfa",
+                               "Suolo SS (mg/kg ss)"})
+        EXPECT_NE(testi.find(atteso), std::string::npos) << atteso;
+    qunsetenv("TMPDIR");
 }

@@ -25,6 +25,9 @@
 #include "support/RecordingNotifier.h"
 #include "support/TempFolder.h"
 #include "support/TemplateProject.h"
+#include "platform/system/TextFile.h"
+#include "platform/ui/DesktopOpener.h"
+#include "support/ToolOutput.h"
 
 using platform::ui::Dialogs;
 using platform::ui::FlexGrid;
@@ -630,3 +633,74 @@ TEST_F(FinestraArea, EnglishCaptionsAndLandUse) {
 }
 
 }  // namespace
+
+// The points' text-file buttons: the import replaces the points and leaves the head row of the
+// grid alone; the export writes the file the user names.
+TEST_F(FinestraArea, PointsImportAndExportButtons) {
+    zona("Z1");
+    punto("Z1", Punto("S0", "1"));
+    apri();
+    clicca("GrigliaZone", 1);
+    ASSERT_EQ(finestra->GrigliaPunti().rows(), 2);
+
+    const std::string file = cartella.textFile("punti.csv", "Z1;P1;1;S1;1;2;3;100;;;1;0;0;0;0\r\n"
+                                                            "Z1;P2;2;S2;1;2;4;100;;;1;0;0;0;0\r\n");
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    dialogs.chooseFile(QString::fromStdString(file));
+    premi("Command18");
+    EXPECT_EQ(ultimoMessaggio(), "Importazione terminata");
+    EXPECT_EQ(finestra->GrigliaPunti().rows(), 1);
+    ASSERT_EQ(modello.NumeroPuntiZona[1], 2);
+    EXPECT_EQ(modello.ElencoPunti[1][2].Codice, "P2");
+    clicca("GrigliaZone", 1);
+    EXPECT_EQ(righe("GrigliaPunti", 1), (QStringList{"P1", "P2"}));
+
+    dialogs.clear();
+    const std::string uscita = cartella.file("uscita");
+    dialogs.chooseFile(QString::fromStdString(uscita));
+    premi("Command19");
+    EXPECT_EQ(ultimoMessaggio(), "Esportazione terminata");
+    // The moisture left empty was imported as 0.
+    EXPECT_EQ(platform::system::readTextFile(uscita + ".csv"),
+              "Z1;P1;1;S1;1;2;3;100;0;;1;0;0;0;0\r\nZ1;P2;2;S2;1;2;4;100;0;;1;0;0;0;0\r\n\r\n");
+
+    // Refused: nothing changes, not even the grid.
+    dialogs.clear();
+    clicca("GrigliaZone", 1);
+    premi("Command18");
+    EXPECT_EQ(finestra->GrigliaPunti().rows(), 3);
+    EXPECT_EQ(dialogs.calls().size(), 1u);
+}
+
+// The three spreadsheet buttons: each writes its workbook and names the site as its boxes
+// show it, stored or not.
+TEST_F(FinestraArea, SpreadsheetButtonsWriteTheirWorkbooks) {
+    qputenv("TMPDIR", QByteArray::fromStdString(cartella.path()));
+    platform::ui::RecordingOpener apritore;
+    contesto.apritore = &apritore;
+    stato.PercorsoProgetto = cartella.file("prova.mdb");
+    zona("Z1");
+    punto("Z1", Punto("S0", "1"));
+    apri();
+    clicca("GrigliaZone", 1);
+    scrivi("DescrizioneAreaGenerale", "Area scritta ora");
+
+    struct Caso { const char* bottone; const char* titolo; const char* dato; };
+    const Caso casi[] = {{"Command10", "ZONE DI ESPOSIZIONE", "Z1"},
+                         {"Command11", "PUNTI DI CAMPIONAMENTO : ZONA Z1", "S0/1"},
+                         {"Command17", "RIEPILOGO GENERALE", "S0/1"}};
+    for (const Caso& c : casi) {
+        apritore.opened.clear();
+        dialogs.clear();
+        if (std::string(c.bottone) == "Command17")
+            premi("Command14");
+        premi(c.bottone);
+        ASSERT_EQ(apritore.opened.size(), 1u) << c.bottone;
+        const std::string testi = testsupport::zipMember(apritore.opened[0].toLocalFile().toStdString(),
+                                                         "xl/sharedStrings.xml");
+        for (const char* atteso : {"File : PROVA.MDB      Corvanel 3.1", " - Area scritta ora - ", c.titolo, c.dato})
+            EXPECT_NE(testi.find(atteso), std::string::npos) << c.bottone << ": " << atteso;
+        EXPECT_EQ(dialogs.calls().size(), 1u) << c.bottone << ": the box that says where it is";
+    }
+    qunsetenv("TMPDIR");
+}

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "app/common/gui/FinestraPrincipale.h"
 #include "app/exchange/DatiEsempio.h"
+#include "platform/component/ComponentRuntime.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -14,6 +16,10 @@ using namespace scambiotest;
 using platform::ui::Dialogs;
 using platform::ui::ScriptedDialogs;
 
+struct PrincipaleFinta : FinestraPrincipale {
+    void mostraDiagramma(bool) override {}
+};
+
 struct Box {
     std::string testo;
     std::string titolo;
@@ -22,7 +28,7 @@ struct Box {
 
 class ComandiFileTesto : public ::testing::Test {
 protected:
-    ContestoFileTesto contesto() { return {dialogs, nullptr, p.stato, p.modello, p.notifier}; }
+    ContestoFinestra contesto() { return {p.stato, dialogs, p.notifier, principale, p.modello, componenti, ""}; }
 
     // The message boxes shown, in order.
     std::vector<Box> boxes() const {
@@ -40,6 +46,8 @@ protected:
 
     ProgettoScambio p;
     ScriptedDialogs dialogs;
+    PrincipaleFinta principale;
+    platform::component::ComponentRuntime componenti;
     testsupport::TempFolder cartella;
 };
 
@@ -49,7 +57,7 @@ TEST_F(ComandiFileTesto, ImportPuntiDomandaFileEConclusione) {
     const std::string file = cartella.textFile("dati.txt", "ZX;P0;1;S;1;1;1;9;;;1;0;0;0;0\r\nZ1;P1;1;S;1;1;1;9;;;1;0;0;0;0\r\n");
     dialogs.answerNext(Dialogs::Answer::Yes);
     dialogs.chooseFile(QString::fromStdString(file));
-    EXPECT_TRUE(ImportaPuntiCsv(contesto()));
+    EXPECT_TRUE(ImportaPuntiCsv(contesto(), nullptr));
 
     const auto& chiamate = dialogs.calls();
     ASSERT_EQ(chiamate.size(), 4u);
@@ -71,13 +79,13 @@ TEST_F(ComandiFileTesto, ImportPuntiDomandaFileEConclusione) {
 
 TEST_F(ComandiFileTesto, ImportRifiutataAnnullataOIllegibile) {
     p.zone({"Z1"});
-    EXPECT_FALSE(ImportaPuntiCsv(contesto()));   // the question answered No
+    EXPECT_FALSE(ImportaPuntiCsv(contesto(), nullptr));   // the question answered No
     EXPECT_EQ(dialogs.calls().size(), 1u);
 
     dialogs.clear();
     dialogs.answerNext(Dialogs::Answer::Yes);
     dialogs.cancelFile();
-    EXPECT_FALSE(ImportaConcentrazioniCsv(contesto()));
+    EXPECT_FALSE(ImportaConcentrazioniCsv(contesto(), nullptr));
     ASSERT_EQ(boxes().size(), 2u);
     EXPECT_EQ(boxes()[0].testo,
               "Confermi l'importazione della contaminazione dal file CSV (i dati esistenti verranno sovrascritti)");
@@ -88,7 +96,7 @@ TEST_F(ComandiFileTesto, ImportRifiutataAnnullataOIllegibile) {
     dialogs.clear();
     dialogs.answerNext(Dialogs::Answer::Yes);
     dialogs.chooseFile(QString::fromStdString(cartella.file("manca.csv")));
-    EXPECT_FALSE(ImportaPuntiCsv(contesto()));
+    EXPECT_FALSE(ImportaPuntiCsv(contesto(), nullptr));
     EXPECT_EQ(testi().back(), "Impossibile leggere il file " + cartella.file("manca.csv") +
                                   ": il progetto non è stato modificato");
 }
@@ -97,7 +105,7 @@ TEST_F(ComandiFileTesto, UnImportFallitoMostraLErroreENonLaConclusione) {
     p.zone({"Z1"});
     dialogs.answerNext(Dialogs::Answer::Yes);
     dialogs.chooseFile(QString::fromStdString(cartella.textFile("p.csv", "Z1;P1;1;S;x;1;1;9;;;1;0;0;0;0")));
-    EXPECT_FALSE(ImportaPuntiCsv(contesto()));
+    EXPECT_FALSE(ImportaPuntiCsv(contesto(), nullptr));
     ASSERT_EQ(boxes().size(), 2u);
     EXPECT_EQ(boxes()[1].testo, "Valore non valido per Coordinata X alla riga n. 1 del file CSV di import: \"x\". "
                                 "Importazione interrotta: il progetto non è stato modificato");
@@ -108,7 +116,7 @@ TEST_F(ComandiFileTesto, UnImportFallitoMostraLErroreENonLaConclusione) {
 TEST_F(ComandiFileTesto, EsportaIlFileColNomeFinitoInCsv) {
     RiempiEsempio(p);
     dialogs.chooseFile(QString::fromStdString(cartella.file("punti")));
-    EsportaPuntiCsv(contesto());
+    EsportaPuntiCsv(contesto(), nullptr);
     EXPECT_EQ(Byte(cartella.file("punti.csv")), Golden("punti.csv"));
     ASSERT_EQ(dialogs.calls().size(), 2u);
     EXPECT_EQ(dialogs.calls()[0].kind, ScriptedDialogs::Kind::SaveFile);
@@ -124,11 +132,11 @@ TEST_F(ComandiFileTesto, EsportaIlFileColNomeFinitoInCsv) {
                           Caso{FileRisultati::CRA, "CRA.csv"}, Caso{FileRisultati::CRAIdrocarburi, "CRAIdrocarburi.csv"},
                           Caso{FileRisultati::HIFalda, "HIFalda.csv"}}) {
         dialogs.chooseFile(QString::fromStdString(cartella.file(c.nome)));
-        EsportaRisultatiCsv(contesto(), c.file);
+        EsportaRisultatiCsv(contesto(), nullptr, c.file);
         EXPECT_EQ(Byte(cartella.file(c.nome)), Golden(c.nome)) << c.nome;
     }
     dialogs.chooseFile(QString::fromStdString(cartella.file("conc.txt")));
-    EsportaConcentrazioniCsv(contesto());
+    EsportaConcentrazioniCsv(contesto(), nullptr);
     EXPECT_EQ(Byte(cartella.file("conc.csv")), Golden("concentrazioni.csv"));
 }
 
@@ -136,7 +144,7 @@ TEST_F(ComandiFileTesto, UnFileEsistenteSiSovrascriveSoloSeConfermato) {
     RiempiEsempio(p);
     const std::string vecchio = cartella.textFile("punti.CSV", "vecchio");
     dialogs.chooseFile(QString::fromStdString(vecchio));
-    EsportaPuntiCsv(contesto());   // the overwrite question answered No
+    EsportaPuntiCsv(contesto(), nullptr);   // the overwrite question answered No
     EXPECT_EQ(Byte(vecchio), "vecchio");
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].testo, "File esistente, sovrascrivere?");
@@ -145,7 +153,7 @@ TEST_F(ComandiFileTesto, UnFileEsistenteSiSovrascriveSoloSeConfermato) {
     dialogs.clear();
     dialogs.chooseFile(QString::fromStdString(vecchio));
     dialogs.answerNext(Dialogs::Answer::Yes);
-    EsportaPuntiCsv(contesto());
+    EsportaPuntiCsv(contesto(), nullptr);
     EXPECT_EQ(Byte(vecchio), Golden("punti.csv"));
     EXPECT_EQ(testi().back(), "Esportazione terminata");
 }
@@ -155,7 +163,7 @@ TEST_F(ComandiFileTesto, QuandoNonSiScriveIlVecchioFileResta) {
     const std::string vecchio = cartella.textFile("punti.csv", "vecchio");
     dialogs.chooseFile(QString::fromStdString(vecchio));
     dialogs.answerNext(Dialogs::Answer::Yes);
-    EsportaPuntiCsv(contesto());
+    EsportaPuntiCsv(contesto(), nullptr);
     EXPECT_EQ(Byte(vecchio), "vecchio");
     EXPECT_EQ(testi().back(), "Non ci sono dati da esportare: nessun file è stato scritto");
 
@@ -163,7 +171,7 @@ TEST_F(ComandiFileTesto, QuandoNonSiScriveIlVecchioFileResta) {
     p.zone({"Z1"});
     const std::string altrove = cartella.file("manca/cra");
     dialogs.chooseFile(QString::fromStdString(altrove));
-    EsportaRisultatiCsv(contesto(), FileRisultati::CRAIdrocarburi);
+    EsportaRisultatiCsv(contesto(), nullptr, FileRisultati::CRAIdrocarburi);
     EXPECT_EQ(testi(), std::vector<std::string>{"Impossibile scrivere il file " + altrove +
                                                 ".csv (un file già presente con questo nome resta com'era)"});
     EXPECT_FALSE(std::filesystem::exists(cartella.file("manca")));
@@ -171,13 +179,13 @@ TEST_F(ComandiFileTesto, QuandoNonSiScriveIlVecchioFileResta) {
 
 TEST_F(ComandiFileTesto, UnaSceltaAnnullata) {
     dialogs.cancelFile();
-    EsportaConcentrazioniCsv(contesto());
+    EsportaConcentrazioniCsv(contesto(), nullptr);
     EXPECT_EQ(testi(), std::vector<std::string>{"Scelta del file annullata"});
 
     dialogs.clear();
     for (FileRisultati silenziosa : {FileRisultati::RischiIdrocarburi, FileRisultati::CRAIdrocarburi}) {
         dialogs.cancelFile();
-        EsportaRisultatiCsv(contesto(), silenziosa);
+        EsportaRisultatiCsv(contesto(), nullptr, silenziosa);
     }
     EXPECT_TRUE(dialogs.messages().empty());
 }
@@ -187,11 +195,13 @@ TEST(ComandiFileTestoInglese, DomandeEConclusioniNellaLinguaDellUtente) {
     RiempiEsempio(p);
     ScriptedDialogs dialogs;
     testsupport::TempFolder cartella;
-    const ContestoFileTesto contesto{dialogs, nullptr, p.stato, p.modello, p.notifier};
+    PrincipaleFinta principale;
+    platform::component::ComponentRuntime componenti;
+    const ContestoFinestra contesto{p.stato, dialogs, p.notifier, principale, p.modello, componenti, ""};
     const std::string vecchio = cartella.textFile("hi.csv", "x");
     dialogs.chooseFile(QString::fromStdString(vecchio));
     dialogs.answerNext(Dialogs::Answer::Yes);
-    EsportaRisultatiCsv(contesto, FileRisultati::HIFalda);
+    EsportaRisultatiCsv(contesto, nullptr, FileRisultati::HIFalda);
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(dialogs.messages()[0].text, "File exists, overwrite?");
     EXPECT_EQ(dialogs.messages()[0].title, "Warning");

@@ -3,12 +3,17 @@
 #include <filesystem>
 #include <regex>
 
+#include "app/common/ProgramState.h"
+#include "app/common/gui/FinestraPrincipale.h"
 #include "app/exchange/gui/CorniceFoglio.h"
+#include "app/store/ModelloProgetto.h"
+#include "platform/component/ComponentRuntime.h"
 #include "platform/sheet/SheetModel.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
+#include "support/RecordingNotifier.h"
 #include "support/qt/TestGrid.h"
 
 namespace {
@@ -254,6 +259,135 @@ TEST_F(EsportaFoglioSuFile, AWorkbookNoProgramOpensIsStillWrittenAndSaysWhere) {
     EXPECT_TRUE(dialogs.calls()[0].text.contains("No installed program could open it"));
     const std::string percorso = apritore.opened.at(0).toLocalFile().toStdString();
     EXPECT_TRUE(std::filesystem::exists(percorso));
+}
+
+TEST(CorniceFoglio, TheGridIsReadWithItsMarks) {
+    TestGrid griglia{{"a", "b"}, {"c", ""}};
+    griglia.setRowData(1, 2);
+    const GrigliaFoglio copia = GrigliaDa(griglia.view());
+    EXPECT_EQ(copia.righe, (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", ""}}));
+    EXPECT_EQ(copia.marche, (std::vector<long>{0, 2}));
+}
+
+// The one-call entries of the windows, on a context as the windows receive it.
+class FogliDellaFinestra : public EsportaFoglioSuFile {
+protected:
+    struct Principale : FinestraPrincipale {
+        void mostraDiagramma(bool) override {}
+    };
+    void SetUp() override {
+        EsportaFoglioSuFile::SetUp();
+        stato.Lingua = "IT";
+        stato.SeparatoreDecimale = ',';
+        stato.PercorsoProgetto = "/progetti/Sito àrea.mdb";
+        modello.CodiceArea = "AR1";
+        modello.DescrizioneArea = "Area nord";
+        modello.ProprietarioArea = "Comune";
+    }
+    // The workbook the last export wrote.
+    std::string scritto() const { return apritore.opened.at(0).toLocalFile().toStdString(); }
+    std::string condivise() const { return testsupport::zipMember(scritto(), "xl/sharedStrings.xml"); }
+    std::string foglio() const { return testsupport::zipMember(scritto(), "xl/worksheets/sheet1.xml"); }
+
+    ProgramState stato;
+    ModelloProgetto modello;
+    testsupport::RecordingNotifier notifier;
+    Principale principale;
+    platform::component::ComponentRuntime componenti;
+    ContestoFinestra finestra{stato, dialogs, notifier, principale, modello, componenti, "", &apritore};
+};
+
+TEST_F(FogliDellaFinestra, TheHeaderNamesTheProjectFileInCapitalsAndTheSiteRecord) {
+    const IntestazioneFoglio i = IntestazioneFinestra(finestra, "Titolo");
+    EXPECT_EQ(i.casellaProgetto, "SITO ÀREA.MDB");
+    EXPECT_EQ(RigaSito(i), "AR1 - Area nord - Comune");
+    EXPECT_EQ(i.didascalia, "Titolo");
+    const ContestoFoglio c = ContestoFoglioDi(finestra, nullptr);
+    EXPECT_EQ(&c.apritore, &apritore);
+    EXPECT_EQ(c.separatore, ',');
+    EXPECT_EQ(c.lingua, "IT");
+}
+
+// The level-1 and contamination family: the general view's coordinates are numbers.
+TEST_F(FogliDellaFinestra, ContaminationSheetReadsBackWithNumericCoordinates) {
+    modello.NumeroZone = 1;
+    modello.ElencoZone.emplace_back();
+    modello.ElencoZone[1].CodiceCatastale = "Z1";
+    DatiPunto p;
+    p.Codice = "P1";
+    p.CoordX = 1500.5;
+    p.CoordY = 2;
+    p.CoordZ = 0.5;
+    modello.ElencoPunti[1].push_back(p);
+    modello.NumeroPuntiZona[1] = 1;
+    const TestGrid griglia{{"CAS", "Descrizione", "Suolo", "", "", "", "", "", ""},
+                           {},
+                           {"ZONA", "Zona uno"},
+                           {"PUNTO", "P1"},
+                           {"71-43-2", "Benzene", "1,5E-05"}};
+    ASSERT_TRUE(EsportaFoglioContaminanti(FoglioContaminanti::Contaminazione, griglia.view(), {true, "Z1", ""},
+                                          finestra, nullptr));
+    const std::string strings = condivise();
+    for (const char* testo : {"File : SITO ÀREA.MDB      Corvanel 3.1", "CONTAMINAZIONI NEI PUNTI : RIASSUNTIVO",
+                              "ZONA : Zona uno", "PUNTO", "P1", "1,5E-05"})
+        EXPECT_NE(strings.find(testo), std::string::npos) << testo;
+    const std::string xml = foglio();
+    EXPECT_NE(celleXml(xml, "B12").find("<v>1500.5</v>"), std::string::npos) << celleXml(xml, "B12");
+    EXPECT_EQ(celleXml(xml, "B12").find("t=\"s\""), std::string::npos);
+    EXPECT_NE(celleXml(xml, "G12").find("t=\"s\""), std::string::npos) << "1,5E-05 stays text";
+    EXPECT_NE(std::filesystem::path(scritto()).filename().string().find("Contaminazione_"), std::string::npos);
+}
+
+// The parameter family: the source-area sheet's wrapped, 40-high head row and its units.
+TEST_F(FogliDellaFinestra, SourceAreaSheetReadsBackWithItsHeadRowAndUnits) {
+    const TestGrid griglia{{"Benzene", "100", "200", "300", "400", "500", "600", "700", "800", "900"},
+                           {"Toluene", "1", "2", "3", "4", "5", "6", "7", "8", "9"}};
+    const std::array<QString, 9> simboli{"Wss", "Wvs", "Lss", "Wsp", "Lsp", "Sdsp", "Wvp", "Sw-w", "Sd-w"};
+    ASSERT_TRUE(EsportaZoneSorgenti(griglia.view(), simboli, "PARAMETRI ZONE SORGENTI - ZONA : Z1", finestra, nullptr));
+    const std::string strings = condivise();
+    for (const char* testo : {"PARAMETRI ZONE SORGENTI - ZONA : Z1", "Contaminante", "Sdsp", "cm", "Toluene"})
+        EXPECT_NE(strings.find(testo), std::string::npos) << testo;
+    const std::string xml = foglio();
+    EXPECT_NE(xml.find("<row r=\"7\""), std::string::npos);
+    EXPECT_NE(xml.find("ht=\"40\""), std::string::npos);
+    EXPECT_NE(celleXml(xml, "H8"), "");
+    EXPECT_EQ(celleXml(xml, "I8"), "");
+    EXPECT_NE(celleXml(xml, "B9").find("t=\"s\""), std::string::npos) << "sizes are text cells";
+    const std::string stili = testsupport::zipMember(scritto(), "xl/styles.xml");
+    EXPECT_NE(stili.find("wrapText=\"1\""), std::string::npos);
+    EXPECT_NE(stili.find("vertical=\"top\""), std::string::npos);
+}
+
+TEST_F(FogliDellaFinestra, ParameterSummaryAndSoilSheetsAreWritten) {
+    stato.ZonaRiepilogo = "Z1";
+    const TestGrid griglia{{"Parametro", "Valore"}, {"foc", "0,001"}};
+    ASSERT_TRUE(EsportaRiepilogoParametri(griglia.view(), " Parametri chimico - fisici", finestra, nullptr));
+    EXPECT_NE(condivise().find("Z1 -  Parametri chimico - fisici"), std::string::npos);
+    EXPECT_NE(celleXml(foglio(), "B4").find("<v>0.001</v>"), std::string::npos) << "no text format: a number";
+
+    apritore.opened.clear();
+    ASSERT_TRUE(EsportaTerrenoAcquifero(griglia.view(), griglia.view(), "PARAMETRI TERRENO ED ACQUIFERO - ZONA : Z1",
+                                        finestra, nullptr));
+    EXPECT_NE(condivise().find("ZONA SATURA"), std::string::npos);
+    EXPECT_NE(celleXml(foglio(), "B10").find("t=\"s\""), std::string::npos) << "text format keeps 0,001 as typed";
+}
+
+// The hydrocarbon family: scheme names in the headings, risks in the default format.
+TEST_F(FogliDellaFinestra, HydrocarbonSheetReadsBackWithTheSchemeNames) {
+    const TestGrid leggere{{"Contaminante", "Rischio", "Contaminante", "Rischio", "Rischio Max"},
+                           {"C5-C8", "1,2E-06", "C5-C6", "3E-07", "1,2E-06"}};
+    const TestGrid pesanti{{"Contaminante", "Rischio", "Contaminante", "Rischio", "Rischio Max"}};
+    ASSERT_TRUE(EsportaRischiIdrocarburi(leggere.view(), pesanti.view(), PercorsoIdrocarburi::Contatto,
+                                         RecettoreIdrocarburi::Adulti, "Rischi idrocarburi : ADULTI", finestra,
+                                         nullptr));
+    const std::string strings = condivise();
+    for (const char* testo : {"Rischi idrocarburi : ADULTI - Contatto dermico Adulti", "C&lt;12", "C&gt;12",
+                              "Contaminante MADEP", "Rischio TPHCWG", "Rischio Max"})
+        EXPECT_NE(strings.find(testo), std::string::npos) << testo;
+    const std::string xml = foglio();
+    EXPECT_EQ(celleXml(xml, "B10").find("t=\"s\""), std::string::npos) << "1,2E-06 in the default format";
+    EXPECT_NE(celleXml(xml, "A12"), "");
+    EXPECT_NE(celleXml(xml, "A14"), "");
 }
 
 }  // namespace

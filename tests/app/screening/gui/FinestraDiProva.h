@@ -3,6 +3,7 @@
 #include "ProgettoScreening.h"
 #include "app/common/gui/ContestoFinestra.h"
 #include "app/common/gui/FinestraPrincipale.h"
+#include "platform/ui/DesktopOpener.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 namespace screeningtest {
@@ -16,9 +17,10 @@ struct PrincipaleDiProva : FinestraPrincipale {
 // A screening project with what a window of it receives: no engine, scripted dialogs.
 struct ProgettoConFinestra : ProgettoScreening {
     ContestoFinestra contesto() {
-        return ContestoFinestra{stato, dialogs, notifier, principale, modello, motore.componenti, ""};
+        return ContestoFinestra{stato, dialogs, notifier, principale, modello, motore.componenti, "", &apritore};
     }
     platform::ui::ScriptedDialogs dialogs;
+    platform::ui::RecordingOpener apritore;   // the workbooks the exports would open
     PrincipaleDiProva principale;
     SenzaMotore motore;
 };

@@ -9,6 +9,8 @@
 #include "app/screening/gui/Livello1.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedTree.h"
+#include "support/TempFolder.h"
+#include "support/ToolOutput.h"
 
 namespace screeningtest {
 namespace {
@@ -125,6 +127,24 @@ TEST_F(Livello1Test, TheGeneralSummaryHeadsZonesAndPointsAndCountsTheZones) {
     EXPECT_EQ(w.didascaliaCornice(), "CONTAMINANTI CHE ECCEDONO LE CSC : RIASSUNTIVO");
     EXPECT_EQ(w.ModoRiassuntivo(), 1);
     EXPECT_EQ(w.CodiceZonaCorrente(), "A");
+}
+
+// The spreadsheet button writes the general view zone by zone, each point with its coordinates.
+TEST_F(Livello1Test, TheSpreadsheetOfTheGeneralViewListsZonesAndPoints) {
+    testsupport::TempFolder cartella;
+    qputenv("TMPDIR", QByteArray::fromStdString(cartella.path()));
+    Livello1& w = apri();
+    w.findChild<QPushButton*>("Command1")->click();
+    w.findChild<QPushButton*>("Command2")->click();
+    qunsetenv("TMPDIR");
+    ASSERT_EQ(p.apritore.opened.size(), 1u);
+    const std::string file = p.apritore.opened[0].toLocalFile().toStdString();
+    const std::string testi = testsupport::zipMember(file, "xl/sharedStrings.xml");
+    for (const char* atteso : {"CONTAMINANTI CHE ECCEDONO LE CSC : RIASSUNTIVO", "ZONA : Zona A", "PUNTO", "A1", "A3"})
+        EXPECT_NE(testi.find(atteso), std::string::npos) << atteso;
+    const std::string foglio = testsupport::zipMember(file, "xl/worksheets/sheet1.xml");
+    for (const char* cella : {"<c r=\"A10\"", "<c r=\"A12\"", "<c r=\"B12\"", "<c r=\"A13\"", "<c r=\"S7\""})
+        EXPECT_NE(foglio.find(cella), std::string::npos) << cella;
 }
 
 TEST_F(Livello1Test, EnglishCaptionsHeadsAndTexts) {

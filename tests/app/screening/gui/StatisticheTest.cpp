@@ -12,6 +12,8 @@
 #include "app/screening/gui/Statistiche.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedTree.h"
+#include "support/TempFolder.h"
+#include "support/ToolOutput.h"
 
 namespace screeningtest {
 namespace {
@@ -72,6 +74,21 @@ TEST_F(StatisticheTest, TheFirstZoneShowsItsRowsBySampleTypeInFourDecimals) {
     EXPECT_EQ(cella(1, 7), "0.7500");
     EXPECT_EQ(w.CodiceZonaCorrente(), "A");
     EXPECT_EQ(w.didascaliaCornice(), "RISULTATO DELLE STATISTICHE : ZONA Zona A");
+}
+
+// The spreadsheet button writes the zone shown under the frame's caption, statistics with units.
+TEST_F(StatisticheTest, TheSpreadsheetButtonWritesTheZoneShown) {
+    riga("A", "S", 20, 0.75);
+    testsupport::TempFolder cartella;
+    qputenv("TMPDIR", QByteArray::fromStdString(cartella.path()));
+    Statistiche& w = apri();
+    w.findChild<QPushButton*>("Command2")->click();
+    qunsetenv("TMPDIR");
+    ASSERT_EQ(p.apritore.opened.size(), 1u);
+    const std::string testi =
+        testsupport::zipMember(p.apritore.opened[0].toLocalFile().toStdString(), "xl/sharedStrings.xml");
+    for (const char* atteso : {"RISULTATO DELLE STATISTICHE : ZONA Zona A", "0.7500 mg/Kg", "3.5000 mg/Kg"})
+        EXPECT_NE(testi.find(atteso), std::string::npos) << atteso;
 }
 
 TEST_F(StatisticheTest, AClickOnTheRootEmptiesTheGridAndKeepsTheZone) {
