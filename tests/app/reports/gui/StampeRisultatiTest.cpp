@@ -6,6 +6,7 @@
 #include "platform/print/Printers.h"
 #include "platform/print/QtPrinterSurface.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "SoloPdf.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
 #include "support/qt/TestGrid.h"
@@ -16,16 +17,6 @@ using platform::ui::Dialogs;
 using testsupport::TestGrid;
 
 const SitoStampa kSito{"SITO.MDB", "AR01"};
-
-// The machine's PDF printing, as the program does it when there is no printer.
-class SoloPdf final : public platform::print::Printers {
-public:
-    bool hasDefaultPrinter() const override { return false; }
-    std::shared_ptr<platform::print::ReportSurface> openDefaultPrinter() override { return nullptr; }
-    std::shared_ptr<platform::print::ReportSurface> openPdfFile(const std::string& path) override {
-        return platform::print::QtPrinterSurface::onPdfFile(path);
-    }
-};
 
 // A window's grid as it stands, read the way the windows hand it to their report.
 GrigliaTesti testiDi(const std::vector<QStringList>& righe) { return TestiGriglia(TestGrid(righe).view()); }
