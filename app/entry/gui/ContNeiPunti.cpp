@@ -16,6 +16,7 @@
 #include "app/common/Testi.h"
 #include "app/entry/gui/Contaminanti.h"
 #include "app/entry/gui/Idrocarburi.h"
+#include "app/reports/gui/StampeFinestre.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/OperazioniContaminantiPunto.h"
 #include "platform/ui/Dialogs.h"
@@ -87,7 +88,9 @@ ContNeiPunti::ContNeiPunti(const ContestoFinestra& contesto, QWidget* parent)
     comandiFrame->addStretch();
     auto* stampa = pulsante(frame1_, "Command13", testo(T::Command13), 1455);
     auto* excel = pulsante(frame1_, "Command1", testo(T::Command1), 1455);
-    stampa->setEnabled(false);
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        StampaContaminazione(contesto_, this, zonaCorrente_, frame1_->title(), GrigliaContPunto());
+    });
     excel->setEnabled(false);
     comandiFrame->addWidget(stampa);
     comandiFrame->addWidget(excel);

@@ -24,6 +24,7 @@
 #include "app/common/VociMenu.h"
 #include "app/common/gui/FinestraPrincipale.h"
 #include "app/entry/gui/TestiDatiIniziali.h"
+#include "app/reports/gui/StampeFinestre.h"
 #include "app/store/AreaERisposte.h"
 #include "app/store/OperazioniPunto.h"
 #include "app/store/OperazioniZona.h"
@@ -190,10 +191,11 @@ QWidget* DatiIniziali::costruisciZone() {
     auto* colonna = new QVBoxLayout(frame2_);
     auto* testa = new QHBoxLayout;
     testa->addStretch(1);
-    // Printing and export wire these two; until then they stay disabled.
+    // Export wires Command10; until then it stays disabled.
     command12_ = Bottone(frame2_, "Command12");
     command10_ = Bottone(frame2_, "Command10");
-    command12_->setEnabled(false);
+    connect(command12_, &QPushButton::clicked, this,
+            [this] { StampaZone(contesto_, this, descrizioneArea_->text(), frame2_->title(), GrigliaZone()); });
     command10_->setEnabled(false);
     testa->addWidget(command12_);
     testa->addWidget(command10_);
@@ -281,12 +283,17 @@ QWidget* DatiIniziali::costruisciPunti() {
     auto* colonna = new QVBoxLayout(framePunti_);
     auto* testa = new QHBoxLayout;
     testa->addStretch(1);
-    // Import, export and printing of the points wire these; until then they stay disabled.
+    // Import and export of the points wire these; until then they stay disabled.
     for (const char* nome : {"Command18", "Command19", "Command13", "Command11"}) {
         QPushButton* b = Bottone(framePunti_, nome);
         b->setEnabled(false);
         testa->addWidget(b);
     }
+    auto* stampaPunti = framePunti_->findChild<QPushButton*>(QStringLiteral("Command13"));
+    stampaPunti->setEnabled(true);
+    connect(stampaPunti, &QPushButton::clicked, this, [this] {
+        StampaPunti(contesto_, this, framePunti_->title(), descrizioneArea_->text(), GrigliaPunti());
+    });
     colonna->addLayout(testa);
     grigliaPunti_ = new FlexGrid(framePunti_);
     grigliaPunti_->setObjectName(QStringLiteral("GrigliaPunti"));
@@ -418,8 +425,8 @@ QWidget* DatiIniziali::costruisciRiassunto() {
     auto* stampa = Bottone(frameRiass_, "Command16");
     auto* esporta = Bottone(frameRiass_, "Command17");
     auto* chiudi = Bottone(frameRiass_, "Command15");
-    // Printing and export wire these two.
-    stampa->setEnabled(false);
+    // Export wires Command17.
+    connect(stampa, &QPushButton::clicked, this, [this] { StampaGenerale(contesto_, this, GrigliaRiass()); });
     esporta->setEnabled(false);
     piede->addWidget(stampa);
     piede->addWidget(esporta);

@@ -19,6 +19,7 @@
 #include "app/common/Notifier.h"
 #include "app/common/ProgramState.h"
 #include "app/common/VociMenu.h"
+#include "app/reports/gui/StampeFinestre.h"
 #include "app/risk/CalcolaHIFalda.h"
 #include "app/risk/CalcolaRischi.h"
 #include "app/screening/CalcolaStatistiche.h"
@@ -199,10 +200,12 @@ void Statistiche::costruisci() {
     QFont carattere = griglia_->font();
     carattere.setPointSizeF(7);
     griglia_->setFont(carattere);
-    // Printing and export belong to their own subsystems; until they are built the buttons wait.
+    // Export belongs to its own subsystem; until it is built its button waits.
     auto* stampa = new QPushButton(testo(T::Command13), cornice_);
     stampa->setObjectName(QStringLiteral("Command13"));
-    stampa->setEnabled(false);
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        StampaStatistiche(contesto_, this, codiceZonaCorrente_, cornice_->title(), griglia_->view());
+    });
     auto* esporta = new QPushButton(testo(T::Command2), cornice_);
     esporta->setObjectName(QStringLiteral("Command2"));
     esporta->setEnabled(false);
