@@ -1,7 +1,7 @@
 #pragma once
 // What a printed report prints, as plain data: the orientation, the centred header lines and
 // a table of texts with one horizontal position per column. The printer report frame
-// (reports/gui) prints it: header lines at 400, 800 and 1200 twips, the bold head block at
+// (DisegnoStampa) prints it: header lines at 400, 800 and 1200 twips, the bold head block at
 // 1800, the body from 2400, and a new page with the head block again whenever the body
 // reaches the foot of the page. Positions are twips from the printable area's top-left.
 #include <string>

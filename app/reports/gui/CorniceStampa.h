@@ -1,14 +1,12 @@
 #pragma once
-// The printer report frame: the confirmation, the header lines centred in Arial bold 12 (a
-// line wider than the page starts at the left margin), the table's head block in bold and
-// its body, each cell at its column's position, a new page with the head block repeated
-// when the body reaches the foot of the page, and the end of the document. Without a
-// printer the user picks a PDF file to print to; a print that fails is told, never dropped.
+// The printer report frame around its drawing (DisegnoStampa): the confirmation, the
+// printer, and the end of the document. Without a printer the user picks a PDF file to
+// print to; a print that fails is told, never dropped.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/reports/SchemaStampa.h"
+#include "app/reports/DisegnoStampa.h"
 
 class QWidget;
 
@@ -22,17 +20,11 @@ class Dialogs;
 class GridView;
 }  // namespace platform::ui
 
+// The texts of every cell of the grid, read at this moment.
+GrigliaTesti TestiGriglia(const platform::ui::GridView& griglia);
 // The grid's row 0 as the head block and rows 1 to Rows - 1 as the body, the columns
 // 0 to x.size() - 1 of each, read at this moment.
 TabellaStampa TabellaDaGriglia(const platform::ui::GridView& griglia, std::vector<int> x, float dimensione);
-
-// Orientation, header font and the header lines at 400, 800, 1200.
-void StampaIntestazione(platform::print::ReportSurface& carta, int orientamento,
-                        const std::vector<std::string>& righe);
-// The table font, the head block, the body and its page breaks.
-void StampaTabella(platform::print::ReportSurface& carta, const TabellaStampa& tabella);
-// Header and table; the document is ended by Stampa.
-void DisegnaReport(platform::print::ReportSurface& carta, const ReportStampa& report);
 
 struct ContestoStampa {
     platform::ui::Dialogs& dialogs;
