@@ -19,15 +19,15 @@ bool RigaDiTitolo(std::string primaCella) {
 }  // namespace
 
 ReportStampa ReportContaminazione(const TestataReport& testata, const std::string& codiceZonaVista,
-                                  const std::string& didascalia, const CelleGriglia& contaminanti) {
+                                  const std::string& didascalia, const GrigliaTesti& contaminanti) {
     ReportStampa report;
     report.orientamento = kVerticale;
     const char* zona = StampaInItaliano(testata.lingua) ? "   ZONA : " : "   ZONE : ";
     report.intestazione = {RigaFile(testata.casellaProgetto), "AREA : " + testata.codiceArea + zona + codiceZonaVista,
                            didascalia};
-    const std::vector<int> x = {400, 1400, 3400, 5200, 7050, 8400, 9800};
-    const std::size_t colonne = std::min(x.size(), ColonneDi(contaminanti) > 2 ? ColonneDi(contaminanti) - 2 : 0);
-    report.tabella = TabellaDaCelle(contaminanti, std::vector<int>(x.begin(), x.begin() + colonne), colonne, 8);
+    std::vector<int> x = {400, 1400, 3400, 5200, 7050, 8400, 9800};
+    x.resize(static_cast<std::size_t>(std::clamp(ColonneDi(contaminanti) - 2, 0, static_cast<int>(x.size()))));
+    report.tabella = TabellaDaTesti(contaminanti, x, 8);
     for (RigaStampa& riga : report.tabella.corpo)
         riga.grassetto = !riga.celle.empty() && RigaDiTitolo(riga.celle[0]);
     return report;

@@ -3,19 +3,19 @@
 // general view of the whole site.
 #include <string>
 
-#include "app/reports/CelleGriglia.h"
-#include "app/reports/SchemaStampa.h"
+#include "app/reports/DisegnoStampa.h"
+#include "app/reports/TestataReport.h"
 
 // The zones in portrait: code, internal code, description and land use. The grid's fifth
 // column, the picture file that the window hides, is left out.
 ReportStampa ReportZone(const std::string& casellaProgetto, const std::string& descrizioneArea,
-                        const std::string& didascaliaZone, const CelleGriglia& zone);
+                        const std::string& didascaliaZone, const GrigliaTesti& zone);
 
 // The points of the zone shown in landscape, numbered 1, 2, 3 ... in the order of the grid in
 // place of their sample numbers; the grid's last two columns, hidden in the window, are left out.
 ReportStampa ReportPunti(const std::string& casellaProgetto, const std::string& didascaliaPunti,
-                         const std::string& descrizioneArea, const CelleGriglia& punti);
+                         const std::string& descrizioneArea, const GrigliaTesti& punti);
 
 // The general view in landscape, in Arial 8 throughout.
 ReportStampa ReportGenerale(const std::string& casellaProgetto, const std::string& lingua,
-                            const CelleGriglia& riassunto);
+                            const GrigliaTesti& riassunto);

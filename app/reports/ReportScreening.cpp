@@ -18,32 +18,27 @@ const std::vector<std::string> kTesteLivello1Inglese = {
 }  // namespace
 
 ReportStampa ReportLivello1(const TestataReport& testata, int riassuntivoGenerale, const std::string& codiceZonaVista,
-                            const std::string& didascalia, const CelleGriglia& superamenti) {
+                            const std::string& didascalia, const GrigliaTesti& superamenti) {
     ReportStampa report;
     report.orientamento = kOrizzontale;
     report.intestazione = {RigaFile(testata.casellaProgetto),
                            riassuntivoGenerale == 1 ? "AREA : " + testata.codiceArea
                                                     : RigaAreaZona(testata, codiceZonaVista),
                            didascalia};
-    const std::size_t colonne = ColonneDi(superamenti);
-    report.tabella.x = PosizioniColonne(static_cast<int>(colonne), 400, {1000, 2000, 1400, 1500, 800, 850});
-    report.tabella.dimensione = 8;
-    const auto& teste = StampaInItaliano(testata.lingua) ? kTesteLivello1Italiano : kTesteLivello1Inglese;
-    RigaStampa testa;
-    for (std::size_t c = 0; c < colonne && c < teste.size(); ++c)
-        testa.celle.push_back(teste[c]);
-    report.tabella.testa = {testa};
-    report.tabella.corpo = RigheDa(superamenti, 1, colonne);
+    // The report's own heads in place of the window's row 0.
+    GrigliaTesti griglia = superamenti.empty() ? GrigliaTesti(1) : superamenti;
+    griglia[0] = StampaInItaliano(testata.lingua) ? kTesteLivello1Italiano : kTesteLivello1Inglese;
+    report.tabella = TabellaDaTesti(
+        griglia, PosizioniColonne(ColonneDi(superamenti), 400, {1000, 2000, 1400, 1500, 800, 850}), 8);
     return report;
 }
 
 ReportStampa ReportStatistiche(const TestataReport& testata, const std::string& codiceZonaVista,
-                               const std::string& didascalia, const CelleGriglia& statistiche) {
+                               const std::string& didascalia, const GrigliaTesti& statistiche) {
     ReportStampa report;
     report.orientamento = kVerticale;
     report.intestazione = {RigaFile(testata.casellaProgetto), RigaAreaZona(testata, codiceZonaVista), didascalia};
-    const std::size_t colonne = ColonneDi(statistiche);
-    report.tabella = TabellaDaCelle(
-        statistiche, PosizioniColonne(static_cast<int>(colonne), 400, {1000, 2000, 1500, 1200, 1300}), colonne, 10);
+    report.tabella = TabellaDaTesti(
+        statistiche, PosizioniColonne(ColonneDi(statistiche), 400, {1000, 2000, 1500, 1200, 1300}), 10);
     return report;
 }

@@ -41,38 +41,30 @@ TestataReport TestataDi(const ContestoFinestra& contesto) {
     return TestataReport{CasellaProgetto(contesto.stato), contesto.stato.Lingua, contesto.modello.CodiceArea};
 }
 
-CelleGriglia CelleDi(const platform::ui::GridView& griglia) {
-    CelleGriglia celle(static_cast<std::size_t>(griglia.rows()));
-    for (int r = 0; r < griglia.rows(); ++r)
-        for (int c = 0; c < griglia.cols(); ++c)
-            celle[r].push_back(S(griglia.textMatrix(r, c)));
-    return celle;
-}
-
 bool StampaZone(const ContestoFinestra& contesto, QWidget* finestra, const QString& descrizioneArea,
                 const QString& didascaliaFrame2, const platform::ui::GridView& grigliaZone) {
     return StampaReport(ContestoStampaDi(contesto, finestra),
                         ReportZone(CasellaProgetto(contesto.stato), S(descrizioneArea), S(didascaliaFrame2),
-                                   CelleDi(grigliaZone)));
+                                   TestiGriglia(grigliaZone)));
 }
 
 bool StampaPunti(const ContestoFinestra& contesto, QWidget* finestra, const QString& didascaliaFramePunti,
                  const QString& descrizioneArea, const platform::ui::GridView& grigliaPunti) {
     return StampaReport(ContestoStampaDi(contesto, finestra),
                         ReportPunti(CasellaProgetto(contesto.stato), S(didascaliaFramePunti), S(descrizioneArea),
-                                    CelleDi(grigliaPunti)));
+                                    TestiGriglia(grigliaPunti)));
 }
 
 bool StampaGenerale(const ContestoFinestra& contesto, QWidget* finestra, const platform::ui::GridView& grigliaRiass) {
     return StampaReport(ContestoStampaDi(contesto, finestra),
-                        ReportGenerale(CasellaProgetto(contesto.stato), contesto.stato.Lingua, CelleDi(grigliaRiass)));
+                        ReportGenerale(CasellaProgetto(contesto.stato), contesto.stato.Lingua, TestiGriglia(grigliaRiass)));
 }
 
 bool StampaContaminazione(const ContestoFinestra& contesto, QWidget* finestra, const std::string& codiceZonaVista,
                           const QString& didascaliaFrame1, const platform::ui::GridView& grigliaContPunto) {
     return StampaReport(ContestoStampaDi(contesto, finestra),
                         ReportContaminazione(TestataDi(contesto), codiceZonaVista, S(didascaliaFrame1),
-                                             CelleDi(grigliaContPunto)));
+                                             TestiGriglia(grigliaContPunto)));
 }
 
 bool StampaLivello1(const ContestoFinestra& contesto, QWidget* finestra, int riassuntivoGenerale,
@@ -80,12 +72,12 @@ bool StampaLivello1(const ContestoFinestra& contesto, QWidget* finestra, int ria
                     const platform::ui::GridView& grigliaContPunto) {
     return StampaReport(ContestoStampaDi(contesto, finestra),
                         ReportLivello1(TestataDi(contesto), riassuntivoGenerale, codiceZonaVista,
-                                       S(didascaliaFrameCont), CelleDi(grigliaContPunto)));
+                                       S(didascaliaFrameCont), TestiGriglia(grigliaContPunto)));
 }
 
 bool StampaStatistiche(const ContestoFinestra& contesto, QWidget* finestra, const std::string& codiceZonaVista,
                        const QString& didascaliaFrameCont, const platform::ui::GridView& griglia) {
     return StampaReport(ContestoStampaDi(contesto, finestra),
                         ReportStatistiche(TestataDi(contesto), codiceZonaVista, S(didascaliaFrameCont),
-                                          CelleDi(griglia)));
+                                          TestiGriglia(griglia)));
 }

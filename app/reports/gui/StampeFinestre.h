@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "app/reports/CelleGriglia.h"
+#include "app/reports/TestataReport.h"
 #include "app/reports/gui/CorniceStampa.h"
 
 struct ContestoFinestra;
@@ -25,7 +25,6 @@ std::string CasellaProgetto(const ProgramState& stato);
 
 ContestoStampa ContestoStampaDi(const ContestoFinestra& contesto, QWidget* finestra);
 TestataReport TestataDi(const ContestoFinestra& contesto);
-CelleGriglia CelleDi(const platform::ui::GridView& griglia);
 
 // DatiIniziali: Command12 (zones), Command13 (points), Command16 (general view).
 bool StampaZone(const ContestoFinestra& contesto, QWidget* finestra, const QString& descrizioneArea,

@@ -1,7 +1,6 @@
 #pragma once
 // The print buttons of the site-characteristics window `Percorsi` and of the parameter
-// summary window `Riepilogo`, one call each, and the drawing of the two reports that depart
-// from the frame's single table.
+// summary window `Riepilogo`, one call each.
 #include <QString>
 
 #include "app/reports/ReportParametri.h"
@@ -9,15 +8,9 @@
 struct ContestoFinestra;
 class QWidget;
 
-namespace platform::print {
-class ReportSurface;
-}
 namespace platform::ui {
 class GridView;
 }
-
-void DisegnaReportTerreno(platform::print::ReportSurface& carta, const ReportTerreno& report);
-void DisegnaReportSorgenti(platform::print::ReportSurface& carta, const ReportSorgenti& report);
 
 // Percorsi: Command26 (Tit0, GrigliaParametri) and Command29 (Tit2, GrigliaEdi).
 bool StampaPannelloParametri(const ContestoFinestra& contesto, QWidget* finestra, const QString& titolo,

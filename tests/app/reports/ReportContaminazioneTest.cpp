@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "app/reports/DisegnoStampa.h"
 #include "app/reports/ReportContaminazione.h"
-#include "app/reports/gui/CorniceStampa.h"
 #include "platform/print/RecordingSurface.h"
 
 namespace {
 
 using platform::print::RecordingSurface;
 
-CelleGriglia Contaminanti(std::vector<std::vector<std::string>> corpo) {
-    CelleGriglia griglia = {{"CAS", "Descrizione", "Suolo SS (mg/kg ss)", "Suolo TQ (mg/kg tq)", "Falda (mg/l)",
+GrigliaTesti Contaminanti(std::vector<std::vector<std::string>> corpo) {
+    GrigliaTesti griglia = {{"CAS", "Descrizione", "Suolo SS (mg/kg ss)", "Suolo TQ (mg/kg tq)", "Falda (mg/l)",
                              "Eluato (mg/l)", "Eluato>2mm (mg/l)", "", ""}};
     griglia.insert(griglia.end(), corpo.begin(), corpo.end());
     return griglia;
 }
 
-RecordingSurface Disegnato(const std::string& lingua, const std::string& zona, const CelleGriglia& griglia) {
+RecordingSurface Disegnato(const std::string& lingua, const std::string& zona, const GrigliaTesti& griglia) {
     RecordingSurface carta;
     DisegnaReport(carta, ReportContaminazione({"SITO.MDB", lingua, "A1"}, zona, "CONTAMINAZIONI NEI PUNTI", griglia));
     return carta;

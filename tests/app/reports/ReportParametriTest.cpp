@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/reports/DisegnoStampa.h"
 #include "app/reports/ReportParametri.h"
-#include "app/reports/gui/CorniceStampa.h"
-#include "app/reports/gui/StampeParametri.h"
 #include "platform/print/RecordingSurface.h"
 
 namespace {
@@ -14,8 +13,8 @@ const TestataReport kTestataUK{"SITO.MDB", "UK", "A1"};
 
 // Rows named "Riga 1", "Riga 2", ... under a head row of `colonne` columns; the last column
 // holds "KD" (the chemical-physical view's hidden flag).
-CelleGriglia Righe(int quante, std::size_t colonne) {
-    CelleGriglia griglia(1);
+GrigliaTesti Righe(int quante, std::size_t colonne) {
+    GrigliaTesti griglia(1);
     griglia[0].push_back("Contaminante");
     for (std::size_t c = 1; c + 1 < colonne; ++c)
         griglia[0].push_back("T" + std::to_string(c));
@@ -30,7 +29,7 @@ CelleGriglia Righe(int quante, std::size_t colonne) {
     return griglia;
 }
 
-RecordingSurface Riepilogo(int vista, const CelleGriglia& griglia, const std::string& zona = "Z2") {
+RecordingSurface Riepilogo(int vista, const GrigliaTesti& griglia, const std::string& zona = "Z2") {
     RecordingSurface carta;
     DisegnaReport(carta, ReportRiepilogo("/home/Utente/Progetti/Sito.mdb", "A1", zona, vista,
                                          vista == kVistaChimicoFisica ? " Parametri chimico - fisici"
@@ -98,7 +97,7 @@ TEST(ReportRiepilogo, ALongTableGoesOnWithTheHeadRowAt800AndNeverEndsOnAHeadOnly
 }
 
 TEST(ReportPannelloParametri, ExposureAndEnvironmentalPanelsInPortraitSizeTen) {
-    struct Caso { const char* titolo; CelleGriglia griglia; const char* riga2; std::vector<float> x; };
+    struct Caso { const char* titolo; GrigliaTesti griglia; const char* riga2; std::vector<float> x; };
     const std::vector<Caso> casi = {
         {"PARAMETRI ESPOSIZIONE UMANA - ZONA : Z1",
          {{"Descrizione", "Simbolo", "Adulti", "Bambini", "Lavoratori"}, {"Peso corporeo (kg)", "BW", "70", "15", "70,5"}},
@@ -128,16 +127,16 @@ TEST(ReportPannelloParametri, ExposureAndEnvironmentalPanelsInPortraitSizeTen) {
     }
 }
 
-const CelleGriglia kTesta = {{"Descrizione", "Simbolo", "Valore"}};
+const GrigliaTesti kTesta = {{"Descrizione", "Simbolo", "Valore"}};
 
-CelleGriglia ConRighe(int quante, const std::string& prefisso) {
-    CelleGriglia griglia = kTesta;
+GrigliaTesti ConRighe(int quante, const std::string& prefisso) {
+    GrigliaTesti griglia = kTesta;
     for (int r = 1; r <= quante; ++r)
         griglia.push_back({prefisso + std::to_string(r), "s", "1"});
     return griglia;
 }
 
-RecordingSurface Terreno(const CelleGriglia& insatura, const CelleGriglia& satura) {
+RecordingSurface Terreno(const GrigliaTesti& insatura, const GrigliaTesti& satura) {
     RecordingSurface carta;
     DisegnaReportTerreno(carta, ReportZoneTerreno(kTestataIT, "PARAMETRI TERRENO ED ACQUIFERO - ZONA : Z1", insatura,
                                                   satura));
@@ -186,8 +185,8 @@ TEST(ReportZoneTerreno, ASaturatedGridWithOnlyItsHeadEndsWithItsHeadRow) {
     EXPECT_EQ(carta.placed().back().y, 2400 + 240 + 400 + 288 + 300);
 }
 
-CelleGriglia Dimensioni(int quante) {
-    CelleGriglia griglia;
+GrigliaTesti Dimensioni(int quante) {
+    GrigliaTesti griglia;
     for (int r = 1; r <= quante; ++r) {
         std::vector<std::string> riga = {"Contaminante " + std::to_string(r)};
         for (int c = 1; c <= 9; ++c)
@@ -197,7 +196,7 @@ CelleGriglia Dimensioni(int quante) {
     return griglia;
 }
 
-RecordingSurface Sorgenti(const TestataReport& testata, const CelleGriglia& dimensioni) {
+RecordingSurface Sorgenti(const TestataReport& testata, const GrigliaTesti& dimensioni) {
     RecordingSurface carta;
     DisegnaReportSorgenti(carta, ReportZoneSorgenti(testata, "SOURCE AREA PARAMETERS - ZONE : Z1", dimensioni));
     return carta;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/reports/DisegnoStampa.h"
 #include "app/reports/ReportDatiIniziali.h"
-#include "app/reports/gui/CorniceStampa.h"
 #include "platform/print/RecordingSurface.h"
 
 namespace {
@@ -9,12 +9,12 @@ namespace {
 using platform::print::RecordingSurface;
 
 // Size 10 lines are 240 twips on the recording surface, size 8 lines 192.
-const CelleGriglia kZone = {{"Codice", "Codice Interno", "Descrizione", "Destinazione urbanistica", ""},
+const GrigliaTesti kZone = {{"Codice", "Codice Interno", "Descrizione", "Destinazione urbanistica", ""},
                             {"Z1", "I1", "Giardino", "Residenziale", "/foto/z1.jpg"},
                             {"Z2", "I2", "Capannone", "Industriale", "/foto/z2.jpg"}};
 
-CelleGriglia Punti(std::vector<std::vector<std::string>> corpo) {
-    CelleGriglia punti = {{"N.", "Codice", "X (m)", "Y (m)", "Z (m)", "PC (m s.l.m.)", "Umidità (%)", "Suolo", "Falda",
+GrigliaTesti Punti(std::vector<std::vector<std::string>> corpo) {
+    GrigliaTesti punti = {{"N.", "Codice", "X (m)", "Y (m)", "Z (m)", "PC (m s.l.m.)", "Umidità (%)", "Suolo", "Falda",
                            "Eluato", "El.>2mm", "LNAPL", "", ""}};
     punti.insert(punti.end(), corpo.begin(), corpo.end());
     return punti;
@@ -109,7 +109,7 @@ TEST(ReportPunti, BeforeAnyZoneOnlyTheHeadRowUnderTheBareCaption) {
 }
 
 TEST(ReportGenerale, LandscapeArialEightWithSeparatorRowsAsEmptyLines) {
-    const CelleGriglia riassunto = {
+    const GrigliaTesti riassunto = {
         {"Descrizione", "X (m)", "Y (m)", "Z (m)", "PC(m s.l.m.)", "Umidità (%)", "Suolo", "Falda", "Eluato", "Eluato 2 mm"},
         {"", "", "", "", "", "", "", "", "", ""},
         {"AREA", "", "", "", "", "", "", "", "", ""},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/reports/DisegnoStampa.h"
 #include "app/reports/ReportScreening.h"
-#include "app/reports/gui/CorniceStampa.h"
 #include "platform/print/RecordingSurface.h"
 
 namespace {
@@ -13,13 +13,13 @@ const std::vector<std::string> kTesteFinestraLivello1 = {
     "Falda mg/l", "Valore Limite mg/l", "Superamento mg/l", "Eluato mg/l", "Valore Limite mg/l", "Superamento mg/l",
     "Eluato>2mm mg/l", "Valore Limite mg/l", "Superamento mg/l"};
 
-CelleGriglia Superamenti(std::vector<std::vector<std::string>> corpo) {
-    CelleGriglia griglia = {kTesteFinestraLivello1};
+GrigliaTesti Superamenti(std::vector<std::vector<std::string>> corpo) {
+    GrigliaTesti griglia = {kTesteFinestraLivello1};
     griglia.insert(griglia.end(), corpo.begin(), corpo.end());
     return griglia;
 }
 
-RecordingSurface Livello1(const std::string& lingua, int riassuntivo, const std::string& zona, const CelleGriglia& g) {
+RecordingSurface Livello1(const std::string& lingua, int riassuntivo, const std::string& zona, const GrigliaTesti& g) {
     RecordingSurface carta;
     DisegnaReport(carta, ReportLivello1({"SITO.MDB", lingua, "A1"}, riassuntivo, zona, "CAPTION", g));
     return carta;
@@ -79,7 +79,7 @@ TEST(ReportLivello1, EveryBodyRowInRegularWeightBlankRowsAsEmptyLines) {
 }
 
 TEST(ReportStatistiche, PortraitHeaderAndEveryColumnAtItsPlace) {
-    const CelleGriglia statistiche = {
+    const GrigliaTesti statistiche = {
         {"CAS", "Description", "Saple Type", "N.of samples", "Mean", "Max", "Percentile", "Confidence interval"},
         {"71-43-2", "Benzene", "S.Soil", "4", "1.0000", "2.0000", "1.5000", "1.7000"},
         {"71-43-2", "Benzene", "G.Water", "3", "0.1000", "0.2000", "0.1500", "0.1700"}};
