@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "app/common/IntestazioneDocumenti.h"
 #include "platform/print/Printers.h"
@@ -64,6 +65,8 @@ bool Stampa(const ContestoStampa& contesto, const std::function<void(ReportSurfa
                 return false;
             carta = contesto.stampanti.openPdfFile(pdf->toStdString());
         }
+        if (!carta)
+            throw std::runtime_error("The printer could not be opened");
         disegna(*carta);
         carta->endDoc();
         guasto = carta->failure();

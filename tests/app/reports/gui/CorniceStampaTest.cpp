@@ -8,6 +8,7 @@
 #include "platform/print/Printers.h"
 #include "platform/print/QtPrinterSurface.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "SoloPdf.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
 #include "support/qt/TestGrid.h"
@@ -233,15 +234,21 @@ TEST_F(StampaConConferma, AFailedPrintIsReported) {
     EXPECT_EQ(dialogs.calls()[1].icon, Dialogs::Icon::Critical);
 }
 
-// The machine's PDF printing, as the program does it when there is no printer.
-class SoloPdf final : public platform::print::Printers {
+// A printer the system names but that cannot be reached.
+class StampanteIrraggiungibile final : public platform::print::Printers {
 public:
-    bool hasDefaultPrinter() const override { return false; }
+    bool hasDefaultPrinter() const override { return true; }
     std::shared_ptr<platform::print::ReportSurface> openDefaultPrinter() override { return nullptr; }
-    std::shared_ptr<platform::print::ReportSurface> openPdfFile(const std::string& path) override {
-        return platform::print::QtPrinterSurface::onPdfFile(path);
-    }
+    std::shared_ptr<platform::print::ReportSurface> openPdfFile(const std::string&) override { return nullptr; }
 };
+
+TEST_F(StampaConConferma, APrinterThatCannotBeOpenedIsReported) {
+    StampanteIrraggiungibile irraggiungibile;
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    EXPECT_FALSE(StampaReport({dialogs, irraggiungibile, "UK"}, reportDi(griglia)));
+    ASSERT_EQ(dialogs.calls().size(), 2u);
+    EXPECT_EQ(dialogs.calls()[1].text, "The report could not be printed: The printer could not be opened");
+}
 
 TEST_F(StampaConConferma, APrintedPdfHoldsEveryRowOverItsPagesWithTheHeadRowOnEach) {
     SoloPdf pdfSoltanto;

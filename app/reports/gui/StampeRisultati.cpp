@@ -1,0 +1,23 @@
+#include "app/reports/gui/StampeRisultati.h"
+
+#include "platform/print/ReportSurface.h"
+
+bool StampaRischiCanc(const ContestoStampa& contesto, const DatiRischiCanc& dati) {
+    return StampaReport(contesto, ReportRischiCanc(dati));
+}
+
+bool StampaRischiNonCanc(const ContestoStampa& contesto, const DatiReportRisultato& dati) {
+    return StampaReport(contesto, ReportRischiNonCanc(dati));
+}
+
+bool StampaRischiIdrocarburi(const ContestoStampa& contesto, const DatiRischiIdrocarburi& dati) {
+    return Stampa(contesto, [&](platform::print::ReportSurface& carta) { DisegnaRischiIdrocarburi(carta, dati); });
+}
+
+bool StampaCRA(const ContestoStampa& contesto, const DatiReportRisultato& dati) {
+    return StampaReport(contesto, ReportCRA(dati));
+}
+
+bool StampaHIFalda(const ContestoStampa& contesto, const DatiReportRisultato& dati) {
+    return StampaReport(contesto, ReportHIFalda(dati));
+}
