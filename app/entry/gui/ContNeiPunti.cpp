@@ -18,6 +18,7 @@
 #include "app/entry/gui/Idrocarburi.h"
 #include "app/exchange/gui/ComandiFileTesto.h"
 #include "app/exchange/gui/CorniceFoglio.h"
+#include "app/reports/gui/StampeFinestre.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/OperazioniContaminantiPunto.h"
 #include "platform/ui/Dialogs.h"
@@ -91,7 +92,9 @@ ContNeiPunti::ContNeiPunti(const ContestoFinestra& contesto, QWidget* parent)
     comandiFrame->addStretch();
     auto* stampa = pulsante(frame1_, "Command13", testo(T::Command13), 1455);
     auto* excel = pulsante(frame1_, "Command1", testo(T::Command1), 1455);
-    stampa->setEnabled(false);
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        StampaContaminazione(contesto_, this, zonaCorrente_, frame1_->title(), GrigliaContPunto());
+    });
     connect(excel, &QPushButton::clicked, this, [this] {
         EsportaFoglioContaminanti(FoglioContaminanti::Contaminazione, GrigliaContPunto(),
                                   {riassuntivo_ == 1, zonaCorrente_, frame1_->title().toStdString()}, contesto_, this);

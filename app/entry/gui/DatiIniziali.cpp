@@ -26,6 +26,7 @@
 #include "app/entry/gui/TestiDatiIniziali.h"
 #include "app/exchange/gui/ComandiFileTesto.h"
 #include "app/exchange/gui/CorniceFoglio.h"
+#include "app/reports/gui/StampeFinestre.h"
 #include "app/store/AreaERisposte.h"
 #include "app/store/OperazioniPunto.h"
 #include "app/store/OperazioniZona.h"
@@ -202,10 +203,10 @@ QWidget* DatiIniziali::costruisciZone() {
     auto* colonna = new QVBoxLayout(frame2_);
     auto* testa = new QHBoxLayout;
     testa->addStretch(1);
-    // Printing wires Command12; until then it stays disabled.
     command12_ = Bottone(frame2_, "Command12");
     command10_ = Bottone(frame2_, "Command10");
-    command12_->setEnabled(false);
+    connect(command12_, &QPushButton::clicked, this,
+            [this] { StampaZone(contesto_, this, descrizioneArea_->text(), frame2_->title(), GrigliaZone()); });
     connect(command10_, &QPushButton::clicked, this,
             [this] { EsportaFoglioArea(*this, contesto_, EsportazioneFoglio::Zone, GrigliaZone()); });
     testa->addWidget(command12_);
@@ -298,8 +299,9 @@ QWidget* DatiIniziali::costruisciPunti() {
     auto* esporta = Bottone(framePunti_, "Command19");
     auto* stampa = Bottone(framePunti_, "Command13");
     auto* excel = Bottone(framePunti_, "Command11");
-    // Printing of the points wires Command13; until then it stays disabled.
-    stampa->setEnabled(false);
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        StampaPunti(contesto_, this, framePunti_->title(), descrizioneArea_->text(), GrigliaPunti());
+    });
     connect(excel, &QPushButton::clicked, this, [this] {
         EsportaFoglioArea(*this, contesto_, EsportazioneFoglio::Punti, GrigliaPunti(), framePunti_->title());
     });
@@ -442,8 +444,7 @@ QWidget* DatiIniziali::costruisciRiassunto() {
     auto* stampa = Bottone(frameRiass_, "Command16");
     auto* esporta = Bottone(frameRiass_, "Command17");
     auto* chiudi = Bottone(frameRiass_, "Command15");
-    // Printing wires Command16.
-    stampa->setEnabled(false);
+    connect(stampa, &QPushButton::clicked, this, [this] { StampaGenerale(contesto_, this, GrigliaRiass()); });
     connect(esporta, &QPushButton::clicked, this,
             [this] { EsportaFoglioArea(*this, contesto_, EsportazioneFoglio::RiepilogoGenerale, GrigliaRiass()); });
     piede->addWidget(stampa);

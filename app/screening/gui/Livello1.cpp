@@ -13,6 +13,7 @@
 #include "app/common/ProgramState.h"
 #include "app/common/VociMenu.h"
 #include "app/exchange/gui/CorniceFoglio.h"
+#include "app/reports/gui/StampeFinestre.h"
 #include "app/screening/TestiLivello1.h"
 #include "app/screening/VistaLivello1.h"
 #include "app/store/ModelloProgetto.h"
@@ -78,10 +79,11 @@ Livello1::Livello1(const ContestoFinestra& contesto, QWidget* parent) : QWidget(
     cornice_ = new QGroupBox(Q(Testo(T::Cornice, it)), this);
     cornice_->setObjectName(QStringLiteral("FrameCont"));
     cornice_->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
-    // Printing belongs to its own subsystem; until it is built the button waits.
     auto* stampa = new QPushButton(Q(Testo(T::Stampa, it)), cornice_);
     stampa->setObjectName(QStringLiteral("Command13"));
-    stampa->setEnabled(false);
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        StampaLivello1(contesto_, this, modoRiassuntivo_, codiceZonaCorrente_, cornice_->title(), griglia_->view());
+    });
     auto* esporta = new QPushButton(Q(Testo(T::Esporta, it)), cornice_);
     esporta->setObjectName(QStringLiteral("Command2"));
     connect(esporta, &QPushButton::clicked, this, [this] {

@@ -20,6 +20,7 @@
 #include "app/common/ProgramState.h"
 #include "app/common/VociMenu.h"
 #include "app/exchange/gui/CorniceFoglio.h"
+#include "app/reports/gui/StampeFinestre.h"
 #include "app/risk/CalcolaHIFalda.h"
 #include "app/risk/CalcolaRischi.h"
 #include "app/screening/CalcolaStatistiche.h"
@@ -200,10 +201,11 @@ void Statistiche::costruisci() {
     QFont carattere = griglia_->font();
     carattere.setPointSizeF(7);
     griglia_->setFont(carattere);
-    // Printing belongs to its own subsystem; until it is built the button waits.
     auto* stampa = new QPushButton(testo(T::Command13), cornice_);
     stampa->setObjectName(QStringLiteral("Command13"));
-    stampa->setEnabled(false);
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        StampaStatistiche(contesto_, this, codiceZonaCorrente_, cornice_->title(), griglia_->view());
+    });
     auto* esporta = new QPushButton(testo(T::Command2), cornice_);
     esporta->setObjectName(QStringLiteral("Command2"));
     connect(esporta, &QPushButton::clicked, this, [this] {

@@ -1,0 +1,44 @@
+#pragma once
+// The print buttons of the windows: each is one call here, which reads what the report needs
+// from the window's controls and the program's state at the click and prints it on the frame.
+#include <QString>
+#include <string>
+
+#include "app/reports/TestataReport.h"
+#include "app/reports/gui/CorniceStampa.h"
+
+struct ContestoFinestra;
+struct ProgramState;
+
+namespace platform::print {
+class Printers;
+}
+
+// The printers every print button uses: the system's, unless a test has put its own.
+platform::print::Printers& StampantiProgramma();
+// nullptr gives the system's back.
+void UsaStampanti(platform::print::Printers* stampanti);
+
+// The caption of the main window's project box: the open project's file name in capitals,
+// "PROGETTO" / "PROJECT" while none is open.
+std::string CasellaProgetto(const ProgramState& stato);
+
+ContestoStampa ContestoStampaDi(const ContestoFinestra& contesto, QWidget* finestra);
+TestataReport TestataDi(const ContestoFinestra& contesto);
+
+// DatiIniziali: Command12 (zones), Command13 (points), Command16 (general view).
+bool StampaZone(const ContestoFinestra& contesto, QWidget* finestra, const QString& descrizioneArea,
+                const QString& didascaliaFrame2, const platform::ui::GridView& grigliaZone);
+bool StampaPunti(const ContestoFinestra& contesto, QWidget* finestra, const QString& didascaliaFramePunti,
+                 const QString& descrizioneArea, const platform::ui::GridView& grigliaPunti);
+bool StampaGenerale(const ContestoFinestra& contesto, QWidget* finestra, const platform::ui::GridView& grigliaRiass);
+// ContNeiPunti: Command13.
+bool StampaContaminazione(const ContestoFinestra& contesto, QWidget* finestra, const std::string& codiceZonaVista,
+                          const QString& didascaliaFrame1, const platform::ui::GridView& grigliaContPunto);
+// Livello1: Command13.
+bool StampaLivello1(const ContestoFinestra& contesto, QWidget* finestra, int riassuntivoGenerale,
+                    const std::string& codiceZonaVista, const QString& didascaliaFrameCont,
+                    const platform::ui::GridView& grigliaContPunto);
+// Statistiche: Command13.
+bool StampaStatistiche(const ContestoFinestra& contesto, QWidget* finestra, const std::string& codiceZonaVista,
+                       const QString& didascaliaFrameCont, const platform::ui::GridView& griglia);
