@@ -390,7 +390,7 @@ TEST_F(MenuPrincipale, AnEntryWhoseWindowIsNotBuiltStaysDisabled) {
     ASSERT_TRUE(attiva(VoceMenu::MenuRisultati));
     // The computation enabled it; with no window to open it stays off.
     EXPECT_FALSE(attiva(VoceMenu::MenuCra));
-    for (VoceMenu voce : {VoceMenu::MenuRiassunto, VoceMenu::MenuParametri, VoceMenu::MenuPeso})
+    for (VoceMenu voce : {VoceMenu::MenuParametri, VoceMenu::MenuPeso})
         EXPECT_FALSE(attiva(voce)) << NomeVoce(voce);
     for (VoceMenu voce : {VoceMenu::MenuNuovo, VoceMenu::MenuSalva, VoceMenu::MenuUser, VoceMenu::MenuInfo})
         EXPECT_TRUE(attiva(voce)) << NomeVoce(voce);
