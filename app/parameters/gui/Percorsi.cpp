@@ -548,16 +548,16 @@ void Percorsi::VedoFrame(const std::string& sezione, int zona) {
             ControllaAbilitazioniIniziale();
     } else if (sezione == "ESP" || sezione == "TER" || sezione == "AMB") {
         mostraCornici({});
+        // The editors lay their own panels over the window; without them the empty frame shows.
         QFrame* pannello = sezione == "ESP" ? frameIntParEsp_ : sezione == "TER" ? frameIntParTer_ : frameIntParAmb_;
-        mostraPannello(pannello);
-        if (editori_) {
-            if (sezione == "ESP")
-                editori_->VedoParEsp(zona);
-            else if (sezione == "TER")
-                editori_->VedoParTer(zona);
-            else
-                editori_->VedoParAmb(zona);
-        }
+        if (!editori_)
+            mostraPannello(pannello);
+        else if (sezione == "ESP")
+            editori_->VedoParEsp(zona);
+        else if (sezione == "TER")
+            editori_->VedoParTer(zona);
+        else
+            editori_->VedoParAmb(zona);
     } else {
         mostraCornici({});
     }

@@ -1,10 +1,12 @@
 #include "app/shell/gui/CatalogoFinestre.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/common/gui/ContestoFinestra.h"
 #include "app/entry/gui/DatiIniziali.h"
 #include "app/entry/gui/ContNeiPunti.h"
+#include "app/parameters/gui/EditoriSchede.h"
 #include "app/parameters/gui/Riepilogo.h"
 #include "app/results/gui/CRA.h"
 #include "app/results/gui/RischiCanc.h"
@@ -37,7 +39,11 @@ QWidget* FaiStatistiche(const ContestoFinestra& contesto, QWidget* genitore) {
     return new Statistiche(contesto, genitore);
 }
 QWidget* FaiSito(const ContestoFinestra& contesto, QWidget* genitore) { return new Sito(contesto, genitore); }
-QWidget* FaiPercorsi(const ContestoFinestra& contesto, QWidget* genitore) { return new Percorsi(contesto, genitore); }
+QWidget* FaiPercorsi(const ContestoFinestra& contesto, QWidget* genitore) {
+    auto* finestra = new Percorsi(contesto, genitore);
+    finestra->impostaEditori(std::make_unique<EditoriSchede>(contesto, finestra));
+    return finestra;
+}
 QWidget* FaiRiepilogo(const ContestoFinestra& contesto, QWidget* genitore) { return new Riepilogo(contesto, genitore); }
 QWidget* FaiHIFalda(const ContestoFinestra& contesto, QWidget* genitore) { return new HIFalda(contesto, genitore); }
 QWidget* FaiRischiIdrocarburi(const ContestoFinestra& contesto, QWidget* genitore) {

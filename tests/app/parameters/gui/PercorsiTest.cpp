@@ -19,6 +19,8 @@
 #include "app/parameters/DocumentiFormule.h"
 #include "app/parameters/RegolaPercorsi.h"
 #include "app/parameters/gui/EditoriParametri.h"
+#include "app/parameters/gui/EditoriSchede.h"
+#include "app/parameters/gui/PannelloEsposizione.h"
 #include "app/parameters/gui/Percorsi.h"
 #include "app/store/AreaERisposte.h"
 #include "platform/component/ComponentRuntime.h"
@@ -270,26 +272,54 @@ struct EditoriRegistrati : EditoriParametri {
     std::vector<std::string>& fatti;
 };
 
-TEST_F(PercorsiTest, AnEditorSectionCoversTheWindowWithItsPanelUntilItsCloseButton) {
-    apri(2);
-    Percorsi& w = riapri(false);
-    w.impostaEditori(std::make_unique<EditoriRegistrati>(fatti));
-    struct Caso { const char *nodo, *pannello, *chiudi, *fatto; };
-    for (const Caso& k : {Caso{"ESP2", "FrameIntParEsp", "Command17", "VedoParEsp 2"},
-                          Caso{"TER1", "FrameIntParTer", "Command18", "VedoParTer 1"},
-                          Caso{"AMB2", "FrameIntParAmb", "Command19", "VedoParAmb 2"}}) {
+// Without editors the window's own frame of the section covers it until its close button.
+TEST_F(PercorsiTest, WithoutEditorsASectionShowsTheWindowsOwnFrameUntilItsCloseButton) {
+    Percorsi& w = apri(2);
+    struct Caso { const char *nodo, *pannello, *chiudi; };
+    for (const Caso& k : {Caso{"ESP2", "FrameIntParEsp", "Command17"}, Caso{"TER1", "FrameIntParTer", "Command18"},
+                          Caso{"AMB2", "FrameIntParAmb", "Command19"}}) {
         clic("CAR1");
         clic(k.nodo);
         EXPECT_TRUE(visibile(k.pannello)) << k.nodo;
         EXPECT_FALSE(visibile("FrameCar")) << k.nodo;
         EXPECT_EQ(c<QWidget>(k.pannello)->geometry(), w.rect()) << k.nodo;
-        EXPECT_EQ(fatti.back(), k.fatto);
         c<QPushButton>(k.chiudi)->click();
         EXPECT_FALSE(visibile(k.pannello)) << k.nodo;
+    }
+}
+
+// With editors, each section is theirs to show (over the window, with panels of their own),
+// and their saving comes first at closing.
+TEST_F(PercorsiTest, AnEditorSectionIsHandedToTheEditorsWhoSaveFirstAtClosing) {
+    apri(2);
+    Percorsi& w = riapri(false);
+    w.impostaEditori(std::make_unique<EditoriRegistrati>(fatti));
+    struct Caso { const char *nodo, *pannello, *fatto; };
+    for (const Caso& k : {Caso{"ESP2", "FrameIntParEsp", "VedoParEsp 2"}, Caso{"TER1", "FrameIntParTer", "VedoParTer 1"},
+                          Caso{"AMB2", "FrameIntParAmb", "VedoParAmb 2"}}) {
+        clic("CAR1");
+        clic(k.nodo);
+        EXPECT_FALSE(visibile(k.pannello)) << k.nodo;
+        EXPECT_EQ(fatti.back(), k.fatto);
     }
     w.close();
     EXPECT_EQ(fatti.back(), "SalvaPercorsiZona");
     EXPECT_EQ(fatti[fatti.size() - 2], "SalvaParCont");
+}
+
+// The program's own editors: the exposure section shows the zone's parameters in their panel.
+TEST_F(PercorsiTest, TheProgramsEditorsFillTheExposurePanelOfTheZone) {
+    apri(2);
+    Percorsi& w = riapri(false);
+    ContestoFinestra contesto{p->stato, dialogs, p->notifier, principale, p->modello, componenti, ""};
+    auto editori = std::make_unique<EditoriSchede>(contesto, &w);
+    PannelloEsposizione& pannello = editori->pannelli().FrameIntParEsp();
+    w.impostaEditori(std::move(editori));
+    w.show();
+    clic("ESP2");
+    EXPECT_TRUE(pannello.isVisible());
+    EXPECT_EQ(pannello.GrigliaParametri().rows(), 13);
+    EXPECT_TRUE(pannello.Tit0().endsWith("Z2"));
 }
 
 TEST_F(PercorsiTest, EachHelpControlOpensItsDocumentInTheLanguageOfTheRun) {
