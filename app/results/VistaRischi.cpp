@@ -173,10 +173,17 @@ VistaRischi CalcolaVistaRischi(db::Database& d, const ProgramState& stato, const
     const RighePerZona righeSP = leggi(kProfondo, o.suoloProfondo);
     const RighePerZona righeFalda = leggi(kFalda, o.falda);
     const auto limiti = o.cancerogeni ? LimitiZone(d) : std::unordered_map<std::string, double>{};
+    // Room for every row at once: the rows read, and a medium heading and two rows per zone.
+    std::size_t attese = 0;
+    for (const RighePerZona* lette : {&righeSS, &righeSP, &righeFalda})
+        for (const auto& [zona, righe] : *lette)
+            attese += righe.size() + 1;
+    const std::vector<int> zone = ZoneDaMostrare(stato, m);
+    vista.righe.reserve(attese + 2 * zone.size());
 
     std::array<double, 4> area{};   // shallow soil, deep soil, groundwater, free product
     std::optional<double> limiteArea;
-    for (int z : ZoneDaMostrare(stato, m)) {
+    for (int z : zone) {
         const DatiZona& zona = m.ElencoZone[z];
         const ZonaVista v = Vedi(zona, o);
         if (!v.mostrata)
