@@ -53,6 +53,11 @@ struct ZonaVista {
     long marca = 0;
 };
 
+// The hazard indices' field suffix of a receptor code: "B" children, "L" workers, else adults.
+std::string SuffissoRecettore(const std::string& recettore) {
+    return recettore == "B" ? "Bam" : recettore == "L" ? "Lav" : "Adu";
+}
+
 ZonaVista Vedi(const DatiZona& zona, const OpzioniVistaRischi& o) {
     const auto dest = DestinazioneDi(zona.SelDest, o.italiano);
     ZonaVista v;
@@ -66,7 +71,7 @@ ZonaVista Vedi(const DatiZona& zona, const OpzioniVistaRischi& o) {
         v.mostrata = (o.residenti && o.lavoratori) || (dest && (dest->lavoratori ? o.lavoratori : o.residenti));
         return v;
     }
-    v.suffisso = o.recettore == "B" ? "Bam" : o.recettore == "L" ? "Lav" : "Adu";
+    v.suffisso = SuffissoRecettore(o.recettore);
     v.mostrata = !dest || dest->lavoratori == (o.recettore == "L");
     return v;
 }
@@ -159,8 +164,8 @@ VistaRischi CalcolaVistaRischi(db::Database& d, const ProgramState& stato, const
     const int inizioFalda = inizioSP + (o.suoloProfondo ? 2 : 0);
 
     // The suffixes read: both receptors for the risks, the chosen one for the hazard indices.
-    const std::vector<std::string> suffissi =
-        o.cancerogeni ? std::vector<std::string>{"Res", "Lav"} : std::vector<std::string>{Vedi(DatiZona{}, o).suffisso};
+    const std::vector<std::string> suffissi = o.cancerogeni ? std::vector<std::string>{"Res", "Lav"}
+                                                            : std::vector<std::string>{SuffissoRecettore(o.recettore)};
     const auto leggi = [&](const Mezzo& mezzo, bool mostrato) {
         return mostrato ? LeggiMezzo(d, radice + mezzo.tabella, mezzo, suffissi) : RighePerZona{};
     };
@@ -168,10 +173,17 @@ VistaRischi CalcolaVistaRischi(db::Database& d, const ProgramState& stato, const
     const RighePerZona righeSP = leggi(kProfondo, o.suoloProfondo);
     const RighePerZona righeFalda = leggi(kFalda, o.falda);
     const auto limiti = o.cancerogeni ? LimitiZone(d) : std::unordered_map<std::string, double>{};
+    // Room for every row at once: the rows read, and a medium heading and two rows per zone.
+    std::size_t attese = 0;
+    for (const RighePerZona* lette : {&righeSS, &righeSP, &righeFalda})
+        for (const auto& [zona, righe] : *lette)
+            attese += righe.size() + 1;
+    const std::vector<int> zone = ZoneDaMostrare(stato, m);
+    vista.righe.reserve(attese + 2 * zone.size());
 
     std::array<double, 4> area{};   // shallow soil, deep soil, groundwater, free product
     std::optional<double> limiteArea;
-    for (int z : ZoneDaMostrare(stato, m)) {
+    for (int z : zone) {
         const DatiZona& zona = m.ElencoZone[z];
         const ZonaVista v = Vedi(zona, o);
         if (!v.mostrata)

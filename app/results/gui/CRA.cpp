@@ -11,6 +11,7 @@
 #include "app/results/CorniceRisultati.h"
 #include "app/results/TestiCRA.h"
 #include "app/results/VistaCRA.h"
+#include "app/results/gui/Controlli.h"
 #include "app/risk/CalcolaRischi.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FlexGrid.h"
@@ -20,19 +21,15 @@
 using platform::ui::FlexGrid;
 using platform::ui::Twip;
 using T = TestoCRA;
+using controlli::Etichetta;
+using controlli::Pulsante;
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QLabel* Etichetta(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* l = new QLabel(testo, genitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
 // A group head over three grid columns: framed, centred.
-QLabel* TestaGruppo(QWidget* genitore, const char* nome, const QString& testo, int sinistra, int larghezza) {
+QLabel* TestaGruppo(QWidget* genitore, const char* nome, const std::string& testo, int sinistra, int larghezza) {
     auto* l = Etichetta(genitore, nome, testo);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
@@ -51,9 +48,9 @@ CRA::CRA(const ContestoFinestra& contesto, bool idrocarburi, QWidget* parent)
     // The group heads stand over the grid's columns 1-3, 4-6 and 7-9, whose widths are fixed.
     auto* teste = new QWidget(this);
     teste->setFixedHeight(Twip(255) + 2);
-    TestaGruppo(teste, "Label2", Q(Testo(T::Residenziale, it)), 3315, 2700);
-    TestaGruppo(teste, "Label3", Q(Testo(T::Industriale, it)), 6000, 2715);
-    TestaGruppo(teste, "Label4", Q(Testo(T::Protezione, it)), 8700, 2715);
+    TestaGruppo(teste, "Label2", Testo(T::Residenziale, it), 3315, 2700);
+    TestaGruppo(teste, "Label3", Testo(T::Industriale, it), 6000, 2715);
+    TestaGruppo(teste, "Label4", Testo(T::Protezione, it), 8700, 2715);
 
     griglia_ = new FlexGrid(this);
     griglia_->setObjectName("Griglia");
@@ -61,16 +58,16 @@ CRA::CRA(const ContestoFinestra& contesto, bool idrocarburi, QWidget* parent)
 
     auto* legenda = new QWidget(this);
     legenda->setObjectName("Label1");
-    auto* nota = Etichetta(legenda, "Label7", Q(Testo(T::NotaRossi, it)));
+    auto* nota = Etichetta(legenda, "Label7", Testo(T::NotaRossi, it));
     nota->setWordWrap(true);
     nota->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
     auto* voci = new QHBoxLayout;
     auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(Etichetta(legenda, "Label8", Q(Testo(T::LegendaSS, it))));
-    sinistra->addWidget(Etichetta(legenda, "Label6", Q(Testo(T::LegendaSP, it))));
+    sinistra->addWidget(Etichetta(legenda, "Label8", Testo(T::LegendaSS, it)));
+    sinistra->addWidget(Etichetta(legenda, "Label6", Testo(T::LegendaSP, it)));
     auto* destra = new QVBoxLayout;
-    destra->addWidget(Etichetta(legenda, "Label10", Q(Testo(T::LegendaFalda, it))));
-    destra->addWidget(Etichetta(legenda, "Label11", Q(Testo(T::LegendaEluato, it))));
+    destra->addWidget(Etichetta(legenda, "Label10", Testo(T::LegendaFalda, it)));
+    destra->addWidget(Etichetta(legenda, "Label11", Testo(T::LegendaEluato, it)));
     voci->addLayout(sinistra);
     voci->addLayout(destra);
     voci->addStretch(1);
@@ -79,22 +76,17 @@ CRA::CRA(const ContestoFinestra& contesto, bool idrocarburi, QWidget* parent)
     colonnaLegenda->addWidget(nota);
     colonnaLegenda->addLayout(voci);
     if (!idrocarburi) {
-        auto* punto = Etichetta(legenda, "Label5", QStringLiteral("."));
+        auto* punto = Etichetta(legenda, "Label5", ".");
         punto->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
         colonnaLegenda->addWidget(punto);
     }
 
-    auto* excel = new QPushButton(Q(Testo(T::EsportaExcel, it)), this);
-    excel->setObjectName("Command5");
-    auto* csv = new QPushButton(Q(Testo(T::EsportaCsv, it)), this);
-    csv->setObjectName("Command19");
-    auto* stampa = new QPushButton(Q(Testo(T::Stampa, it)), this);
-    stampa->setObjectName("Command2");
+    auto* excel = Pulsante(this, "Command5", Testo(T::EsportaExcel, it), 1935);
+    auto* csv = Pulsante(this, "Command19", Testo(T::EsportaCsv, it), 1935);
+    auto* stampa = Pulsante(this, "Command2", Testo(T::Stampa, it), 1935);
     auto* pulsanti = new QVBoxLayout;
-    for (QPushButton* p : {excel, csv, stampa}) {
-        p->setMinimumWidth(Twip(1935));
+    for (QPushButton* p : {excel, csv, stampa})
         pulsanti->addWidget(p);
-    }
     pulsanti->addStretch(1);
 
     auto* testa = new QHBoxLayout;

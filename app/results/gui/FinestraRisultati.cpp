@@ -75,15 +75,17 @@ void FinestraRisultati::scriviRiga(platform::ui::FlexGrid& griglia, int riga, co
                                    const std::vector<bool>& rosse) {
     static const QColor kRosso(255, 0, 0), kNero(0, 0, 0), kGrigio(224, 224, 224);
     const int colonne = std::min(griglia.cols(), static_cast<int>(celle.size()));
-    // A fresh row is empty and black: only texts and red cells are written, so a grid of many
-    // rows fills in one quick pass; a cell coloured before is set back to black.
+    // Only texts and red cells are written on a fresh row, so a grid of many rows fills in one
+    // quick pass; a row kept from the last fill loses its old texts, colours and bold weight.
     for (int c = 0; c < colonne; ++c) {
         if (!celle[c].empty() || !griglia.textMatrix(riga, c).isEmpty())
             griglia.setTextMatrix(riga, c, QString::fromStdString(celle[c]));
         const bool rossa = c > 0 && c < static_cast<int>(rosse.size()) && rosse[c];
-        if (rossa || (c > 0 && griglia.view().hasOwnForeColor(riga, c)))
+        if (rossa || griglia.view().hasOwnForeColor(riga, c))
             griglia.setCellForeColor(riga, c, rossa ? kRosso : kNero);
     }
+    if (griglia.view().cellFontBold(riga, 0))
+        griglia.setCellFontBold(riga, 0, false);
     if (griglia.fixedCols() > 0)
         griglia.setCellBackColor(riga, 0, kGrigio);
 }

@@ -41,8 +41,9 @@ public:
 
     // The result grids' font: "Small Fonts", size 7.
     static void fontGriglia(platform::ui::FlexGrid& griglia);
-    // Writes row `riga` from texts: a cell marked in `rosse` red, the others black; column 0
-    // light grey where the grid has a fixed column.
+    // Writes row `riga` from texts: a cell marked in `rosse` red, the others black, column 0 not
+    // bold; column 0 light grey where the grid has a fixed column. A row kept from an earlier
+    // fill is written over whole.
     static void scriviRiga(platform::ui::FlexGrid& griglia, int riga, const std::vector<std::string>& celle,
                            const std::vector<bool>& rosse);
     // The zone heading's look: column 0 red and bold.

@@ -36,10 +36,11 @@ void Scrivi(FlexGrid& g, const std::vector<RigaRischi>& righe) {
     }
 }
 
-}  // namespace
-
-void SettaGrigliaRischi(FlexGrid& g, const ColonneRischi& colonne) {
-    g.setRows(1);
+// The columns and head row, the rows below kept: a fill of as many columns writes its rows
+// over the last fill's, rather than freeing and making again a grid of many thousand cells.
+void IntestaGrigliaRischi(FlexGrid& g, const ColonneRischi& colonne) {
+    if (g.cols() != colonne.colonne())
+        g.setRows(1);
     g.setCols(colonne.colonne());
     g.setFixedRows(1);
     g.setFixedCols(1);
@@ -50,6 +51,13 @@ void SettaGrigliaRischi(FlexGrid& g, const ColonneRischi& colonne) {
         g.setFixedAlignment(c, nomi ? platform::ui::kAlignLeftCenter : platform::ui::kAlignCenterTop);
         g.setTextMatrix(0, c, QString::fromStdString(colonne.teste[c]));
     }
+}
+
+}  // namespace
+
+void SettaGrigliaRischi(FlexGrid& g, const ColonneRischi& colonne) {
+    g.setRows(1);
+    IntestaGrigliaRischi(g, colonne);
 }
 
 void SettaGrigliaTotaliRischi(FlexGrid& t, const std::vector<std::string>& teste) {
@@ -68,7 +76,7 @@ void SettaGrigliaTotaliRischi(FlexGrid& t, const std::vector<std::string>& teste
 
 void RiempiGriglieRischi(FlexGrid& griglia, FlexGrid& totali, const VistaRischi& vista) {
     const GrigliaNascosta nascosta(griglia);
-    SettaGrigliaRischi(griglia, vista.colonne);
+    IntestaGrigliaRischi(griglia, vista.colonne);
     SettaGrigliaTotaliRischi(totali, vista.testeTotali);
     Scrivi(griglia, vista.righe);
     Scrivi(totali, vista.totali);

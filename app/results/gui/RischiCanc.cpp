@@ -14,6 +14,7 @@
 #include "app/exchange/gui/ComandiFileTesto.h"
 #include "app/results/LimitiZone.h"
 #include "app/results/TestiRischi.h"
+#include "app/results/gui/Controlli.h"
 #include "app/results/gui/GriglieRischi.h"
 #include "app/risk/CalcolaRischi.h"
 #include "platform/ui/FlexGrid.h"
@@ -23,28 +24,17 @@
 using platform::ui::FlexGrid;
 using platform::ui::Twip;
 using T = TestoRischi;
+using controlli::Casella;
+using controlli::Etichetta;
+using controlli::Pulsante;
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* p = new QPushButton(testo, genitore);
-    p->setObjectName(QString::fromLatin1(nome));
-    return p;
-}
-
-QCheckBox* Casella(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* c = new QCheckBox(testo, genitore);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setChecked(true);
-    return c;
-}
-
 // The panel's title bars: white on dark blue, framed, centred.
-QLabel* BarraTitolo(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* l = new QLabel(testo, genitore);
-    l->setObjectName(QString::fromLatin1(nome));
+QLabel* BarraTitolo(QWidget* genitore, const char* nome, const std::string& testo) {
+    QLabel* l = Etichetta(genitore, nome, testo);
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     l->setStyleSheet(QStringLiteral("color: rgb(255,255,255); background-color: rgb(0,0,128);"));
@@ -57,14 +47,13 @@ QLabel* BarraTitolo(QWidget* genitore, const char* nome, const QString& testo) {
 RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
     : FinestraRisultati(contesto, Finestra::RischiCanc, parent) {
     const bool it = italiano();
-    auto* limiti = Pulsante(this, "Command3", Q(Testo(T::LimitiRischi, it)));
-    auto* csv = Pulsante(this, "Command19", Q(Testo(T::EsportaCsv, it)));
-    auto* stampa = Pulsante(this, "Command13", Q(Testo(T::Stampa, it)));
-    auto* excel = Pulsante(this, "Command5", Q(Testo(T::EsportaExcel, it)));
+    auto* limiti = Pulsante(this, "Command3", Testo(T::LimitiRischi, it));
+    auto* csv = Pulsante(this, "Command19", Testo(T::EsportaCsv, it));
+    auto* stampa = Pulsante(this, "Command13", Testo(T::Stampa, it));
+    auto* excel = Pulsante(this, "Command5", Testo(T::EsportaExcel, it));
     for (QPushButton* p : {&Command1(), limiti, csv, stampa, excel})
         p->setMinimumWidth(Twip(2175));
-    titolo_ = new QLabel(Q(Testo(T::TitoloCanc, it)), this);
-    titolo_->setObjectName("Titolo1");
+    titolo_ = Etichetta(this, "Titolo1", Testo(T::TitoloCanc, it));
     titolo_->setStyleSheet(QStringLiteral("font-weight: bold;"));
     griglia_ = new FlexGrid(this);
     griglia_->setObjectName("Griglia");
@@ -72,15 +61,13 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
     totali_->setObjectName("GrigliaTotali");
     fontGriglia(*griglia_);
     fontGriglia(*totali_);
-    auto* tipoCampione = new QLabel(Q(Testo(T::TipoCampione, it)), this);
-    tipoCampione->setObjectName("Label2");
-    selSS_ = Casella(this, "SelSS", Q(Testo(T::SelSS, it)));
-    selSP_ = Casella(this, "SelSP", Q(Testo(T::SelSP, it)));
-    selF_ = Casella(this, "SelF", Q(Testo(T::SelF, it)));
-    auto* visualizza = new QLabel(Q(Testo(T::VisualizzaZone, it)), this);
-    visualizza->setObjectName("Label1");
-    selResidenti_ = Casella(this, "SelResidenti", Q(Testo(T::Residenti, it)));
-    selLavoratori_ = Casella(this, "SelLavoratori", Q(Testo(T::Lavoratori, it)));
+    auto* tipoCampione = Etichetta(this, "Label2", Testo(T::TipoCampione, it));
+    selSS_ = Casella(this, "SelSS", Testo(T::SelSS, it));
+    selSP_ = Casella(this, "SelSP", Testo(T::SelSP, it));
+    selF_ = Casella(this, "SelF", Testo(T::SelF, it));
+    auto* visualizza = Etichetta(this, "Label1", Testo(T::VisualizzaZone, it));
+    selResidenti_ = Casella(this, "SelResidenti", Testo(T::Residenti, it));
+    selLavoratori_ = Casella(this, "SelLavoratori", Testo(T::Lavoratori, it));
 
     auto* comandi = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{&Command1(), limiti, csv, stampa, excel})
@@ -144,12 +131,11 @@ void RischiCanc::costruisciLimiti() {
     frameLimiti_->setFrameShadow(QFrame::Raised);
     frameLimiti_->setAutoFillBackground(true);
     frameLimiti_->setGeometry(Twip(1800), Twip(1320), Twip(8115), Twip(5295));
-    auto* titolo = BarraTitolo(frameLimiti_, "Label4", Q(Testo(T::TitoloLimiti, it)));
+    auto* titolo = BarraTitolo(frameLimiti_, "Label4", Testo(T::TitoloLimiti, it));
     limiti_ = new FlexGrid(frameLimiti_);
     limiti_->setObjectName("GrigliaLimiti");
-    auto* suggerimento = new QLabel(Q(Testo(T::SuggerimentoLimiti, it)), frameLimiti_);
-    suggerimento->setObjectName("Label5");
-    auto* chiudi = Pulsante(frameLimiti_, "Command2", Q(Testo(T::Chiudi, it)));
+    auto* suggerimento = Etichetta(frameLimiti_, "Label5", Testo(T::SuggerimentoLimiti, it));
+    auto* chiudi = Pulsante(frameLimiti_, "Command2", Testo(T::Chiudi, it));
     auto* piede = new QHBoxLayout;
     piede->addWidget(suggerimento, 1);
     piede->addWidget(chiudi);
@@ -164,7 +150,7 @@ void RischiCanc::costruisciLimiti() {
     frameScegli_->setFrameShadow(QFrame::Raised);
     frameScegli_->setAutoFillBackground(true);
     frameScegli_->setGeometry(Twip(1920), Twip(1260), Twip(4335), Twip(2655));
-    auto* titoloScelta = BarraTitolo(frameScegli_, "Label3", Q(Testo(T::LimiteZona, it)));
+    auto* titoloScelta = BarraTitolo(frameScegli_, "Label3", Testo(T::LimiteZona, it));
     auto* scelte = new QVBoxLayout(frameScegli_);
     scelte->addWidget(titoloScelta);
     const char* nomi[] = {"Sel1", "Sel2", "Sel3"};
@@ -177,7 +163,7 @@ void RischiCanc::costruisciLimiti() {
     idDellaZona_ = new QLineEdit(frameScegli_);
     idDellaZona_->setObjectName("IDDellaZona");
     idDellaZona_->hide();
-    auto* ok = Pulsante(frameScegli_, "Command4", QStringLiteral("OK"));
+    auto* ok = Pulsante(frameScegli_, "Command4", "OK");
     auto* riga = new QHBoxLayout;
     riga->addStretch(1);
     riga->addWidget(ok);

@@ -11,6 +11,7 @@
 #include "app/exchange/gui/ComandiFileTesto.h"
 #include "app/results/CorniceRisultati.h"
 #include "app/results/TestiRischi.h"
+#include "app/results/gui/Controlli.h"
 #include "app/results/gui/GriglieRischi.h"
 #include "app/risk/CalcolaRischi.h"
 #include "app/store/ModelloProgetto.h"
@@ -20,24 +21,13 @@
 using platform::ui::FlexGrid;
 using platform::ui::Twip;
 using T = TestoRischi;
+using controlli::Casella;
+using controlli::Etichetta;
+using controlli::Pulsante;
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo, int larghezza) {
-    auto* p = new QPushButton(testo, genitore);
-    p->setObjectName(QString::fromLatin1(nome));
-    p->setMinimumWidth(Twip(larghezza));
-    return p;
-}
-
-QCheckBox* Casella(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* c = new QCheckBox(testo, genitore);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setChecked(true);
-    return c;
-}
 
 constexpr const char* kCodici[] = {"B", "A", "L"};
 constexpr T kTitoli[] = {T::TitoloBambini, T::TitoloAdulti, T::TitoloLavoratori};
@@ -48,25 +38,22 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
     : FinestraRisultati(contesto, Finestra::RischiNonCanc, parent) {
     const bool it = italiano();
     Command1().setMinimumWidth(Twip(1755));
-    titolo_ = new QLabel(Q(Testo(T::TitoloNonCanc, it)), this);
-    titolo_->setObjectName("Titolo1");
+    titolo_ = Etichetta(this, "Titolo1", Testo(T::TitoloNonCanc, it));
     titolo_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    auto* csv = Pulsante(this, "Command19", Q(Testo(T::EsportaCsv, it)), 1395);
-    auto* stampa = Pulsante(this, "Command13", Q(Testo(T::Stampa, it)), 1455);
-    auto* excel = Pulsante(this, "Command2", Q(Testo(T::EsportaExcel, it)), 1455);
+    auto* csv = Pulsante(this, "Command19", Testo(T::EsportaCsv, it), 1395);
+    auto* stampa = Pulsante(this, "Command13", Testo(T::Stampa, it), 1455);
+    auto* excel = Pulsante(this, "Command2", Testo(T::EsportaExcel, it), 1455);
     griglia_ = new FlexGrid(this);
     griglia_->setObjectName("Griglia");
     totali_ = new FlexGrid(this);
     totali_->setObjectName("GrigliaTotali");
     fontGriglia(*griglia_);
     fontGriglia(*totali_);
-    auto* tipoCampione = new QLabel(Q(Testo(T::TipoCampione, it)), this);
-    tipoCampione->setObjectName("Label2");
-    selSS_ = Casella(this, "SelSS", Q(Testo(T::SelSS, it)));
-    selSP_ = Casella(this, "SelSP", Q(Testo(T::SelSP, it)));
-    selF_ = Casella(this, "SelF", Q(Testo(T::SelF, it)));
-    auto* visualizzazione = new QLabel(Q(Testo(T::Visualizzazione, it)), this);
-    visualizzazione->setObjectName("Label1");
+    auto* tipoCampione = Etichetta(this, "Label2", Testo(T::TipoCampione, it));
+    selSS_ = Casella(this, "SelSS", Testo(T::SelSS, it));
+    selSP_ = Casella(this, "SelSP", Testo(T::SelSP, it));
+    selF_ = Casella(this, "SelF", Testo(T::SelF, it));
+    auto* visualizzazione = Etichetta(this, "Label1", Testo(T::Visualizzazione, it));
     const T recettori[] = {T::Bambini, T::Adulti, T::Lavoratori};
     const char* nomi[] = {"Option1", "Option2", "Option3"};
     for (int i = 0; i < 3; ++i) {

@@ -134,6 +134,26 @@ TEST_F(RischiCancTest, OkWritesNothingUntilAnOptionIsMarkedForTheClickedZone) {
               static_cast<long>(p.letto("SELECT ID FROM Zone WHERE CodiceCatastale = ?", "B")));
 }
 
+TEST_F(RischiCancTest, ARedrawOfFewerZonesLeavesNothingOfTheRowsBefore) {
+    RischiCanc& w = apri();
+    ASSERT_EQ(w.Griglia().cellForeColor(4, 2), kRosso);   // zone A's 1.01E-05
+    p.stato.ZoneSelezionate[1] = 0;                         // the picker deselects zone A
+    w.aggiornaDalSelettore();
+    const auto& g = w.Griglia();
+    ASSERT_EQ(g.rows(), 5);
+    EXPECT_EQ(cella(2, 0), "ZONA B - INDUSTRIALE");
+    EXPECT_EQ(g.rowData(2), 1);
+    EXPECT_EQ(cella(3, 0), "FALDA");
+    EXPECT_FALSE(g.cellFontBold(3, 0));
+    EXPECT_EQ(g.cellForeColor(3, 0), kNero);
+    EXPECT_EQ(cella(4, 0), "      Toluene");
+    EXPECT_EQ(cella(4, 1), "");
+    EXPECT_EQ(cella(4, 2), "");
+    EXPECT_EQ(g.cellForeColor(4, 2), kNero);
+    EXPECT_EQ(cella(4, 9), "2.00E-06");
+    EXPECT_EQ(g.rowData(4), 0);
+}
+
 TEST_F(RischiCancTest, EnglishTexts) {
     RischiCanc& w = apri("UK");
     EXPECT_EQ(w.windowTitle(), "Carcinogenic risk estimates");

@@ -46,8 +46,9 @@ TEST_F(RischiNonCancTest, NothingIsDrawnUntilAReceptorIsChosen) {
 TEST_F(RischiNonCancTest, EachReceptorItsTitleZonesAndValuesAgainstOne) {
     RischiNonCanc& w = apri();
     struct Caso { int opzione; const char* titolo; const char* zona; const char* valore; QColor colore; };
-    for (const Caso& c : {Caso{1, "HI per sostanze non cancerogene : BAMBINI", "ZONA A - RESIDENZIALE", "1.00E+00", kNero},
-                          Caso{2, "HI per sostanze non cancerogene : ADULTI", "ZONA A - RESIDENZIALE", "5.00E-01", kNero},
+    const char* residenziale = "ZONA A - RESIDENZIALE";
+    for (const Caso& c : {Caso{1, "HI per sostanze non cancerogene : BAMBINI", residenziale, "1.00E+00", kNero},
+                          Caso{2, "HI per sostanze non cancerogene : ADULTI", residenziale, "5.00E-01", kNero},
                           Caso{3, "HI per sostanze non cancerogene : LAVORATORI", "ZONA B - COMMERCIALE", "1.01E+00",
                                kRosso}}) {
         w.Option(c.opzione).click();
