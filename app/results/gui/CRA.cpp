@@ -12,7 +12,6 @@
 #include "app/results/TestiCRA.h"
 #include "app/results/VistaCRA.h"
 #include "app/results/gui/Controlli.h"
-#include "app/risk/CalcolaRischi.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridView.h"
@@ -163,11 +162,9 @@ void CRA::clickGriglia() {
 }
 
 QWidget* FaiCRA(const ContestoFinestra& contesto, QWidget* genitore) {
-    CalcolaRischi(contesto.stato, contesto.modello, contesto.notifier);
     return new CRA(contesto, false, genitore);
 }
 
 QWidget* FaiCRAIdrocarburi(const ContestoFinestra& contesto, QWidget* genitore) {
-    CalcolaRischi(contesto.stato, contesto.modello, contesto.notifier);
     return new CRA(contesto, true, genitore);
 }

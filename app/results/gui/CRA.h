@@ -40,6 +40,6 @@ private:
     std::map<std::pair<int, int>, double> saturazione_;
 };
 
-// The catalogue's makers: the risk computation first, then the window.
+// The catalogue's makers; the command that opens them has computed the risks.
 QWidget* FaiCRA(const ContestoFinestra& contesto, QWidget* genitore);
 QWidget* FaiCRAIdrocarburi(const ContestoFinestra& contesto, QWidget* genitore);

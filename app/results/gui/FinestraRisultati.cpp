@@ -40,6 +40,8 @@ void FinestraRisultati::apriDalMenu() {
         contesto_.principale.mostraSelettoreZone();
 }
 
+void FinestraRisultati::mostraSelezioneZone(bool visibile) { command1_->setVisible(visibile); }
+
 void FinestraRisultati::selezioneZone() {
     contesto_.stato.FormChiamante = EtichettaChiamante(nome_);
     contesto_.principale.mostraSelettoreZone();

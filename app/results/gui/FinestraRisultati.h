@@ -6,6 +6,7 @@
 
 #include "app/common/Finestre.h"
 #include "app/common/gui/ContestoFinestra.h"
+#include "app/common/gui/VistaZone.h"
 
 class QPushButton;
 
@@ -24,7 +25,7 @@ class FlexGrid;
 //
 // Redraws go through ridisegna(): one never starts inside another (a picker click that
 // arrives while pending events run is drawn once the running redraw ends).
-class FinestraRisultati : public QWidget {
+class FinestraRisultati : public QWidget, public VistaZone {
     Q_OBJECT
 public:
     FinestraRisultati(const ContestoFinestra& contesto, Finestra nome, QWidget* parent = nullptr);
@@ -38,6 +39,12 @@ public:
     void selezioneZone();
     // The zone picker's call after a click on a zone while this window's tag is the caller.
     virtual void aggiornaDalSelettore() = 0;
+
+    // What the main window's commands and the picker ask of a window of chosen zones: the
+    // button shown or hidden, and a redraw of the zones chosen now (the window knows its view).
+    void mostraSelezioneZone(bool visibile) override;
+    void VedoDati(const std::string&) override { aggiornaDalSelettore(); }
+    void mostraZona(const std::string&) override { aggiornaDalSelettore(); }
 
     // The result grids' font: "Small Fonts", size 7.
     static void fontGriglia(platform::ui::FlexGrid& griglia);

@@ -16,7 +16,6 @@
 #include "app/results/TestiRischi.h"
 #include "app/results/gui/Controlli.h"
 #include "app/results/gui/GriglieRischi.h"
-#include "app/risk/CalcolaRischi.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
@@ -249,6 +248,5 @@ void RischiCanc::chiudiLimiti() {
 }
 
 QWidget* FaiRischiCanc(const ContestoFinestra& contesto, QWidget* genitore) {
-    CalcolaRischi(contesto.stato, contesto.modello, contesto.notifier);
     return new RischiCanc(contesto, genitore);
 }

@@ -68,5 +68,5 @@ private:
     QLineEdit* idDellaZona_ = nullptr;
 };
 
-// The catalogue's maker: the risk computation first, then the window.
+// The catalogue's maker; the command that opens it has computed the risks.
 QWidget* FaiRischiCanc(const ContestoFinestra& contesto, QWidget* genitore);

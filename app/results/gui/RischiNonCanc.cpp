@@ -13,7 +13,6 @@
 #include "app/results/TestiRischi.h"
 #include "app/results/gui/Controlli.h"
 #include "app/results/gui/GriglieRischi.h"
-#include "app/risk/CalcolaRischi.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -137,7 +136,13 @@ void RischiNonCanc::apriCasoSemplice() {
     option_[dest && !dest->lavoratori ? 1 : 2]->setChecked(true);
 }
 
+int RischiNonCanc::opzioneScelta() const {
+    for (int n = 1; n <= 3; ++n)
+        if (option_[n - 1]->isChecked())
+            return n;
+    return 0;
+}
+
 QWidget* FaiRischiNonCanc(const ContestoFinestra& contesto, QWidget* genitore) {
-    CalcolaRischi(contesto.stato, contesto.modello, contesto.notifier);
     return new RischiNonCanc(contesto, genitore);
 }

@@ -22,6 +22,8 @@ public:
     void aggiornaDalSelettore() override;
     // The receptor of the option that is set ("B", "A", "L"); empty while none is.
     std::string recettore() const;
+    // The option set, 1 to 3, for the picker's redraw; 0 while none is.
+    int opzioneScelta() const override;
 
     // What printing and export read.
     const platform::ui::FlexGrid& Griglia() const { return *griglia_; }
@@ -49,5 +51,5 @@ private:
     QRadioButton* option_[3] = {};
 };
 
-// The catalogue's maker: the risk computation first, then the window.
+// The catalogue's maker; the command that opens it has computed the risks.
 QWidget* FaiRischiNonCanc(const ContestoFinestra& contesto, QWidget* genitore);

@@ -332,6 +332,11 @@ void Menu::mostraSelettoreZone() {
         sito->move(platform::ui::Twip(7800), platform::ui::Twip(1500));
 }
 
+void Menu::chiudiSelettoreZone() {
+    if (QWidget* sito = finestra(Finestra::Sito))
+        sito->close();
+}
+
 VistaZone* Menu::vistaZone(Finestra nome) const { return vistaDi(finestra(nome)); }
 
 void Menu::ChiudiForm() { chiudi(chiudiForm_); }

@@ -43,6 +43,7 @@ public:
     // the open windows that show chosen zones.
     void mostraDiagramma(bool visibile) override;
     void mostraSelettoreZone() override;
+    void chiudiSelettoreZone() override;
     VistaZone* vistaZone(Finestra nome) const override;
 
     QAction* voce(VoceMenu nome) const { return voci_.at(nome); }
