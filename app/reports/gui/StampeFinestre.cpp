@@ -37,6 +37,10 @@ ContestoStampa ContestoStampaDi(const ContestoFinestra& contesto, QWidget* fines
     return ContestoStampa{contesto.dialogs, StampantiProgramma(), contesto.stato.Lingua, finestra};
 }
 
+SitoStampa SitoStampaDi(const ContestoFinestra& contesto) {
+    return SitoStampa{CasellaProgetto(contesto.stato), contesto.modello.CodiceArea};
+}
+
 TestataReport TestataDi(const ContestoFinestra& contesto) {
     return TestataReport{CasellaProgetto(contesto.stato), contesto.stato.Lingua, contesto.modello.CodiceArea};
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 
+#include "app/reports/ReportRisultati.h"
 #include "app/reports/TestataReport.h"
 #include "app/reports/gui/CorniceStampa.h"
 
@@ -24,6 +25,8 @@ void UsaStampanti(platform::print::Printers* stampanti);
 std::string CasellaProgetto(const ProgramState& stato);
 
 ContestoStampa ContestoStampaDi(const ContestoFinestra& contesto, QWidget* finestra);
+// The site lines of the result reports: the project box's caption and the site code.
+SitoStampa SitoStampaDi(const ContestoFinestra& contesto);
 TestataReport TestataDi(const ContestoFinestra& contesto);
 
 // DatiIniziali: Command12 (zones), Command13 (points), Command16 (general view).

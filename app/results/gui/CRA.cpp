@@ -8,6 +8,8 @@
 
 #include "app/common/ProgramState.h"
 #include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/reports/gui/StampeFinestre.h"
+#include "app/reports/gui/StampeRisultati.h"
 #include "app/results/CorniceRisultati.h"
 #include "app/results/TestiCRA.h"
 #include "app/results/VistaCRA.h"
@@ -102,9 +104,11 @@ CRA::CRA(const ContestoFinestra& contesto, bool idrocarburi, QWidget* parent)
 
     connect(griglia_->tableView(), &QTableView::clicked, this, [this] { clickGriglia(); });
     connect(csv, &QPushButton::clicked, this, [this] {
-        const ContestoFinestra& c = this->contesto();
-        EsportaRisultatiCsv({c.dialogs, this, c.stato, c.modello, c.notifier},
-                            idrocarburi_ ? FileRisultati::CRAIdrocarburi : FileRisultati::CRA);
+        EsportaRisultatiCsv(this->contesto(), this, idrocarburi_ ? FileRisultati::CRAIdrocarburi : FileRisultati::CRA);
+    });
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        const ContestoFinestra& c = contesto();
+        StampaCRA(ContestoStampaDi(c, this), {SitoStampaDi(c), windowTitle().toStdString(), TestiGriglia(griglia_->view())});
     });
 
     SettaGriglia();

@@ -12,6 +12,8 @@
 
 #include "app/common/ProgramState.h"
 #include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/reports/gui/StampeFinestre.h"
+#include "app/reports/gui/StampeRisultati.h"
 #include "app/results/LimitiZone.h"
 #include "app/results/TestiRischi.h"
 #include "app/results/gui/Controlli.h"
@@ -89,8 +91,13 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
         connect(c, &QCheckBox::clicked, this, [this] { VedoDati(); });
     connect(limiti, &QPushButton::clicked, this, &RischiCanc::mostraLimiti);
     connect(csv, &QPushButton::clicked, this, [this] {
-        const ContestoFinestra& c = this->contesto();
-        EsportaRisultatiCsv({c.dialogs, this, c.stato, c.modello, c.notifier}, FileRisultati::RischiCanc);
+        EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiCanc);
+    });
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        const ContestoFinestra& c = contesto();
+        StampaRischiCanc(ContestoStampaDi(c, this),
+                         {SitoStampaDi(c), c.stato.Lingua, windowTitle().toStdString(), selResidenti_->isChecked(),
+                          selLavoratori_->isChecked(), TestiGriglia(griglia_->view())});
     });
     costruisciLimiti();
 

@@ -9,6 +9,8 @@
 
 #include "app/common/ProgramState.h"
 #include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/reports/gui/StampeFinestre.h"
+#include "app/reports/gui/StampeRisultati.h"
 #include "app/results/CorniceRisultati.h"
 #include "app/results/TestiRischi.h"
 #include "app/results/gui/Controlli.h"
@@ -88,8 +90,12 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
     for (QCheckBox* c : {selSS_, selSP_, selF_})
         connect(c, &QCheckBox::clicked, this, [this] { aggiornaDalSelettore(); });
     connect(csv, &QPushButton::clicked, this, [this] {
-        const ContestoFinestra& c = this->contesto();
-        EsportaRisultatiCsv({c.dialogs, this, c.stato, c.modello, c.notifier}, FileRisultati::RischiNonCanc);
+        EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiNonCanc);
+    });
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        const ContestoFinestra& c = contesto();
+        StampaRischiNonCanc(ContestoStampaDi(c, this),
+                            {SitoStampaDi(c), titolo_->text().toStdString(), TestiGriglia(griglia_->view())});
     });
 
     // Loaded empty: no column until a receptor is chosen, the totals' heads alone.
