@@ -15,7 +15,6 @@ constexpr RigaTesto<TestoShell> kTesti[] = {
      "Corvanel Ver 3.1 - current project : none"},
     {TestoShell::CasellaSenzaProgetto, "PROGETTO", "PROJECT"},
     {TestoShell::NessunProgetto, " nessuno", " none"},
-    {TestoShell::DomandaSovrascrivere, "File esistente, sovrascrivere?", "File exists, overwrite?"},
     {TestoShell::DomandaUscita, "Confermi l'uscita dal programma ?", "Are you sure you want to exit ?"},
     {TestoShell::RifiutoCasoComplesso,
      "Database creato in modalità Caso Complesso, passare alla modalità Complesso per aprire questo progetto",

@@ -11,7 +11,6 @@ enum class TestoShell {
     TitoloSenzaProgetto,      // with no project, after closing one or a failed command
     CasellaSenzaProgetto,     // the project box with no project
     NessunProgetto,           // the project path at program start
-    DomandaSovrascrivere,
     DomandaUscita,
     RifiutoCasoComplesso,
     ErroreFileMancante,       // %1 the path

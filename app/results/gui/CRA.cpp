@@ -8,6 +8,7 @@
 
 #include "app/common/ProgramState.h"
 #include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/reports/gui/StampeFinestre.h"
 #include "app/reports/gui/StampeRisultati.h"
 #include "app/results/CorniceRisultati.h"
@@ -105,6 +106,10 @@ CRA::CRA(const ContestoFinestra& contesto, bool idrocarburi, QWidget* parent)
     connect(griglia_->tableView(), &QTableView::clicked, this, [this] { clickGriglia(); });
     connect(csv, &QPushButton::clicked, this, [this] {
         EsportaRisultatiCsv(this->contesto(), this, idrocarburi_ ? FileRisultati::CRAIdrocarburi : FileRisultati::CRA);
+    });
+    connect(excel, &QPushButton::clicked, this, [this] {
+        EsportaFoglio(idrocarburi_ ? EsportazioneFoglio::CRAIdrocarburi : EsportazioneFoglio::CRA, griglia_->view(),
+                      windowTitle(), contesto(), this);
     });
     connect(stampa, &QPushButton::clicked, this, [this] {
         const ContestoFinestra& c = contesto();

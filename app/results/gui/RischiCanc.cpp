@@ -12,6 +12,7 @@
 
 #include "app/common/ProgramState.h"
 #include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/reports/gui/StampeFinestre.h"
 #include "app/reports/gui/StampeRisultati.h"
 #include "app/results/LimitiZone.h"
@@ -92,6 +93,9 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
     connect(limiti, &QPushButton::clicked, this, &RischiCanc::mostraLimiti);
     connect(csv, &QPushButton::clicked, this, [this] {
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiCanc);
+    });
+    connect(excel, &QPushButton::clicked, this, [this] {
+        EsportaFoglio(EsportazioneFoglio::RischiCanc, griglia_->view(), titolo_->text(), contesto(), this);
     });
     connect(stampa, &QPushButton::clicked, this, [this] {
         const ContestoFinestra& c = contesto();

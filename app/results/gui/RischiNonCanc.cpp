@@ -9,6 +9,7 @@
 
 #include "app/common/ProgramState.h"
 #include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/reports/gui/StampeFinestre.h"
 #include "app/reports/gui/StampeRisultati.h"
 #include "app/results/CorniceRisultati.h"
@@ -91,6 +92,9 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
         connect(c, &QCheckBox::clicked, this, [this] { aggiornaDalSelettore(); });
     connect(csv, &QPushButton::clicked, this, [this] {
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiNonCanc);
+    });
+    connect(excel, &QPushButton::clicked, this, [this] {
+        EsportaFoglio(EsportazioneFoglio::RischiNonCanc, griglia_->view(), titolo_->text(), contesto(), this);
     });
     connect(stampa, &QPushButton::clicked, this, [this] {
         const ContestoFinestra& c = contesto();

@@ -457,7 +457,7 @@ std::optional<Menu::FileDaScrivere> Menu::scegliFileDaScrivere() {
         return std::nullopt;
     FileDaScrivere file{scelto->toStdString(), RegolaNomeMdb(scelto->toStdString())};
     if (esiste(file.percorso) &&
-        !chiedi(Testo(TestoShell::DomandaSovrascrivere, stato_.italiano()),
+        !chiedi(Testo(TestoComune::DomandaSovrascrivere, stato_.italiano()),
                 testo(Testo(TestoComune::Attenzione, stato_.italiano()))))
         return std::nullopt;
     return file;
