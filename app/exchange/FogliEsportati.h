@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/SceltaIdrocarburi.h"
 #include "app/exchange/EsportazioniFoglio.h"
 #include "platform/sheet/SheetModel.h"
 
@@ -75,12 +76,6 @@ platform::sheet::SheetModel FoglioZoneSorgenti(const GrigliaFoglio& sorgenti, co
 platform::sheet::SheetModel FoglioRiepilogoParametri(const GrigliaFoglio& griglia, const std::string& zonaRiepilogo,
                                                      const std::string& titoloGriglia);
 
-// The hydrocarbon risk sheet: the pathway and receptor options of the window, in their order.
-enum class PercorsoIdrocarburi {
-    Ingestione, Contatto, PolvereIndoor, PolvereAperto, VaporiIndoorSS, VaporiApertoSS, VaporiIndoorSP,
-    VaporiApertoSP, VaporiIndoorFalda, VaporiApertoFalda
-};
-enum class RecettoreIdrocarburi { Bambini, Adulti, Lavoratori };
 
 // A5: the title label, " - ", the pathway and the receptor (Italian in both languages).
 std::string TitoloRischiIdrocarburi(const std::string& titolo, PercorsoIdrocarburi percorso,

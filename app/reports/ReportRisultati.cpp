@@ -94,25 +94,25 @@ ReportStampa reportRischi(const SitoStampa& sito, const std::string& riga3, cons
 
 const char* testoPercorso(PercorsoIdrocarburi percorso) {
     switch (percorso) {
-    case PercorsoIdrocarburi::SelIng: return "Ingestione di suolo";
-    case PercorsoIdrocarburi::SelCon: return "Contatto dermico";
-    case PercorsoIdrocarburi::SelPolInd: return "Polvere indoor";
-    case PercorsoIdrocarburi::SelPolApe: return "Polvere all'aperto";
-    case PercorsoIdrocarburi::SelVapIndSS: return "Vapori indoor Suolo superficiale";
-    case PercorsoIdrocarburi::SelVapApeSS: return "Vapori all'aperto Suolo superficiale";
-    case PercorsoIdrocarburi::SelVapIndSP: return "Vapori indoor Suolo profondo";
-    case PercorsoIdrocarburi::SelVapApeSP: return "Vapori all'aperto Suolo profondo";
-    case PercorsoIdrocarburi::SelVapIndFalda: return "Vapori indoor dalla falda";
-    case PercorsoIdrocarburi::SelVapApeFalda: return "Vapori all'aperto dalla falda";
+    case PercorsoIdrocarburi::Ingestione: return "Ingestione di suolo";
+    case PercorsoIdrocarburi::Contatto: return "Contatto dermico";
+    case PercorsoIdrocarburi::PolvereIndoor: return "Polvere indoor";
+    case PercorsoIdrocarburi::PolvereAperto: return "Polvere all'aperto";
+    case PercorsoIdrocarburi::VaporiIndoorSS: return "Vapori indoor Suolo superficiale";
+    case PercorsoIdrocarburi::VaporiApertoSS: return "Vapori all'aperto Suolo superficiale";
+    case PercorsoIdrocarburi::VaporiIndoorSP: return "Vapori indoor Suolo profondo";
+    case PercorsoIdrocarburi::VaporiApertoSP: return "Vapori all'aperto Suolo profondo";
+    case PercorsoIdrocarburi::VaporiIndoorFalda: return "Vapori indoor dalla falda";
+    case PercorsoIdrocarburi::VaporiApertoFalda: return "Vapori all'aperto dalla falda";
     }
     return "";
 }
 
 const char* testoRecettore(RecettoreIdrocarburi recettore) {
     switch (recettore) {
-    case RecettoreIdrocarburi::Option1: return "Bambini";
-    case RecettoreIdrocarburi::Option2: return "Adulti";
-    case RecettoreIdrocarburi::Option3: return "Lavoratori";
+    case RecettoreIdrocarburi::Bambini: return "Bambini";
+    case RecettoreIdrocarburi::Adulti: return "Adulti";
+    case RecettoreIdrocarburi::Lavoratori: return "Lavoratori";
     }
     return "";
 }

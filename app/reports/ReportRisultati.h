@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/SceltaIdrocarburi.h"
 #include "app/reports/DisegnoStampa.h"
 #include "app/reports/SchemaStampa.h"
 
@@ -39,18 +40,13 @@ struct DatiRischiCanc {
 };
 
 // The selected option of each group of the hydrocarbon risk window, by the controls' names.
-enum class PercorsoIdrocarburi {
-    SelIng, SelCon, SelPolInd, SelPolApe, SelVapIndSS, SelVapApeSS, SelVapIndSP, SelVapApeSP,
-    SelVapIndFalda, SelVapApeFalda,
-};
-enum class RecettoreIdrocarburi { Option1, Option2, Option3 };   // children, adults, workers
 
 struct DatiRischiIdrocarburi {
     SitoStampa sito;
     std::string titolo;            // `Titolo1`
     std::string codiceZonaVista;   // the zone the window last filled its grids for
-    PercorsoIdrocarburi percorso = PercorsoIdrocarburi::SelIng;
-    RecettoreIdrocarburi recettore = RecettoreIdrocarburi::Option1;
+    PercorsoIdrocarburi percorso = PercorsoIdrocarburi::Ingestione;
+    RecettoreIdrocarburi recettore = RecettoreIdrocarburi::Bambini;
     GrigliaTesti leggeri;          // `Griglia2`, C<12
     GrigliaTesti pesanti;          // `Griglia`, C>12
 };

@@ -57,7 +57,7 @@ DatiRischiCanc rischiCanc(GrigliaTesti g, const std::string& lingua = "IT", bool
 }
 
 DatiRischiIdrocarburi idrocarburi(GrigliaTesti leggeri, GrigliaTesti pesanti) {
-    return {kSito, "Rischi idrocarburi : ADULTI", "Z1", PercorsoIdrocarburi::SelVapIndSS, RecettoreIdrocarburi::Option2,
+    return {kSito, "Rischi idrocarburi : ADULTI", "Z1", PercorsoIdrocarburi::VaporiIndoorSS, RecettoreIdrocarburi::Adulti,
             std::move(leggeri), std::move(pesanti)};
 }
 
@@ -289,10 +289,10 @@ TEST(ReportRisultati, TheHydrocarbonTablesStandOneBelowTheOtherUnderTheirTitles)
 TEST(ReportRisultati, TheHydrocarbonLinesKeepTheirItalianTextsInEnglish) {
     struct Caso { PercorsoIdrocarburi percorso; RecettoreIdrocarburi recettore; const char* riga3; };
     const Caso casi[] = {
-        {PercorsoIdrocarburi::SelIng, RecettoreIdrocarburi::Option1, "Hydrocarbons Risks : CHILDS Ingestione di suolo - Bambini"},
-        {PercorsoIdrocarburi::SelVapApeSP, RecettoreIdrocarburi::Option3,
+        {PercorsoIdrocarburi::Ingestione, RecettoreIdrocarburi::Bambini, "Hydrocarbons Risks : CHILDS Ingestione di suolo - Bambini"},
+        {PercorsoIdrocarburi::VaporiApertoSP, RecettoreIdrocarburi::Lavoratori,
          "Hydrocarbons Risks : CHILDS Vapori all'aperto Suolo profondo - Lavoratori"},
-        {PercorsoIdrocarburi::SelVapApeFalda, RecettoreIdrocarburi::Option2,
+        {PercorsoIdrocarburi::VaporiApertoFalda, RecettoreIdrocarburi::Adulti,
          "Hydrocarbons Risks : CHILDS Vapori all'aperto dalla falda - Adulti"},
     };
     for (const Caso& caso : casi) {

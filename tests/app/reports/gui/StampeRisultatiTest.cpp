@@ -66,8 +66,8 @@ std::vector<CasoStampa> casi() {
          [](const ContestoStampa& c) {
              const QStringList teste = {"Contaminante", "Rischio", "Contaminante", "Rischio", "Rischio Max"};
              return StampaRischiIdrocarburi(
-                 c, {kSito, "Rischi idrocarburi : LAVORATORI", "Z1", PercorsoIdrocarburi::SelCon,
-                     RecettoreIdrocarburi::Option3, testiDi({teste, {"C9-C10 Aromatici", "1.0E-06"}}),
+                 c, {kSito, "Rischi idrocarburi : LAVORATORI", "Z1", PercorsoIdrocarburi::Contatto,
+                     RecettoreIdrocarburi::Lavoratori, testiDi({teste, {"C9-C10 Aromatici", "1.0E-06"}}),
                      testiDi({teste, {"C19-C36 Alifatici", "2.0E-07"}})});
          },
          1,
