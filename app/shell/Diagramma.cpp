@@ -7,8 +7,6 @@ namespace {
 using V = VoceMenu;
 using S = ProgramState;
 
-bool Risultato(Casella c) { return c >= Casella::RischiCanc && c <= Casella::CRAIdrocarburi; }
-
 int ProgramState::*FlagDi(Casella c) {
     switch (c) {
     case Casella::RischiCanc: return &S::RisultatoDisponibileRischiCanc;
