@@ -109,10 +109,10 @@ CRA::CRA(const ContestoFinestra& contesto, bool idrocarburi, QWidget* parent)
     });
     connect(excel, &QPushButton::clicked, this, [this] {
         EsportaFoglio(idrocarburi_ ? EsportazioneFoglio::CRAIdrocarburi : EsportazioneFoglio::CRA, griglia_->view(),
-                      windowTitle(), contesto(), this);
+                      windowTitle(), this->contesto(), this);
     });
     connect(stampa, &QPushButton::clicked, this, [this] {
-        const ContestoFinestra& c = contesto();
+        const ContestoFinestra& c = this->contesto();
         StampaCRA(ContestoStampaDi(c, this), {SitoStampaDi(c), windowTitle().toStdString(), TestiGriglia(griglia_->view())});
     });
 
@@ -140,7 +140,7 @@ void CRA::VedoDati() {
 }
 
 void CRA::riempi() {
-    const ContestoFinestra& c = contesto();
+    const ContestoFinestra& c = this->contesto();
     griglia_->hide();
     griglia_->setRows(1);
     saturazione_.clear();

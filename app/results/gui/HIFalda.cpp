@@ -49,8 +49,7 @@ void HIFalda::costruisci() {
     stampa->setEnabled(false);
     excel->setEnabled(false);
     connect(csv, &QPushButton::clicked, this, [this] {
-        const ContestoFinestra& c = contesto();
-        EsportaRisultatiCsv({c.dialogs, this, c.stato, c.modello, c.notifier}, FileRisultati::HIFalda);
+        EsportaRisultatiCsv(this->contesto(), this, FileRisultati::HIFalda);
     });
 
     griglia_ = new ui::FlexGrid(this);

@@ -95,10 +95,10 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiCanc);
     });
     connect(excel, &QPushButton::clicked, this, [this] {
-        EsportaFoglio(EsportazioneFoglio::RischiCanc, griglia_->view(), titolo_->text(), contesto(), this);
+        EsportaFoglio(EsportazioneFoglio::RischiCanc, griglia_->view(), titolo_->text(), this->contesto(), this);
     });
     connect(stampa, &QPushButton::clicked, this, [this] {
-        const ContestoFinestra& c = contesto();
+        const ContestoFinestra& c = this->contesto();
         StampaRischiCanc(ContestoStampaDi(c, this),
                          {SitoStampaDi(c), c.stato.Lingua, windowTitle().toStdString(), selResidenti_->isChecked(),
                           selLavoratori_->isChecked(), TestiGriglia(griglia_->view())});
@@ -117,7 +117,7 @@ void RischiCanc::VedoDati() {
 }
 
 void RischiCanc::riempi() {
-    const ContestoFinestra& c = contesto();
+    const ContestoFinestra& c = this->contesto();
     OpzioniVistaRischi o;
     o.cancerogeni = true;
     o.italiano = italiano();

@@ -71,8 +71,7 @@ void RischiIdrocarburi::costruisci() {
     stampa->setEnabled(false);
     excel->setEnabled(false);
     connect(csv, &QPushButton::clicked, this, [this] {
-        const ContestoFinestra& c = contesto();
-        EsportaRisultatiCsv({c.dialogs, this, c.stato, c.modello, c.notifier}, FileRisultati::RischiIdrocarburi);
+        EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiIdrocarburi);
     });
 
     auto* frame1 = new QGroupBox(testo(T::Frame1), this);

@@ -94,10 +94,10 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiNonCanc);
     });
     connect(excel, &QPushButton::clicked, this, [this] {
-        EsportaFoglio(EsportazioneFoglio::RischiNonCanc, griglia_->view(), titolo_->text(), contesto(), this);
+        EsportaFoglio(EsportazioneFoglio::RischiNonCanc, griglia_->view(), titolo_->text(), this->contesto(), this);
     });
     connect(stampa, &QPushButton::clicked, this, [this] {
-        const ContestoFinestra& c = contesto();
+        const ContestoFinestra& c = this->contesto();
         StampaRischiNonCanc(ContestoStampaDi(c, this),
                             {SitoStampaDi(c), titolo_->text().toStdString(), TestiGriglia(griglia_->view())});
     });
@@ -128,7 +128,7 @@ void RischiNonCanc::aggiornaDalSelettore() {
 }
 
 void RischiNonCanc::riempi(const std::string& tipo) {
-    const ContestoFinestra& c = contesto();
+    const ContestoFinestra& c = this->contesto();
     OpzioniVistaRischi o;
     o.cancerogeni = false;
     o.italiano = italiano();
