@@ -81,8 +81,12 @@ void PannelloAmbientali::VedoParAmb(const std::string& codiceZona) {
     mostra();
     titolo_->setText(testo(T::Tit2, {codiceZona}));
     SettaGrigliaEdi();
-    if (const auto valori = LeggiParametriZona(db(), kTabella, codiceZona, scheda_->campi(), separatore()))
-        scheda_->riempi(contesto_.stato.italiano(), *valori);
+    try {
+        if (const auto valori = LeggiParametriZona(db(), kTabella, codiceZona, scheda_->campi(), separatore()))
+            scheda_->riempi(contesto_.stato.italiano(), *valori);
+    } catch (const platform::db::Error& e) {
+        letturaFallita(e);
+    }
 }
 
 void PannelloAmbientali::clickGriglia(int riga) {

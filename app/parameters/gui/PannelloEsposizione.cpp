@@ -105,7 +105,12 @@ void PannelloEsposizione::VedoParEsp(const std::string& codiceZona) {
     titolo_->setText(testo(T::Tit0, {codiceZona}));
     SettaGrigliaParametri();
     const std::vector<std::string> campi = TuttiICampi();
-    const auto valori = LeggiParametriZona(db(), kTabella, codiceZona, campi, separatore());
+    std::optional<std::vector<std::string>> valori;
+    try {
+        valori = LeggiParametriZona(db(), kTabella, codiceZona, campi, separatore());
+    } catch (const platform::db::Error& e) {
+        letturaFallita(e);
+    }
     if (!valori)
         return;
     const bool it = contesto_.stato.italiano();
