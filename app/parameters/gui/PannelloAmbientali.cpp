@@ -60,7 +60,8 @@ PannelloAmbientali::PannelloAmbientali(const ContestoFinestra& contesto, QWidget
     destra->addStretch(1);
     destra->addWidget(chiudiPulsante, 0, Qt::AlignRight);
     auto* corpo = new QHBoxLayout;
-    corpo->addWidget(griglia_, 1);
+    corpo->addWidget(griglia_);
+    corpo->addStretch(1);
     corpo->addLayout(destra);
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(titolo_);

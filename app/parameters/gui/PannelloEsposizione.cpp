@@ -76,7 +76,8 @@ PannelloEsposizione::PannelloEsposizione(const ContestoFinestra& contesto, QWidg
     destra->addStretch(1);
     destra->addWidget(chiudiPulsante);
     auto* corpo = new QHBoxLayout;
-    corpo->addWidget(griglia_, 1);
+    corpo->addWidget(griglia_);
+    corpo->addStretch(1);
     corpo->addLayout(destra);
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(titolo_);
