@@ -48,6 +48,7 @@ constexpr RigaTesto<T> kTesti[] = {
     {T::NonNumero, "Il valore \"%1\" della riga \"%2\" non è un numero: nessun valore è stato salvato.",
      "The value \"%1\" in row \"%2\" is not a number: no value was saved."},
     {T::ScritturaFallita, "I parametri non sono stati salvati: %1", "The parameters were not saved: %1"},
+    {T::LetturaFallita, "I parametri non sono stati letti: %1", "The parameters could not be read: %1"},
     {T::Riepilogo, "Database dei parametri", "Parameters database"},
     {T::Command1, "Esporta in excel", "Export to Excel"},
     {T::StampaRiepilogo, "STAMPA", "PRINT"},

@@ -20,6 +20,7 @@ enum class TestoParametri {
     // Messages of the panels.
     NonNumero,            // %1 the text, %2 the row's label
     ScritturaFallita,     // %1 what went wrong
+    LetturaFallita,       // %1 what went wrong
     // The parameter summary.
     Riepilogo, Command1, StampaRiepilogo, TitoloIniziale, TitoloChimicoFisici, TitoloTossicologici,
     Label1, SelChi, SelTos, Contaminante, TDIIng, SFIng, TDIinal, SFinal,

@@ -60,7 +60,8 @@ PannelloAmbientali::PannelloAmbientali(const ContestoFinestra& contesto, QWidget
     destra->addStretch(1);
     destra->addWidget(chiudiPulsante, 0, Qt::AlignRight);
     auto* corpo = new QHBoxLayout;
-    corpo->addWidget(griglia_, 1);
+    corpo->addWidget(griglia_);
+    corpo->addStretch(1);
     corpo->addLayout(destra);
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(titolo_);
@@ -81,8 +82,12 @@ void PannelloAmbientali::VedoParAmb(const std::string& codiceZona) {
     mostra();
     titolo_->setText(testo(T::Tit2, {codiceZona}));
     SettaGrigliaEdi();
-    if (const auto valori = LeggiParametriZona(db(), kTabella, codiceZona, scheda_->campi(), separatore()))
-        scheda_->riempi(contesto_.stato.italiano(), *valori);
+    try {
+        if (const auto valori = LeggiParametriZona(db(), kTabella, codiceZona, scheda_->campi(), separatore()))
+            scheda_->riempi(contesto_.stato.italiano(), *valori);
+    } catch (const platform::db::Error& e) {
+        letturaFallita(e);
+    }
 }
 
 void PannelloAmbientali::clickGriglia(int riga) {

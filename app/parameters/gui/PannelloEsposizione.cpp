@@ -76,7 +76,8 @@ PannelloEsposizione::PannelloEsposizione(const ContestoFinestra& contesto, QWidg
     destra->addStretch(1);
     destra->addWidget(chiudiPulsante);
     auto* corpo = new QHBoxLayout;
-    corpo->addWidget(griglia_, 1);
+    corpo->addWidget(griglia_);
+    corpo->addStretch(1);
     corpo->addLayout(destra);
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(titolo_);
@@ -105,7 +106,12 @@ void PannelloEsposizione::VedoParEsp(const std::string& codiceZona) {
     titolo_->setText(testo(T::Tit0, {codiceZona}));
     SettaGrigliaParametri();
     const std::vector<std::string> campi = TuttiICampi();
-    const auto valori = LeggiParametriZona(db(), kTabella, codiceZona, campi, separatore());
+    std::optional<std::vector<std::string>> valori;
+    try {
+        valori = LeggiParametriZona(db(), kTabella, codiceZona, campi, separatore());
+    } catch (const platform::db::Error& e) {
+        letturaFallita(e);
+    }
     if (!valori)
         return;
     const bool it = contesto_.stato.italiano();

@@ -51,3 +51,9 @@ bool PannelloParametri::scritturaFallita(const std::exception& errore) {
                               Dialogs::Icon::Warning);
     return false;
 }
+
+void PannelloParametri::letturaFallita(const std::exception& errore) {
+    contesto_.dialogs.message(this, testo(TestoParametri::LetturaFallita, {errore.what()}),
+                              QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
+                              Dialogs::Icon::Warning);
+}

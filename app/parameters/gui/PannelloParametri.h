@@ -26,6 +26,7 @@ protected:
     // Tells the user why a save wrote nothing; false, for the caller to return.
     bool rifiuta(const EsitoSalvataggio& esito, const QString& etichettaRiga);
     bool scritturaFallita(const std::exception& errore);
+    void letturaFallita(const std::exception& errore);
 
     ContestoFinestra contesto_;
     std::string zona_;

@@ -131,7 +131,13 @@ void PannelloSorgenti::VedoParCont(const std::string& codiceZona) {
     casella_->clear();
     titolo_->setText(testo(T::Tit3, {codiceZona}));
     SettaGrigliaParCont();
-    for (const RigaSorgente& r : LeggiDimensioniSorgente(db(), codiceZona, contesto_.stato.italiano(), separatore())) {
+    std::vector<RigaSorgente> righe;
+    try {
+        righe = LeggiDimensioniSorgente(db(), codiceZona, contesto_.stato.italiano(), separatore());
+    } catch (const platform::db::Error& e) {
+        letturaFallita(e);
+    }
+    for (const RigaSorgente& r : righe) {
         QString riga = QString::fromStdString(r.nome);
         for (const std::string& v : r.valori)
             riga += '\t' + QString::fromStdString(v);

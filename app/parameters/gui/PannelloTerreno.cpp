@@ -139,15 +139,19 @@ void PannelloTerreno::VedoParTer(const std::string& codiceZona) {
     std::vector<std::string> campi = schedaInsat_->campi();
     const std::vector<std::string> campiSat = schedaSat_->campi();
     campi.insert(campi.end(), campiSat.begin(), campiSat.end());
-    if (const auto valori = LeggiParametriZona(db(), kTabella, codiceZona, campi, separatore())) {
-        const bool it = contesto_.stato.italiano();
-        const auto meta = valori->begin() + static_cast<long>(RigheInsat().size());
-        schedaInsat_->riempi(it, std::vector<std::string>(valori->begin(), meta));
-        schedaSat_->riempi(it, std::vector<std::string>(meta, valori->end()));
-    }
-    if (const std::optional<bool> sam = LeggiSAM(db(), codiceZona)) {
-        const QSignalBlocker silenzio(usaSAM_);
-        usaSAM_->setChecked(*sam);
+    try {
+        if (const auto valori = LeggiParametriZona(db(), kTabella, codiceZona, campi, separatore())) {
+            const bool it = contesto_.stato.italiano();
+            const auto meta = valori->begin() + static_cast<long>(RigheInsat().size());
+            schedaInsat_->riempi(it, std::vector<std::string>(valori->begin(), meta));
+            schedaSat_->riempi(it, std::vector<std::string>(meta, valori->end()));
+        }
+        if (const std::optional<bool> sam = LeggiSAM(db(), codiceZona)) {
+            const QSignalBlocker silenzio(usaSAM_);
+            usaSAM_->setChecked(*sam);
+        }
+    } catch (const platform::db::Error& e) {
+        letturaFallita(e);
     }
 }
 

@@ -164,17 +164,18 @@ void Riepilogo::SettaGriglia(int tipo) {
     righe_.clear();
 }
 
-void Riepilogo::VedoChimicoFisici() {
-    riempi(RigheRiepilogo(contesto_.stato.DatabaseProgetto, contesto_.stato.italiano(), kVistaChimicoFisici,
-                          contesto_.stato.SeparatoreDecimale));
-}
+void Riepilogo::VedoChimicoFisici() { riempi(kVistaChimicoFisici); }
 
-void Riepilogo::VedoTossicologici() {
-    riempi(RigheRiepilogo(contesto_.stato.DatabaseProgetto, contesto_.stato.italiano(), kVistaTossicologici,
-                          contesto_.stato.SeparatoreDecimale));
-}
+void Riepilogo::VedoTossicologici() { riempi(kVistaTossicologici); }
 
-void Riepilogo::riempi(const std::vector<RigaRiepilogo>& righe) {
+void Riepilogo::riempi(int vista) {
+    std::vector<RigaRiepilogo> righe;
+    try {
+        righe = RigheRiepilogo(contesto_.stato.DatabaseProgetto, contesto_.stato.italiano(), vista,
+                               contesto_.stato.SeparatoreDecimale);
+    } catch (const platform::db::Error& e) {
+        avvisa(testo(T::LetturaFallita, {e.what()}));
+    }
     const bool chimici = griglia_->cols() == kColonneChimicoFisici;
     for (const RigaRiepilogo& r : righe) {
         QStringList celle;

@@ -56,7 +56,8 @@ protected:
 private:
     QString testo(TestoParametri chiave, std::initializer_list<std::string_view> valori = {}) const;
     void avvisa(const QString& messaggio);
-    void riempi(const std::vector<RigaRiepilogo>& righe);
+    // Appends the rows of a view as the catalogue holds them; a failed read is told.
+    void riempi(int vista);
     // Up or Down in the editor: commit, then the editor moves along the column of solubility.
     void sposta(int passo);
     // Commits and hides the editor when it is open.

@@ -8,7 +8,7 @@
 
 #include "FinestraParametri.h"
 #include "app/parameters/gui/AspettoParametri.h"
-#include "app/parameters/gui/EditoriParametri.h"
+#include "app/parameters/gui/PannelliParametri.h"
 #include "app/parameters/gui/PannelloAmbientali.h"
 #include "app/parameters/gui/PannelloEsposizione.h"
 #include "app/parameters/gui/PannelloSorgenti.h"
@@ -31,7 +31,7 @@ protected:
         p.zona("Z1", "N");
         p.zona("Z2", "S");
         finestra.resize(1100, 700);
-        editori = std::make_unique<EditoriParametri>(p.contesto(), &finestra);
+        editori = std::make_unique<PannelliParametri>(p.contesto(), &finestra);
         finestra.show();
     }
     double campo(const std::string& tabella, const std::string& nome, const std::string& zona = "Z1") {
@@ -49,7 +49,7 @@ protected:
 
     ProgettoConFinestra p;
     QWidget finestra;
-    std::unique_ptr<EditoriParametri> editori;
+    std::unique_ptr<PannelliParametri> editori;
 };
 
 // --- Exposure ---------------------------------------------------------------------------
@@ -70,6 +70,14 @@ TEST_F(EditoriTest, TheExposurePanelShowsTheZonesTwelveRowsUnderItsTitle) {
     EXPECT_EQ(g.textMatrix(1, 3), "15,5");   // the program's separator
     EXPECT_EQ(g.textMatrix(6, 2), "");        // an empty field, an empty cell
     EXPECT_EQ(g.textMatrix(7, 2), g.textMatrix(7, 4));   // one field for all three
+
+    // The site window names zones by their index in the project model.
+    p.modello.NumeroZone = 2;
+    p.modello.ElencoZone.resize(3);
+    p.modello.ElencoZone[2].CodiceCatastale = "Z2";
+    editori->VedoParAmb(2);
+    EXPECT_EQ(amb().Tit2(), "PARAMETRI AMBIENTALI - ZONA : Z2");
+    EXPECT_EQ(amb().GrigliaEdi().rows(), 20);
 
     // A zone without its row: the head alone, and "Chiudi" writes nothing.
     editori->VedoParEsp("ZX");
@@ -331,6 +339,17 @@ TEST_F(EditoriTest, TheEnvironmentalPanelStoresZeroForEmptyCellsAndTheEditedRowO
     editori->VedoParAmb("Z1");
     EXPECT_EQ(amb().GrigliaEdi().textMatrix(19, 2), "0");
     EXPECT_EQ(amb().RigaEdiCorrente(), 0);   // a new display chooses no row
+}
+
+TEST_F(EditoriTest, AFailedReadIsToldAndLeavesTheHeadAlone) {
+    p.db().execute("DROP TABLE ParametriSito");
+    editori->VedoParAmb("Z1");
+    EXPECT_TRUE(amb().isVisible());
+    EXPECT_EQ(amb().GrigliaEdi().rows(), 1);
+    ASSERT_EQ(p.dialogs.messages().size(), 1u);
+    EXPECT_TRUE(p.dialogs.messages()[0].text.startsWith("I parametri non sono stati letti"));
+    premi(amb(), "Command19");   // nothing to write
+    EXPECT_FALSE(amb().isVisible());
 }
 
 // --- The window's closing ---------------------------------------------------------------

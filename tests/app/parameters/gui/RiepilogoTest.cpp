@@ -218,6 +218,17 @@ TEST_F(RiepilogoTest, ClosingTheWindowCommitsThePendingEditAndAOneRowCatalogueSa
     finestra.release();   // deleted on close
 }
 
+TEST_F(RiepilogoTest, ACatalogueThatCannotBeReadIsToldAndShowsTheHeadAlone) {
+    p.db().execute("DROP TABLE ElencoContaminanti");
+    Riepilogo& w = apri();
+    EXPECT_EQ(w.Griglia().rows(), 1);
+    EXPECT_EQ(w.TipoVista(), kVistaChimicoFisici);
+    ASSERT_GE(p.dialogs.messages().size(), 1u);
+    EXPECT_TRUE(p.dialogs.messages()[0].text.startsWith("I parametri non sono stati letti"));
+    CliccaCella(w.griglia(), 0, 5);
+    EXPECT_FALSE(editor().isVisible());
+}
+
 TEST_F(RiepilogoTest, TheCatalogueOpensTheSummaryFromItsMenuEntry) {
     const Catalogo& catalogo = CatalogoFinestre();
     const auto riga = std::find_if(catalogo.begin(), catalogo.end(),
