@@ -62,7 +62,8 @@ TEST_F(VistaHIFaldaTest, AnIndexAboveOneIsRedAndNotAcceptableExactlyOneIsAccepta
     p.hiFalda("A", kIdConProdotto, "Benzene", "F", {}, {}, 1.0, 1.01);
     struct Caso { const char* tipoVis; const char* uno; const char* sopra; };
     for (Caso c : {Caso{"N", "1.00E+00", "1.01E+00"}, Caso{"A", "Accettabile", "Non Accettabile"}}) {
-        const RigaRisultato& r = riga(disegna(c.tipoVis), "      Benzene");
+        const VistaHIFalda v = disegna(c.tipoVis);
+        const RigaRisultato& r = riga(v, "      Benzene");
         EXPECT_EQ(r[3].testo, c.uno) << c.tipoVis;
         EXPECT_FALSE(r[3].rosso) << c.tipoVis;
         EXPECT_EQ(r[4].testo, c.sopra) << c.tipoVis;
@@ -73,7 +74,8 @@ TEST_F(VistaHIFaldaTest, AnIndexAboveOneIsRedAndNotAcceptableExactlyOneIsAccepta
 TEST_F(VistaHIFaldaTest, AnIndexStoredEmptyShowsNothingRatherThanAcceptable) {
     p.hiFalda("A", kIdConProdotto, "Benzene", "F", {}, {}, std::nullopt, 0.5);
     for (const char* tipoVis : {"N", "A"}) {
-        const RigaRisultato& r = riga(disegna(tipoVis), "      Benzene");
+        const VistaHIFalda v = disegna(tipoVis);
+        const RigaRisultato& r = riga(v, "      Benzene");
         EXPECT_EQ(r[3].testo, "") << tipoVis;
         EXPECT_NE(r[4].testo, "") << tipoVis;
     }

@@ -66,7 +66,8 @@ TEST_F(VistaRischiIdrocarburiTest, TheRischioMaxRuleOnTheValuesAsShown) {
         p.stato.ZoneSelezionate[1] = 1;
         frazione("M", 2, 1, "AR", "MA", c.madep);
         frazione("T", 2, 1, "AR", "TP", c.tph);
-        const RigaRisultato& r = disegna().griglia2.at(2);
+        const VistaRischiIdrocarburi v = disegna();
+        const RigaRisultato& r = v.griglia2.at(2);
         EXPECT_EQ(r[4].testo, c.max) << c.nome;
         EXPECT_TRUE(r[c.scelta].ombreggiata) << c.nome;
         EXPECT_FALSE(r[4 - c.scelta].ombreggiata) << c.nome;
@@ -87,7 +88,8 @@ TEST_F(VistaRischiIdrocarburiTest, AromaticsOnlyTotalTheRoundedValues) {
 TEST_F(VistaRischiIdrocarburiTest, ATphRowOfZeroShadesTheEmptyMadepCellAndLeavesMaxEmpty) {
     p.stato.ZoneSelezionate[1] = 1;
     frazione("Alifatici C5-C6", 1, 1, "AL", "TP", 0.0);
-    const RigaRisultato& r = disegna().griglia.at(1);
+    const VistaRischiIdrocarburi v = disegna();
+    const RigaRisultato& r = v.griglia.at(1);
     EXPECT_EQ(r[3].testo, "0.00E+00");
     EXPECT_TRUE(r[1].ombreggiata);
     EXPECT_EQ(r[4].testo, "");
