@@ -39,7 +39,7 @@ bool AdattaAlRecettore(const std::string& selDest, RecettoreIdrocarburi r) {
     return !destinazione || destinazione->lavoratori == (r == RecettoreIdrocarburi::Lavoratori);
 }
 
-Classe Leggi(db::Database& d, const PercorsoIdrocarburi& percorso, const std::string& campo,
+Classe Leggi(db::Database& d, const TabellaPercorsoIdrocarburi& percorso, const std::string& campo,
              const std::string& zona, int idrocarburi, char sep) {
     Classe classe;
     auto rs = d.query("SELECT * FROM " + db::quote(percorso.tabella) +
@@ -134,7 +134,7 @@ VistaRischiIdrocarburi RigheRischiIdrocarburi(db::Database& d, const ModelloProg
             vista.zona = TrovaCodiceZona(m, z);
     Classe pesanti, leggeri;
     if (!vista.zona.empty()) {
-        const PercorsoIdrocarburi& p = kPercorsiIdrocarburi[std::clamp(percorso, 0, 9)];
+        const TabellaPercorsoIdrocarburi& p = kPercorsiIdrocarburi[std::clamp(percorso, 0, 9)];
         const std::string campo = std::string(p.prefisso) + Suffisso(recettore);
         pesanti = Leggi(d, p, campo, vista.zona, 1, separatore);
         leggeri = Leggi(d, p, campo, vista.zona, 2, separatore);

@@ -12,23 +12,21 @@
 #include <vector>
 
 #include "app/common/ProgramState.h"
+#include "app/common/SceltaIdrocarburi.h"
 #include "app/results/CelleRisultati.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/db/Database.h"
 
 inline constexpr int kColonneRischiIdrocarburi = 5;
 
-// The receptor options Option1, Option2, Option3.
-enum class RecettoreIdrocarburi { Bambini, Adulti, Lavoratori };
-
 // The pathway options SelIng ... SelVapApeFalda, in the window's order: the table read and
 // the column prefix.
-struct PercorsoIdrocarburi {
+struct TabellaPercorsoIdrocarburi {
     const char* opzione;
     const char* tabella;
     const char* prefisso;
 };
-inline constexpr PercorsoIdrocarburi kPercorsiIdrocarburi[] = {
+inline constexpr TabellaPercorsoIdrocarburi kPercorsiIdrocarburi[] = {
     {"SelIng", "RischiIdrocarburiSS", "IngSuo"},
     {"SelCon", "RischiIdrocarburiSS", "ConDer"},
     {"SelPolInd", "RischiIdrocarburiSS", "PolInd"},

@@ -12,6 +12,9 @@
 #include "app/common/ProgramState.h"
 #include "app/common/gui/FinestraPrincipale.h"
 #include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/reports/gui/StampeRisultati.h"
+#include "app/reports/gui/StampeFinestre.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/results/TestiHIFalda.h"
 #include "app/results/VistaHIFalda.h"
 #include "app/results/gui/RigheInGriglia.h"
@@ -45,11 +48,15 @@ void HIFalda::costruisci() {
     auto* stampa = bottone(T::Command13, "Command13");
     auto* csv = bottone(T::Command19, "Command19");
     auto* excel = bottone(T::Command5, "Command5");
-    // Printing and the spreadsheet are served by their own frames, which wire these two.
-    stampa->setEnabled(false);
-    excel->setEnabled(false);
     connect(csv, &QPushButton::clicked, this, [this] {
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::HIFalda);
+    });
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        const ContestoFinestra& c = this->contesto();
+        StampaHIFalda(ContestoStampaDi(c, this), {SitoStampaDi(c), windowTitle().toStdString(), TestiGriglia(griglia_->view())});
+    });
+    connect(excel, &QPushButton::clicked, this, [this] {
+        EsportaFoglio(EsportazioneFoglio::HIFalda, griglia_->view(), windowTitle(), this->contesto(), this);
     });
 
     griglia_ = new ui::FlexGrid(this);
@@ -133,4 +140,10 @@ void HIFalda::aggiornaDalSelettore() {
 void HIFalda::apriCasoSemplice() {
     option1_->setChecked(true);
     VedoDati("N");
+}
+
+int HIFalda::opzioneScelta() const {
+    if (option1_->isChecked())
+        return 1;
+    return option2_->isChecked() ? 2 : 0;
 }

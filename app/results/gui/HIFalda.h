@@ -27,6 +27,8 @@ public:
     void VedoDati(const std::string& TipoVis);
     // The picker's call: redrawn in the view of the option set, not at all while none is.
     void aggiornaDalSelettore() override;
+    // The view option set, 1 "HI" or 2 "Accettabilità", for the picker's redraw; 0 while none is.
+    int opzioneScelta() const override;
 
     // What printing and export read: the window's caption and its grid as drawn.
     QString didascalia() const { return windowTitle(); }

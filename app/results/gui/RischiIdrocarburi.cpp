@@ -12,6 +12,9 @@
 
 #include "app/common/ProgramState.h"
 #include "app/exchange/gui/ComandiFileTesto.h"
+#include "app/reports/gui/StampeRisultati.h"
+#include "app/reports/gui/StampeFinestre.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/results/TestiRischiIdrocarburi.h"
 #include "app/results/gui/RigheInGriglia.h"
 #include "app/store/ModelloProgetto.h"
@@ -67,11 +70,18 @@ void RischiIdrocarburi::costruisci() {
     auto* csv = bottone(T::Command19, "Command19");
     auto* stampa = bottone(T::Command13, "Command13");
     auto* excel = bottone(T::Command2, "Command2");
-    // Printing and the spreadsheet are served by their own frames, which wire these two.
-    stampa->setEnabled(false);
-    excel->setEnabled(false);
     connect(csv, &QPushButton::clicked, this, [this] {
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiIdrocarburi);
+    });
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        const ContestoFinestra& c = this->contesto();
+        StampaRischiIdrocarburi(ContestoStampaDi(c, this),
+                                {SitoStampaDi(c), Titolo1().toStdString(), CodZonaVisualizzata, percorsoSceltoComeOpzione(),
+                                 recettoreScelto(), TestiGriglia(griglia2_->view()), TestiGriglia(griglia_->view())});
+    });
+    connect(excel, &QPushButton::clicked, this, [this] {
+        EsportaRischiIdrocarburi(griglia2_->view(), griglia_->view(), percorsoSceltoComeOpzione(), recettoreScelto(),
+                                 Titolo1(), this->contesto(), this);
     });
 
     auto* frame1 = new QGroupBox(testo(T::Frame1), this);

@@ -37,6 +37,8 @@ public:
     const std::string& CodiceZonaVista() const { return CodZonaVisualizzata; }
     // Index into kPercorsiIdrocarburi of the pathway option set (SelIng ... SelVapApeFalda).
     int percorsoScelto() const;
+    // The same option as the export and the report name it.
+    PercorsoIdrocarburi percorsoSceltoComeOpzione() const { return static_cast<PercorsoIdrocarburi>(percorsoScelto()); }
     RecettoreIdrocarburi recettoreScelto() const;
 
     std::string CodZonaVisualizzata;

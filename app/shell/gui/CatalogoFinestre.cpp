@@ -68,8 +68,9 @@ const Catalogo& CatalogoFinestre() {
         {F::RischiNonCanc, V::MenuRischiNonCanc, FaiRischiNonCanc, Posto::Figlia, 9, 13},
         {F::HIFalda, V::MenuHi, FaiHIFalda, Posto::Figlia, 10, 6},
         {F::CRA, V::MenuCra, FaiCRA, Posto::Figlia, 11, 3},
-        {F::RischiIdrocarburi, V::MenuRischiIdrocarburi, FaiRischiIdrocarburi, Posto::Figlia, 12, 0},
-        // Closed on a project change too: its rows belong to the project it was opened on.
+        // The two hydrocarbon windows close on a project change too: their rows belong to the
+        // project they were opened on.
+        {F::RischiIdrocarburi, V::MenuRischiIdrocarburi, FaiRischiIdrocarburi, Posto::Figlia, 12, 17},
         {F::CRAIdrocarburi, V::MenuCraIdrocarburi, FaiCRAIdrocarburi, Posto::Figlia, 13, 16},
         {F::Grafici, V::MenuPeso, FaiGrafici, Posto::Figlia, 14, 5},
         {F::Info, V::MenuInfo, FaiInfo, Posto::Separata, 15, 7, Lingua::Italiano},

@@ -27,5 +27,6 @@ TEST(CatalogoFinestre, ClosingListsInTheirOrder) {
     EXPECT_EQ(nomi(ListaChiusura(catalogo, &RigaCatalogo::inScaricaTutto)),
               (std::vector<std::string>{"Contaminanti", "ContNeiPunti", "CRA", "DatiIniziali", "Grafici", "HIFalda",
                                         "Info", "InfoUK", "Livello1", "Percorsi", "Riepilogo", "RischiCanc",
-                                        "RischiNonCanc", "Sito", "Statistiche", "CRAIdrocarburi"}));
+                                        "RischiNonCanc", "Sito", "Statistiche", "CRAIdrocarburi",
+                                        "RischiIdrocarburi"}));
 }

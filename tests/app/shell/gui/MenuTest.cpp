@@ -369,12 +369,13 @@ TEST_F(MenuPrincipale, ClosingListsCloseTheirWindowsOnly) {
     EXPECT_EQ(m.finestra(Finestra::ContNeiPunti), nullptr);
     EXPECT_EQ(m.finestra(Finestra::Contaminanti), nullptr);
     EXPECT_EQ(m.finestra(Finestra::Info), nullptr);
+    EXPECT_EQ(m.finestra(Finestra::RischiIdrocarburi), nullptr);   // its rows were the old project's
     EXPECT_NE(m.finestra(Finestra::SelMenu), nullptr);
-    EXPECT_NE(m.finestra(Finestra::RischiIdrocarburi), nullptr);
     EXPECT_NE(m.finestra(Finestra::Idrocarburi), nullptr);
     EXPECT_TRUE(m.diagrammaVisibile());
 
     registra(Finestra::Contaminanti);
+    registra(Finestra::RischiIdrocarburi);
     m.ChiudiForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m.finestra(Finestra::SelMenu), nullptr);
