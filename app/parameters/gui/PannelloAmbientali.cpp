@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "app/common/ProgramState.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/parameters/gui/AspettoParametri.h"
+#include "app/reports/gui/StampeParametri.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -46,9 +48,10 @@ PannelloAmbientali::PannelloAmbientali(const ContestoFinestra& contesto, QWidget
     esporta_->setObjectName(QStringLiteral("Command28"));
     stampa_ = new QPushButton(testo(T::Stampa), this);
     stampa_->setObjectName(QStringLiteral("Command29"));
-    // Printing and export belong to their own parts of the program, which connect these buttons.
-    esporta_->setEnabled(false);
-    stampa_->setEnabled(false);
+    connect(stampa_, &QPushButton::clicked, this, [this] { StampaPannelloParametri(contesto_, this, Tit2(), GrigliaEdi()); });
+    connect(esporta_, &QPushButton::clicked, this, [this] {
+        EsportaFoglio(EsportazioneFoglio::ParametriAmbientali, GrigliaEdi(), Tit2(), contesto_, this);
+    });
     auto* chiudiPulsante = new QPushButton(testo(T::Chiudi), this);
     chiudiPulsante->setObjectName(QStringLiteral("Command19"));
     connect(chiudiPulsante, &QPushButton::clicked, this, &PannelloAmbientali::chiudi);

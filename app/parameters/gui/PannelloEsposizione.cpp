@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 
 #include "app/common/ProgramState.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/parameters/SchedeParametri.h"
 #include "app/parameters/gui/AspettoParametri.h"
+#include "app/reports/gui/StampeParametri.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -62,9 +64,11 @@ PannelloEsposizione::PannelloEsposizione(const ContestoFinestra& contesto, QWidg
     stampa_->setObjectName(QStringLiteral("Command26"));
     esporta_ = new QPushButton(testo(T::Esporta), this);
     esporta_->setObjectName(QStringLiteral("Command27"));
-    // Printing and export belong to their own parts of the program, which connect these buttons.
-    stampa_->setEnabled(false);
-    esporta_->setEnabled(false);
+    connect(stampa_, &QPushButton::clicked, this,
+            [this] { StampaPannelloParametri(contesto_, this, Tit0(), GrigliaParametri()); });
+    connect(esporta_, &QPushButton::clicked, this, [this] {
+        EsportaFoglio(EsportazioneFoglio::ParametriEsposizione, GrigliaParametri(), Tit0(), contesto_, this);
+    });
     auto* chiudiPulsante = new QPushButton(testo(T::Chiudi), this);
     chiudiPulsante->setObjectName(QStringLiteral("Command17"));
     connect(chiudiPulsante, &QPushButton::clicked, this, &PannelloEsposizione::chiudi);

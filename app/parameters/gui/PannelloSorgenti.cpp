@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/common/ProgramState.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/parameters/gui/AspettoParametri.h"
+#include "app/reports/gui/StampeParametri.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -44,9 +46,13 @@ PannelloSorgenti::PannelloSorgenti(const ContestoFinestra& contesto, QWidget* ge
     esporta_->setObjectName(QStringLiteral("Command32"));
     stampa_ = new QPushButton(testo(T::Stampa), this);
     stampa_->setObjectName(QStringLiteral("Command33"));
-    // Printing and export belong to their own parts of the program, which connect these buttons.
-    esporta_->setEnabled(false);
-    stampa_->setEnabled(false);
+    connect(stampa_, &QPushButton::clicked, this, [this] { StampaZoneSorgenti(contesto_, this, Tit3(), G1()); });
+    connect(esporta_, &QPushButton::clicked, this, [this] {
+        std::array<QString, kDimensioniSorgente> simboli;
+        for (std::size_t i = 0; i < simboli.size(); ++i)
+            simboli[i] = simboli_[i]->text();
+        EsportaZoneSorgenti(G1(), simboli, Tit3(), contesto_, this);
+    });
 
     griglia_ = new FlexGrid(this);
     griglia_->setObjectName(QStringLiteral("G1"));

@@ -12,8 +12,10 @@
 #include <QVBoxLayout>
 
 #include "app/common/ProgramState.h"
+#include "app/exchange/gui/CorniceFoglio.h"
 #include "app/parameters/gui/AspettoParametri.h"
 #include "app/parameters/gui/PannelloSorgenti.h"
+#include "app/reports/gui/StampeParametri.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ClickLabel.h"
 #include "platform/ui/FlexGrid.h"
@@ -54,9 +56,10 @@ PannelloTerreno::PannelloTerreno(const ContestoFinestra& contesto, QWidget* geni
     esporta_->setObjectName(QStringLiteral("Command31"));
     stampa_ = new QPushButton(testo(T::Stampa), this);
     stampa_->setObjectName(QStringLiteral("Command30"));
-    // Printing and export belong to their own parts of the program, which connect these buttons.
-    esporta_->setEnabled(false);
-    stampa_->setEnabled(false);
+    connect(stampa_, &QPushButton::clicked, this,
+            [this] { StampaZoneTerreno(contesto_, this, Tit1(), GrigliaInsat(), GrigliaSat()); });
+    connect(esporta_, &QPushButton::clicked, this,
+            [this] { EsportaTerrenoAcquifero(GrigliaInsat(), GrigliaSat(), Tit1(), contesto_, this); });
 
     insat_ = Griglia("GrigliaInsat", 5445, this);
     sat_ = Griglia("GrigliaSat", 5505, this);

@@ -15,6 +15,8 @@
 
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
+#include "app/exchange/gui/CorniceFoglio.h"
+#include "app/reports/gui/StampeParametri.h"
 #include "platform/db/Error.h"
 #include "platform/numbers/Format.h"
 #include "platform/numbers/Parse.h"
@@ -62,9 +64,10 @@ Riepilogo::Riepilogo(const ContestoFinestra& contesto, QWidget* parent) : QWidge
     stampa_->setObjectName(QStringLiteral("Stampa"));
     stampa_->setMinimumWidth(Twip(1515));
     stampa_->hide();
-    // Printing and export belong to their own parts of the program, which connect these buttons.
-    esporta_->setEnabled(false);
-    stampa_->setEnabled(false);
+    connect(stampa_, &QPushButton::clicked, this,
+            [this] { StampaRiepilogo(contesto_, this, TipoVista(), TitoloGriglia(), Griglia()); });
+    connect(esporta_, &QPushButton::clicked, this,
+            [this] { EsportaRiepilogoParametri(Griglia(), TitoloGriglia(), contesto_, this); });
     titolo_ = new QLabel(testo(T::TitoloIniziale), this);
     titolo_->setObjectName(QStringLiteral("TitoloGriglia"));
     titolo_->setStyleSheet(QStringLiteral(
