@@ -7,6 +7,7 @@
 
 #include "FinestraParametri.h"
 #include "app/parameters/gui/PannelliParametri.h"
+#include "app/parameters/gui/PannelloAmbientali.h"
 #include "app/parameters/gui/PannelloEsposizione.h"
 #include "app/parameters/gui/PannelloTerreno.h"
 #include "support/TempFolder.h"
@@ -47,7 +48,7 @@ protected:
     std::unique_ptr<PannelliParametri> editori;
 };
 
-TEST_F(StampaPannelli, TheExposureAndSoilPanelsPrintTheirZone) {
+TEST_F(StampaPannelli, TheExposureSoilAndEnvironmentPanelsPrintTheirZone) {
     editori->VedoParEsp("Z1");
     const std::string esposizione = stampa(editori->FrameIntParEsp(), "Command26", "esposizione.pdf");
     EXPECT_NE(esposizione.find("Z1"), std::string::npos) << esposizione;
@@ -56,6 +57,10 @@ TEST_F(StampaPannelli, TheExposureAndSoilPanelsPrintTheirZone) {
     editori->VedoParTer("Z1");
     const std::string terreno = stampa(editori->FrameIntParTer(), "Command30", "terreno.pdf");
     EXPECT_NE(terreno.find("Z1"), std::string::npos) << terreno;
+
+    editori->VedoParAmb("Z1");
+    const std::string ambientali = stampa(editori->FrameIntParAmb(), "Command29", "ambientali.pdf");
+    EXPECT_NE(ambientali.find("Z1"), std::string::npos) << ambientali;
 }
 
 }  // namespace
