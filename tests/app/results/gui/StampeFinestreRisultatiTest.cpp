@@ -8,6 +8,8 @@
 
 #include "ProgettoConFinestra.h"
 #include "app/results/gui/CRA.h"
+#include "app/results/gui/HIFalda.h"
+#include "app/results/gui/RischiIdrocarburi.h"
 #include "app/results/gui/RischiCanc.h"
 #include "app/results/gui/RischiNonCanc.h"
 #include "support/ToolOutput.h"
@@ -59,6 +61,15 @@ TEST_F(StampeFinestreRisultati, TheRiskAndResidualConcentrationWindowsPrintTheir
 
     CRA cra(p.contesto(), false);
     contiene(stampa(cra, "Command2", "cra.pdf"), {"ZONA A - RESIDENZIALE", "Toluene"});
+}
+
+// The groundwater and hydrocarbon windows print their captions even with no row to show.
+TEST_F(StampeFinestreRisultati, TheGroundwaterAndHydrocarbonWindowsPrintTheirCaptions) {
+    HIFalda falda(p.contesto());
+    contiene(stampa(falda, "Command13", "falda.pdf"), {falda.windowTitle().toStdString()});
+
+    RischiIdrocarburi idrocarburi(p.contesto());
+    contiene(stampa(idrocarburi, "Command13", "idrocarburi.pdf"), {idrocarburi.Titolo1().toStdString()});
 }
 
 }  // namespace
