@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -9,7 +10,9 @@
 #include "app/parameters/gui/PannelliParametri.h"
 #include "app/parameters/gui/PannelloAmbientali.h"
 #include "app/parameters/gui/PannelloEsposizione.h"
+#include "app/parameters/gui/PannelloSorgenti.h"
 #include "app/parameters/gui/PannelloTerreno.h"
+#include "app/parameters/gui/Riepilogo.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
 #include "support/qt/StampantiPdf.h"
@@ -61,6 +64,21 @@ TEST_F(StampaPannelli, TheExposureSoilAndEnvironmentPanelsPrintTheirZone) {
     editori->VedoParAmb("Z1");
     const std::string ambientali = stampa(editori->FrameIntParAmb(), "Command29", "ambientali.pdf");
     EXPECT_NE(ambientali.find("Z1"), std::string::npos) << ambientali;
+}
+
+TEST_F(StampaPannelli, TheSourcePanelAndTheSummaryPrint) {
+    editori->VedoParTer("Z1");
+    editori->FrameIntParTer().apriSorgenti();
+    const std::string sorgenti = stampa(editori->FrameNew(), "Command33", "sorgenti.pdf");
+    EXPECT_NE(sorgenti.find("Z1"), std::string::npos) << sorgenti;
+
+    p.catalogo({{7, 2, 1790, 123.456789, 1}});
+    Riepilogo riepilogo(p.contesto());
+    riepilogo.resize(1200, 600);
+    riepilogo.show();
+    QApplication::processEvents();
+    const std::string testo = stampa(riepilogo, "Stampa", "riepilogo.pdf");
+    EXPECT_NE(testo.find(riepilogo.TitoloGriglia().trimmed().toStdString()), std::string::npos) << testo;
 }
 
 }  // namespace
