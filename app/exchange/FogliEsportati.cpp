@@ -184,31 +184,6 @@ void copiaSotto(SheetModel& foglio, const GrigliaFoglio& griglia, int primaRiga,
         }
 }
 
-const char* TestoPercorso(PercorsoIdrocarburi percorso) {
-    switch (percorso) {
-    case PercorsoIdrocarburi::Ingestione: return "Ingestione di suolo";
-    case PercorsoIdrocarburi::Contatto: return "Contatto dermico";
-    case PercorsoIdrocarburi::PolvereIndoor: return "Polvere indoor";
-    case PercorsoIdrocarburi::PolvereAperto: return "Polvere all'aperto";
-    case PercorsoIdrocarburi::VaporiIndoorSS: return "Vapori indoor Suolo superficiale";
-    case PercorsoIdrocarburi::VaporiApertoSS: return "Vapori all'aperto Suolo superficiale";
-    case PercorsoIdrocarburi::VaporiIndoorSP: return "Vapori indoor Suolo profondo";
-    case PercorsoIdrocarburi::VaporiApertoSP: return "Vapori all'aperto Suolo profondo";
-    case PercorsoIdrocarburi::VaporiIndoorFalda: return "Vapori indoor dalla falda";
-    case PercorsoIdrocarburi::VaporiApertoFalda: return "Vapori all'aperto dalla falda";
-    }
-    return "";
-}
-
-const char* TestoRecettore(RecettoreIdrocarburi recettore) {
-    switch (recettore) {
-    case RecettoreIdrocarburi::Bambini: return "Bambini";
-    case RecettoreIdrocarburi::Adulti: return "Adulti";
-    case RecettoreIdrocarburi::Lavoratori: return "Lavoratori";
-    }
-    return "";
-}
-
 }  // namespace
 
 void ScriviIntestazioneFoglio(SheetModel& foglio, const IntestazioneFoglio& intestazione, const std::string& titolo,
@@ -323,7 +298,7 @@ SheetModel FoglioRiepilogoParametri(const GrigliaFoglio& griglia, const std::str
 
 std::string TitoloRischiIdrocarburi(const std::string& titolo, PercorsoIdrocarburi percorso,
                                     RecettoreIdrocarburi recettore) {
-    return titolo + " - " + TestoPercorso(percorso) + " " + TestoRecettore(recettore);
+    return titolo + " - " + TestoPercorsoIdrocarburi(percorso) + " " + TestoRecettoreIdrocarburi(recettore);
 }
 
 SheetModel FoglioRischiIdrocarburi(const GrigliaFoglio& leggere, const GrigliaFoglio& pesanti,

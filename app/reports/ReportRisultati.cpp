@@ -92,31 +92,6 @@ ReportStampa reportRischi(const SitoStampa& sito, const std::string& riga3, cons
     return report;
 }
 
-const char* testoPercorso(PercorsoIdrocarburi percorso) {
-    switch (percorso) {
-    case PercorsoIdrocarburi::Ingestione: return "Ingestione di suolo";
-    case PercorsoIdrocarburi::Contatto: return "Contatto dermico";
-    case PercorsoIdrocarburi::PolvereIndoor: return "Polvere indoor";
-    case PercorsoIdrocarburi::PolvereAperto: return "Polvere all'aperto";
-    case PercorsoIdrocarburi::VaporiIndoorSS: return "Vapori indoor Suolo superficiale";
-    case PercorsoIdrocarburi::VaporiApertoSS: return "Vapori all'aperto Suolo superficiale";
-    case PercorsoIdrocarburi::VaporiIndoorSP: return "Vapori indoor Suolo profondo";
-    case PercorsoIdrocarburi::VaporiApertoSP: return "Vapori all'aperto Suolo profondo";
-    case PercorsoIdrocarburi::VaporiIndoorFalda: return "Vapori indoor dalla falda";
-    case PercorsoIdrocarburi::VaporiApertoFalda: return "Vapori all'aperto dalla falda";
-    }
-    return "";
-}
-
-const char* testoRecettore(RecettoreIdrocarburi recettore) {
-    switch (recettore) {
-    case RecettoreIdrocarburi::Bambini: return "Bambini";
-    case RecettoreIdrocarburi::Adulti: return "Adulti";
-    case RecettoreIdrocarburi::Lavoratori: return "Lavoratori";
-    }
-    return "";
-}
-
 // The hydrocarbon tables' head cells: the head, a blank and the fraction scheme.
 constexpr const char* kSchemaColonna[] = {"MADEP", "MADEP", "TPH", "TPH", ""};
 // The title, its head row 400 lower and the first body row 200 below that fit above the
@@ -189,7 +164,7 @@ void DisegnaRischiIdrocarburi(ReportSurface& carta, const DatiRischiIdrocarburi&
     StampaIntestazione(carta, kOrizzontale,
                        {RigaFile(dati.sito.casellaProgetto),
                         rigaArea(dati.sito) + " - ZONA : " + dati.codiceZonaVista,
-                        dati.titolo + " " + testoPercorso(dati.percorso) + " - " + testoRecettore(dati.recettore)});
+                        dati.titolo + " " + TestoPercorsoIdrocarburi(dati.percorso) + " - " + TestoRecettoreIdrocarburi(dati.recettore)});
     carta.setFontName("Times New Roman");
 
     struct Passo {

@@ -2,7 +2,7 @@
 
 namespace platform::ui {
 
-// The Parts measure windows, grid columns and drawings in twips, 15 to a pixel.
+// Windows, grid columns and drawings are measured in twips, 15 to a pixel.
 inline constexpr int kTwipsPerPixel = 15;
 
 // Twips to pixels.

@@ -1,6 +1,6 @@
 #pragma once
 // A ChartSpec drawn with Qt Charts: one series of labelled bars, each in its pathway's
-// colour, under the title and subtitle, with the value axis from 0 to the spec's upper bound
+// colour, under the title and subtitle, with the value axis from 0 to the chart's upper bound
 // (AxisMaximum). The same drawing goes to the screen and to a printer.
 #include <QChartView>
 
@@ -20,9 +20,9 @@ private:
     ChartSpec spec_;
 };
 
-// A new chart of the spec; the caller owns it.
-QChart* CreaGrafico(const ChartSpec& spec);
+// A new chart drawn from `grafico`; the caller owns it.
+QChart* CreaGrafico(const ChartSpec& grafico);
 
-// Prints the spec's chart on one page of the printer, filling its printable area.
+// Prints the chart of `grafico` on one page of the printer, filling its printable area.
 // False when the printer refuses to start (a PDF file that cannot be written).
-bool StampaGrafico(const ChartSpec& spec, QPrinter& stampante);
+bool StampaGrafico(const ChartSpec& grafico, QPrinter& stampante);
