@@ -12,12 +12,8 @@ enum class TestoPercorsi {
     FramePerSuolo, FramePerFalda, FramePerProdotto, Formule,
     IngSuo, ConDer, InaInd, InaApe, VapIndSup, VapApeSup, VapIndPro, VapApePro, DilSuo,
     VapIndFalda, VapApeFalda, MigFasFalda, VapIndProdotto, VapApeProdotto, MigFasProdotto,
-    // overlay panels
-    Chiudi, Stampa, EsportaExcel, Parametri,
-    Frame6, Label5, Label6, Label7,
-    Label12, Label13, Label4, UsaSAM, Command20, Aiuto,
-    Label22, Label10, Label15, Label14, Label11, Label9, Label8, Command22, PulsanteLegenda,
-    Command24, Command25, Frame7,
+    // the viewers over the window
+    Chiudi, Command24, Command25,
     Fine,
 };
 

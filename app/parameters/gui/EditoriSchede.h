@@ -3,13 +3,14 @@
 #include "app/parameters/gui/EditoriParametri.h"
 #include "app/parameters/gui/PannelliParametri.h"
 
-class QWidget;
+class Percorsi;
 
 // The site-characteristics window's parameter editors: the exposure, soil and aquifer (with
-// the source sizes) and environmental panels, laid over the window that shows them.
+// the source sizes) and environmental panels, laid over the window that shows them. Their
+// formula, drawing and legend buttons open the window's own viewers.
 class EditoriSchede : public EditoriParametri {
 public:
-    EditoriSchede(const ContestoFinestra& contesto, QWidget* finestra) : pannelli_(contesto, finestra) {}
+    EditoriSchede(const ContestoFinestra& contesto, Percorsi* finestra);
 
     void VedoParEsp(int zona) override { pannelli_.VedoParEsp(zona); }
     void VedoParTer(int zona) override { pannelli_.VedoParTer(zona); }

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,13 +25,10 @@
 #include "app/parameters/TestiPercorsi.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/ui/ClickLabel.h"
-#include "platform/ui/FlexGrid.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/KeyedTree.h"
-#include "platform/ui/NumericKeyFilter.h"
 #include "platform/ui/Twips.h"
 
-using platform::ui::FlexGrid;
 using platform::ui::KeyedTree;
 using platform::ui::Twip;
 using T = TestoPercorsi;
@@ -77,36 +73,13 @@ QLabel* Titolo(const char* nome, const QString& testo, QWidget* genitore) {
     return l;
 }
 
-QLineEdit* Casella(const char* nome, QWidget* genitore) {
-    auto* e = new QLineEdit(genitore);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaximumWidth(Twip(1500));
-    return e;
-}
-
-FlexGrid* Griglia(const char* nome, int colonne, QWidget* genitore) {
-    auto* g = new FlexGrid(genitore);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setCols(colonne);
-    return g;
-}
-
-// The foot of an editor panel: its other buttons on the left, its close button, which hides
-// the panel, on the right. The left buttons are those of the printed reports and the exports.
-QHBoxLayout* Piede(QFrame* pannello, std::initializer_list<std::pair<const char*, T>> pulsanti, const char* chiudi,
-                   bool italiano) {
-    auto* piede = new QHBoxLayout;
-    for (auto [nome, testo] : pulsanti) {
-        auto* b = new QPushButton(Q(Testo(testo, italiano)), pannello);
-        b->setObjectName(QString::fromLatin1(nome));
-        piede->addWidget(b);
-    }
-    piede->addStretch(1);
-    auto* chiudiPannello = new QPushButton(Q(Testo(T::Chiudi, italiano)), pannello);
-    chiudiPannello->setObjectName(QString::fromLatin1(chiudi));
-    QObject::connect(chiudiPannello, &QPushButton::clicked, pannello, &QWidget::hide);
-    piede->addWidget(chiudiPannello);
-    return piede;
+void MostraEditore(EditoriParametri& editori, const std::string& sezione, int zona) {
+    if (sezione == "ESP")
+        editori.VedoParEsp(zona);
+    else if (sezione == "TER")
+        editori.VedoParTer(zona);
+    else
+        editori.VedoParAmb(zona);
 }
 
 // One question: its label and its "Si" / "No" options, in a group of their own.
@@ -168,11 +141,9 @@ void Percorsi::costruisci() {
     righe->addWidget(albero_, 1);
     righe->addWidget(frame1, 1);
 
-    costruisciEditorEsposizione();
-    costruisciEditorTerreno();
-    costruisciEditorAmbientale();
+    costruisciSchema(this);
+    costruisciLegenda(this);
     costruisciFormule();
-    installaFiltroTasti();
 }
 
 QWidget* Percorsi::costruisciRisposte(QWidget* genitore) {
@@ -278,135 +249,6 @@ void Percorsi::costruisciFormule() {
     colonna->addWidget(chiudi, 0, Qt::AlignRight);
 }
 
-// The editor panels: their controls, captions and close buttons. Filling and saving them
-// belongs to the parameter editors.
-void Percorsi::costruisciEditorEsposizione() {
-    frameIntParEsp_ = Pannello("FrameIntParEsp", this);
-    auto* colonna = new QVBoxLayout(frameIntParEsp_);
-    colonna->addWidget(Titolo("Tit0", Q(Testo(T::Parametri, italiano_)), frameIntParEsp_));
-    grigliaParametri_ = Griglia("GrigliaParametri", 5, frameIntParEsp_);
-    colonna->addWidget(grigliaParametri_, 1);
-    auto* frame6 = new QGroupBox(Q(Testo(T::Frame6, italiano_)), frameIntParEsp_);
-    frame6->setObjectName(QStringLiteral("Frame6"));
-    auto* valori = new QHBoxLayout(frame6);
-    const struct {
-        T testo;
-        const char *etichetta, *casella;
-    } voci[] = {{T::Label5, "Label5", "InAdu"}, {T::Label6, "Label6", "InBam"}, {T::Label7, "Label7", "InLav"}};
-    for (const auto& v : voci) {
-        auto* l = new QLabel(Q(Testo(v.testo, italiano_)), frame6);
-        l->setObjectName(QString::fromLatin1(v.etichetta));
-        valori->addWidget(l);
-        valori->addWidget(Casella(v.casella, frame6));
-    }
-    valori->addStretch(1);
-    colonna->addWidget(frame6);
-    colonna->addLayout(
-        Piede(frameIntParEsp_, {{"Command26", T::Stampa}, {"Command27", T::EsportaExcel}}, "Command17", italiano_));
-}
-
-void Percorsi::costruisciEditorTerreno() {
-    frameIntParTer_ = Pannello("FrameIntParTer", this);
-    frameIntParTer_->installEventFilter(this);
-    auto* colonna = new QVBoxLayout(frameIntParTer_);
-    colonna->addWidget(Titolo("Tit1", Q(Testo(T::Parametri, italiano_)), frameIntParTer_));
-    auto* griglie = new QGridLayout;
-    griglie->addWidget(Titolo("Label12", Q(Testo(T::Label12, italiano_)), frameIntParTer_), 0, 0);
-    griglie->addWidget(Titolo("Label13", Q(Testo(T::Label13, italiano_)), frameIntParTer_), 0, 1);
-    grigliaInsat_ = Griglia("GrigliaInsat", 3, frameIntParTer_);
-    grigliaSat_ = Griglia("GrigliaSat", 3, frameIntParTer_);
-    griglie->addWidget(grigliaInsat_, 1, 0);
-    griglie->addWidget(grigliaSat_, 1, 1);
-    colonna->addLayout(griglie, 1);
-
-    auto* valore = new QHBoxLayout;
-    auto* label4 = Titolo("Label4", Q(Testo(T::Label4, italiano_)), frameIntParTer_);
-    valore->addWidget(label4);
-    valore->addWidget(Casella("InDato2", frameIntParTer_));
-    auto* sam = new QCheckBox(Q(Testo(T::UsaSAM, italiano_)), frameIntParTer_);
-    sam->setObjectName(QStringLiteral("UsaSAM"));
-    valore->addWidget(sam);
-    auto* formule = new QPushButton(Q(Testo(T::Formule, italiano_)), frameIntParTer_);
-    formule->setObjectName(QStringLiteral("Command34"));
-    connect(formule, &QPushButton::clicked, this, [this] { apriFormule("Command34"); });
-    valore->addWidget(formule);
-    auto* aiuto = new platform::ui::ClickLabel(QString(), frameIntParTer_);
-    aiuto->setObjectName(QStringLiteral("Image14"));
-    aiuto->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(Twip(480), Twip(480)));
-    aiuto->setToolTip(Q(Testo(T::Aiuto, italiano_)));
-    connect(aiuto, &platform::ui::ClickLabel::clicked, this, [this] { apriFormule("Image14"); });
-    valore->addWidget(aiuto);
-    valore->addStretch(1);
-    colonna->addLayout(valore);
-
-    colonna->addLayout(Piede(frameIntParTer_,
-                             {{"Command20", T::Command20}, {"Command30", T::Stampa}, {"Command31", T::EsportaExcel}},
-                             "Command18", italiano_));
-
-    costruisciEditorSorgenti(frameIntParTer_);
-    connect(frameIntParTer_->findChild<QPushButton*>(QStringLiteral("Command20")), &QPushButton::clicked, this,
-            [this] { mostraPannello(frameNew_); });
-}
-
-void Percorsi::costruisciEditorSorgenti(QWidget* genitore) {
-    frameNew_ = Pannello("FrameNew", genitore);
-    frameNew_->installEventFilter(this);
-    auto* colonna = new QVBoxLayout(frameNew_);
-    colonna->addWidget(Titolo("Tit3", Q(Testo(T::Parametri, italiano_)), frameNew_));
-    auto* comandi = new QHBoxLayout;
-    auto* schema = new QPushButton(Q(Testo(T::Command22, italiano_)), frameNew_);
-    schema->setObjectName(QStringLiteral("Command22"));
-    schema->setMinimumWidth(Twip(2955));
-    auto* legenda = new QPushButton(Q(Testo(T::PulsanteLegenda, italiano_)), frameNew_);
-    legenda->setObjectName(QStringLiteral("PulsanteLegenda"));
-    legenda->setMinimumWidth(Twip(2895));
-    comandi->addWidget(schema);
-    comandi->addWidget(legenda);
-    comandi->addStretch(1);
-    colonna->addLayout(comandi);
-    auto* nota = new QLabel(Q(Testo(T::Label22, italiano_)), frameNew_);
-    nota->setObjectName(QStringLiteral("Label22"));
-    colonna->addWidget(nota);
-
-    auto* teste = new QGridLayout;
-    const struct {
-        const char* nome;
-        T testo;
-        int colonna, larghezza;
-    } gruppi[] = {{"Label10", T::Label10, 0, 1}, {"Label15", T::Label15, 1, 3}, {"Label14", T::Label14, 4, 4},
-                  {"Label11", T::Label11, 8, 2}};
-    for (const auto& g : gruppi)
-        teste->addWidget(Titolo(g.nome, Q(Testo(g.testo, italiano_)), frameNew_), 0, g.colonna, 1, g.larghezza);
-    const char* const simboli[][2] = {{"Label16", "Wss"}, {"Label23", "Wvs"}, {"Label24", "Lss"},
-                                      {"Label17", "Wsp"}, {"Label18", "Lsp"}, {"Label19", "Sdsp"},
-                                      {"Label25", "Wvp"}, {"Label20", "Sw-w"}, {"Label21", "Sd-w"}};
-    for (int i = 0; i < 9; ++i)
-        teste->addWidget(Titolo(simboli[i][0], QString::fromLatin1(simboli[i][1]), frameNew_), 1, i + 1);
-    colonna->addLayout(teste);
-    g1_ = Griglia("G1", 10, frameNew_);
-    QFont piccolo = g1_->font();
-    piccolo.setPointSize(7);
-    g1_->setFont(piccolo);
-    colonna->addWidget(g1_, 1);
-
-    auto* valore = new QHBoxLayout;
-    valore->addWidget(Titolo("Label9", Q(Testo(T::Label9, italiano_)), frameNew_));
-    valore->addWidget(Casella("InDato4", frameNew_));
-    valore->addStretch(1);
-    colonna->addLayout(valore);
-    auto* avviso = new QLabel(Q(Testo(T::Label8, italiano_)), frameNew_);
-    avviso->setObjectName(QStringLiteral("Label8"));
-    avviso->setWordWrap(true);
-    colonna->addWidget(avviso);
-    colonna->addLayout(
-        Piede(frameNew_, {{"Command32", T::EsportaExcel}, {"Command33", T::Stampa}}, "Command21", italiano_));
-
-    costruisciSchema(frameNew_);
-    costruisciLegenda(frameNew_);
-    connect(schema, &QPushButton::clicked, this, [this] { apriSchema(); });
-    connect(legenda, &QPushButton::clicked, this, [this] { mostraPannello(frameLegenda_); });
-}
-
 void Percorsi::costruisciSchema(QWidget* genitore) {
     frameSchema_ = Pannello("Framesche", genitore);
     auto* colonna = new QVBoxLayout(frameSchema_);
@@ -474,29 +316,6 @@ void Percorsi::costruisciLegenda(QWidget* genitore) {
     righe->addWidget(chiudi, 0, 6);
 }
 
-void Percorsi::costruisciEditorAmbientale() {
-    frameIntParAmb_ = Pannello("FrameIntParAmb", this);
-    auto* colonna = new QVBoxLayout(frameIntParAmb_);
-    colonna->addWidget(Titolo("Tit2", Q(Testo(T::Parametri, italiano_)), frameIntParAmb_));
-    grigliaEdi_ = Griglia("GrigliaEdi", 3, frameIntParAmb_);
-    colonna->addWidget(grigliaEdi_, 1);
-    auto* frame7 = new QGroupBox(Q(Testo(T::Frame7, italiano_)), frameIntParAmb_);
-    frame7->setObjectName(QStringLiteral("Frame7"));
-    auto* valore = new QHBoxLayout(frame7);
-    valore->addWidget(Casella("Indato1", frame7));
-    valore->addStretch(1);
-    colonna->addWidget(frame7);
-    colonna->addLayout(
-        Piede(frameIntParAmb_, {{"Command28", T::EsportaExcel}, {"Command29", T::Stampa}}, "Command19", italiano_));
-}
-
-// Every box of the window takes numbers only, in the program's separator.
-void Percorsi::installaFiltroTasti() {
-    const QChar separatore = QChar::fromLatin1(contesto_.stato.SeparatoreDecimale);
-    for (QLineEdit* casella : findChildren<QLineEdit*>())
-        platform::ui::NumericKeyFilter::install(casella, platform::ui::NumericKeyFilter::Mode::Decimal, separatore);
-}
-
 void Percorsi::VedoDati() {
     QStyle* stile = style();
     const QIcon icone[] = {QIcon(), stile->standardIcon(QStyle::SP_DriveHDIcon),
@@ -547,17 +366,10 @@ void Percorsi::VedoFrame(const std::string& sezione, int zona) {
         if (cornice != CornicePercorso::Suolo)
             ControllaAbilitazioniIniziale();
     } else if (sezione == "ESP" || sezione == "TER" || sezione == "AMB") {
+        // The editors lay their own panels over the window; without them the section shows nothing.
         mostraCornici({});
-        // The editors lay their own panels over the window; without them the empty frame shows.
-        QFrame* pannello = sezione == "ESP" ? frameIntParEsp_ : sezione == "TER" ? frameIntParTer_ : frameIntParAmb_;
-        if (!editori_)
-            mostraPannello(pannello);
-        else if (sezione == "ESP")
-            editori_->VedoParEsp(zona);
-        else if (sezione == "TER")
-            editori_->VedoParTer(zona);
-        else
-            editori_->VedoParAmb(zona);
+        if (editori_)
+            MostraEditore(*editori_, sezione, zona);
     } else {
         mostraCornici({});
     }
@@ -665,6 +477,8 @@ void Percorsi::mostraDisegno(int disegno) {
     }
 }
 
+void Percorsi::mostraLegenda() { mostraPannello(frameLegenda_); }
+
 void Percorsi::apriSchema() {
     mostraDisegno(1);
     mostraPannello(frameSchema_);
@@ -690,12 +504,6 @@ QString Percorsi::didascalia(const char* controllo) const {
 void Percorsi::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     DisponiCoperture(this);
-}
-
-bool Percorsi::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::Resize && (oggetto == frameIntParTer_ || oggetto == frameNew_))
-        DisponiCoperture(static_cast<QWidget*>(oggetto));
-    return QWidget::eventFilter(oggetto, evento);
 }
 
 void Percorsi::closeEvent(QCloseEvent* event) {

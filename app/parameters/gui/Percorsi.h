@@ -18,16 +18,16 @@ class QPushButton;
 class QRadioButton;
 
 namespace platform::ui {
-class FlexGrid;
 class HelpViewer;
 class KeyedTree;
 }  // namespace platform::ui
 
 // The site-characteristics window: the zones and their sections in a tree, the three
 // answers and the land use of a zone, its fifteen exposure pathways with their formula
-// help, and the panels of the parameter editors, the source-area drawings and the symbol
-// legend over the whole window. Showing a zone never writes: only the user's own clicks
-// change its answers and flags, which reach table Zone when the window closes.
+// help, and the source-area drawings and the symbol legend over the whole window; the
+// parameter editors lay their panels over it too. Showing a zone never writes: only the
+// user's own clicks change its answers and flags, which reach table Zone when the window
+// closes.
 class Percorsi : public QWidget {
     Q_OBJECT
 public:
@@ -35,7 +35,8 @@ public:
     Percorsi(const ContestoFinestra& contesto, PassiChiusuraPercorsi passi, QWidget* parent = nullptr);
     ~Percorsi() override;
 
-    // The parameter editors fill and save their panels; until they are set a panel opens empty.
+    // The parameter editors show, fill and save their panels; until they are set the
+    // parameter sections show nothing.
     void impostaEditori(std::unique_ptr<EditoriParametri> editori);
 
     void VedoDati();
@@ -51,8 +52,10 @@ public:
 
     // A help control opens its document over the window.
     void apriFormule(const std::string& controllo);
-    // The source-area drawings: opened at drawing 1, then next and previous in a ring.
+    // The source-area drawings: opened at drawing 1, then next and previous in a ring; the
+    // symbol legend along the window's foot. The source panel's buttons open them.
     void apriSchema();
+    void mostraLegenda();
     void disegnoSuccessivo();
     void disegnoPrecedente();
 
@@ -62,11 +65,6 @@ public:
     platform::ui::KeyedTree& albero() const { return *albero_; }
     int disegnoMostrato() const;   // 1 to 3, 0 while the viewer is hidden
     QString documentoFormule() const { return documento_; }
-    const platform::ui::FlexGrid& GrigliaParametri() const { return *grigliaParametri_; }
-    const platform::ui::FlexGrid& GrigliaEdi() const { return *grigliaEdi_; }
-    const platform::ui::FlexGrid& GrigliaInsat() const { return *grigliaInsat_; }
-    const platform::ui::FlexGrid& GrigliaSat() const { return *grigliaSat_; }
-    const platform::ui::FlexGrid& G1() const { return *g1_; }
     // The caption of a label, button or frame of the window by its name ("Tit0", "Label16",
     // "Command27"); empty for a name the window does not have.
     QString didascalia(const char* controllo) const;
@@ -74,20 +72,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void costruisci();
     QWidget* costruisciRisposte(QWidget* genitore);
     QGroupBox* costruisciPercorsi(CornicePercorso cornice, QWidget* genitore);
     void costruisciFormule();
-    void costruisciEditorEsposizione();
-    void costruisciEditorTerreno();
-    void costruisciEditorSorgenti(QWidget* genitore);
     void costruisciSchema(QWidget* genitore);
     void costruisciLegenda(QWidget* genitore);
-    void costruisciEditorAmbientale();
-    void installaFiltroTasti();
 
     void mostraCornici(std::initializer_list<QWidget*> visibili);
     void mostraRisposte(const DatiZona& zona);
@@ -124,17 +116,8 @@ private:
 
     QFrame* frameFormule_ = nullptr;
     platform::ui::HelpViewer* rt1_ = nullptr;
-    QFrame* frameIntParEsp_ = nullptr;
-    QFrame* frameIntParTer_ = nullptr;
-    QFrame* frameIntParAmb_ = nullptr;
-    QFrame* frameNew_ = nullptr;
     QFrame* frameSchema_ = nullptr;
     QFrame* frameLegenda_ = nullptr;
     QLabel* immagini_[3] = {};
     QPlainTextEdit* legende_[3] = {};
-    platform::ui::FlexGrid* grigliaParametri_ = nullptr;
-    platform::ui::FlexGrid* grigliaEdi_ = nullptr;
-    platform::ui::FlexGrid* grigliaInsat_ = nullptr;
-    platform::ui::FlexGrid* grigliaSat_ = nullptr;
-    platform::ui::FlexGrid* g1_ = nullptr;
 };

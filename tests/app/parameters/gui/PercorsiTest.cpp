@@ -61,6 +61,14 @@ protected:
         finestra->resize(900, 600);
         return *finestra;
     }
+    // The window with the program's own parameter editors, as the program opens it.
+    Percorsi& apriConEditori(int zone = 2, const std::string& lingua = "IT") {
+        apri(zone, lingua);
+        Percorsi& w = riapri(false);
+        ContestoFinestra contesto{p->stato, dialogs, p->notifier, principale, p->modello, componenti, ""};
+        w.impostaEditori(std::make_unique<EditoriSchede>(contesto, &w));
+        return w;
+    }
     // A click on a node, as the tree's click handler sees it.
     void clic(const std::string& chiave) {
         QTreeWidgetItem* nodo = finestra->albero().node(QString::fromStdString(chiave));
@@ -128,7 +136,7 @@ TEST_F(PercorsiTest, TheTreeHoldsEveryZoneWithItsNineSectionsTaggedWithTheZoneCo
 }
 
 TEST_F(PercorsiTest, EnglishTreeAndCaptions) {
-    Percorsi& w = apri(1, "UK");
+    Percorsi& w = apriConEditori(1, "UK");
     EXPECT_EQ(w.windowTitle(), "Land use and exposure pathways selection");
     EXPECT_EQ(w.albero().node("CAR1")->text(0), "Site characteritics");
     EXPECT_EQ(w.albero().node("TER1")->text(0), "Soil and groundwater");
@@ -233,7 +241,7 @@ TEST_F(PercorsiTest, AHandSetPathwaySurvivesARedisplay) {
 }
 
 TEST_F(PercorsiTest, TheFormulaButtonsFollowTheFlagsOfTheZoneShown) {
-    apri(2);
+    apriConEditori(2);
     p->zona(1).IngSuolo = "0";
     p->zona(1).VapIndProdLib = "0";
     struct Caso { const char* nodo; bool comando1, comando10; };
@@ -272,19 +280,14 @@ struct EditoriRegistrati : EditoriParametri {
     std::vector<std::string>& fatti;
 };
 
-// Without editors the window's own frame of the section covers it until its close button.
-TEST_F(PercorsiTest, WithoutEditorsASectionShowsTheWindowsOwnFrameUntilItsCloseButton) {
+// Without editors a parameter section hides the zone's frames and opens nothing in their place.
+TEST_F(PercorsiTest, WithoutEditorsAParameterSectionShowsNothing) {
     Percorsi& w = apri(2);
-    struct Caso { const char *nodo, *pannello, *chiudi; };
-    for (const Caso& k : {Caso{"ESP2", "FrameIntParEsp", "Command17"}, Caso{"TER1", "FrameIntParTer", "Command18"},
-                          Caso{"AMB2", "FrameIntParAmb", "Command19"}}) {
+    for (const char* nodo : {"ESP2", "TER1", "AMB2"}) {
         clic("CAR1");
-        clic(k.nodo);
-        EXPECT_TRUE(visibile(k.pannello)) << k.nodo;
-        EXPECT_FALSE(visibile("FrameCar")) << k.nodo;
-        EXPECT_EQ(c<QWidget>(k.pannello)->geometry(), w.rect()) << k.nodo;
-        c<QPushButton>(k.chiudi)->click();
-        EXPECT_FALSE(visibile(k.pannello)) << k.nodo;
+        clic(nodo);
+        EXPECT_FALSE(visibile("FrameCar")) << nodo;
+        EXPECT_EQ(w.NumeroZonaCorrente(), nodo[3] - '0') << nodo;
     }
 }
 
@@ -294,12 +297,10 @@ TEST_F(PercorsiTest, AnEditorSectionIsHandedToTheEditorsWhoSaveFirstAtClosing) {
     apri(2);
     Percorsi& w = riapri(false);
     w.impostaEditori(std::make_unique<EditoriRegistrati>(fatti));
-    struct Caso { const char *nodo, *pannello, *fatto; };
-    for (const Caso& k : {Caso{"ESP2", "FrameIntParEsp", "VedoParEsp 2"}, Caso{"TER1", "FrameIntParTer", "VedoParTer 1"},
-                          Caso{"AMB2", "FrameIntParAmb", "VedoParAmb 2"}}) {
+    struct Caso { const char *nodo, *fatto; };
+    for (const Caso& k : {Caso{"ESP2", "VedoParEsp 2"}, Caso{"TER1", "VedoParTer 1"}, Caso{"AMB2", "VedoParAmb 2"}}) {
         clic("CAR1");
         clic(k.nodo);
-        EXPECT_FALSE(visibile(k.pannello)) << k.nodo;
         EXPECT_EQ(fatti.back(), k.fatto);
     }
     w.close();
@@ -309,22 +310,19 @@ TEST_F(PercorsiTest, AnEditorSectionIsHandedToTheEditorsWhoSaveFirstAtClosing) {
 
 // The program's own editors: the exposure section shows the zone's parameters in their panel.
 TEST_F(PercorsiTest, TheProgramsEditorsFillTheExposurePanelOfTheZone) {
-    apri(2);
-    Percorsi& w = riapri(false);
-    ContestoFinestra contesto{p->stato, dialogs, p->notifier, principale, p->modello, componenti, ""};
-    auto editori = std::make_unique<EditoriSchede>(contesto, &w);
-    PannelloEsposizione& pannello = editori->pannelli().FrameIntParEsp();
-    w.impostaEditori(std::move(editori));
+    Percorsi& w = apriConEditori(2);
     w.show();
     clic("ESP2");
-    EXPECT_TRUE(pannello.isVisible());
-    EXPECT_EQ(pannello.GrigliaParametri().rows(), 13);
-    EXPECT_TRUE(pannello.Tit0().endsWith("Z2"));
+    auto* pannello = c<PannelloEsposizione>("FrameIntParEsp");
+    EXPECT_TRUE(pannello->isVisible());
+    EXPECT_EQ(pannello->GrigliaParametri().rows(), 13);
+    EXPECT_TRUE(pannello->Tit0().endsWith("Z2"));
 }
 
+// The pathways' buttons and the soil panel's formula and help controls alike.
 TEST_F(PercorsiTest, EachHelpControlOpensItsDocumentInTheLanguageOfTheRun) {
     for (const char* lingua : {"IT", "UK"}) {
-        Percorsi& w = apri(1, lingua);
+        Percorsi& w = apriConEditori(1, lingua);
         const bool italiano = std::string(lingua) == "IT";
         for (const DocumentoFormule& d : DocumentiFormule()) {
             c<QPushButton>("Command16")->click();
@@ -344,8 +342,9 @@ TEST_F(PercorsiTest, EachHelpControlOpensItsDocumentInTheLanguageOfTheRun) {
     }
 }
 
+// The source panel's buttons open the window's drawings and legend.
 TEST_F(PercorsiTest, TheDrawingsCycleBothWaysAndReopenAtTheFirst) {
-    Percorsi& w = apri(1);
+    Percorsi& w = apriConEditori(1);
     clic("TER1");
     c<QPushButton>("Command20")->click();
     EXPECT_EQ(w.disegnoMostrato(), 0);
