@@ -1,10 +1,17 @@
 #include "app/results/gui/GriglieRischi.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "app/results/TestiRischi.h"
+#include "app/results/gui/Controlli.h"
 #include "app/results/gui/FinestraRisultati.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridView.h"
 
 using platform::ui::FlexGrid;
+using T = TestoRischi;
 
 namespace {
 
@@ -80,4 +87,23 @@ void RiempiGriglieRischi(FlexGrid& griglia, FlexGrid& totali, const VistaRischi&
     SettaGrigliaTotaliRischi(totali, vista.testeTotali);
     Scrivi(griglia, vista.righe);
     Scrivi(totali, vista.totali);
+}
+
+ControlliRischi CreaControlliRischi(QWidget* finestra, bool italiano) {
+    ControlliRischi c{};
+    c.griglia = new FlexGrid(finestra);
+    c.griglia->setObjectName("Griglia");
+    c.totali = new FlexGrid(finestra);
+    c.totali->setObjectName("GrigliaTotali");
+    FinestraRisultati::fontGriglia(*c.griglia);
+    FinestraRisultati::fontGriglia(*c.totali);
+    c.riga = new QHBoxLayout;
+    c.riga->addWidget(controlli::Etichetta(finestra, "Label2", Testo(T::TipoCampione, italiano)));
+    c.selSS = controlli::Casella(finestra, "SelSS", Testo(T::SelSS, italiano));
+    c.selSP = controlli::Casella(finestra, "SelSP", Testo(T::SelSP, italiano));
+    c.selF = controlli::Casella(finestra, "SelF", Testo(T::SelF, italiano));
+    for (QCheckBox* casella : {c.selSS, c.selSP, c.selF})
+        c.riga->addWidget(casella);
+    c.riga->addStretch(1);
+    return c;
 }

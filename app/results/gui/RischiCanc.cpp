@@ -57,16 +57,12 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
         p->setMinimumWidth(Twip(2175));
     titolo_ = Etichetta(this, "Titolo1", Testo(T::TitoloCanc, it));
     titolo_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    griglia_ = new FlexGrid(this);
-    griglia_->setObjectName("Griglia");
-    totali_ = new FlexGrid(this);
-    totali_->setObjectName("GrigliaTotali");
-    fontGriglia(*griglia_);
-    fontGriglia(*totali_);
-    auto* tipoCampione = Etichetta(this, "Label2", Testo(T::TipoCampione, it));
-    selSS_ = Casella(this, "SelSS", Testo(T::SelSS, it));
-    selSP_ = Casella(this, "SelSP", Testo(T::SelSP, it));
-    selF_ = Casella(this, "SelF", Testo(T::SelF, it));
+    const ControlliRischi comuni = CreaControlliRischi(this, it);
+    griglia_ = comuni.griglia;
+    totali_ = comuni.totali;
+    selSS_ = comuni.selSS;
+    selSP_ = comuni.selSP;
+    selF_ = comuni.selF;
     auto* visualizza = Etichetta(this, "Label1", Testo(T::VisualizzaZone, it));
     selResidenti_ = Casella(this, "SelResidenti", Testo(T::Residenti, it));
     selLavoratori_ = Casella(this, "SelLavoratori", Testo(T::Lavoratori, it));
@@ -75,10 +71,7 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{&Command1(), limiti, csv, stampa, excel})
         comandi->addWidget(w);
     comandi->addStretch(1);
-    auto* caselle = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{tipoCampione, selSS_, selSP_, selF_})
-        caselle->addWidget(w);
-    caselle->addStretch(1);
+    QHBoxLayout* caselle = comuni.riga;
     for (QWidget* w : std::initializer_list<QWidget*>{visualizza, selResidenti_, selLavoratori_})
         caselle->addWidget(w);
     auto* colonna = new QVBoxLayout(this);

@@ -23,7 +23,6 @@
 using platform::ui::FlexGrid;
 using platform::ui::Twip;
 using T = TestoRischi;
-using controlli::Casella;
 using controlli::Etichetta;
 using controlli::Pulsante;
 
@@ -45,16 +44,12 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
     auto* csv = Pulsante(this, "Command19", Testo(T::EsportaCsv, it), 1395);
     auto* stampa = Pulsante(this, "Command13", Testo(T::Stampa, it), 1455);
     auto* excel = Pulsante(this, "Command2", Testo(T::EsportaExcel, it), 1455);
-    griglia_ = new FlexGrid(this);
-    griglia_->setObjectName("Griglia");
-    totali_ = new FlexGrid(this);
-    totali_->setObjectName("GrigliaTotali");
-    fontGriglia(*griglia_);
-    fontGriglia(*totali_);
-    auto* tipoCampione = Etichetta(this, "Label2", Testo(T::TipoCampione, it));
-    selSS_ = Casella(this, "SelSS", Testo(T::SelSS, it));
-    selSP_ = Casella(this, "SelSP", Testo(T::SelSP, it));
-    selF_ = Casella(this, "SelF", Testo(T::SelF, it));
+    const ControlliRischi comuni = CreaControlliRischi(this, it);
+    griglia_ = comuni.griglia;
+    totali_ = comuni.totali;
+    selSS_ = comuni.selSS;
+    selSP_ = comuni.selSP;
+    selF_ = comuni.selF;
     auto* visualizzazione = Etichetta(this, "Label1", Testo(T::Visualizzazione, it));
     const T recettori[] = {T::Bambini, T::Adulti, T::Lavoratori};
     const char* nomi[] = {"Option1", "Option2", "Option3"};
@@ -68,10 +63,7 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
     comandi->addWidget(titolo_, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{csv, stampa, excel})
         comandi->addWidget(w);
-    auto* caselle = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{tipoCampione, selSS_, selSP_, selF_})
-        caselle->addWidget(w);
-    caselle->addStretch(1);
+    QHBoxLayout* caselle = comuni.riga;
     caselle->addWidget(visualizzazione);
     for (QRadioButton* o : option_)
         caselle->addWidget(o);

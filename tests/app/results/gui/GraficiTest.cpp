@@ -130,7 +130,7 @@ TEST_F(GraficiTest, TheGroundwaterReceptorSwapsThePanelsAndChartsTheSources) {
 }
 
 TEST_F(GraficiTest, PrintingPutsTheShownChartOnOnePdfPageAndDoesNothingWhileItIsHidden) {
-    Grafici& w = apri();
+    apri();
     controllo<QPushButton>("Command2").click();
     EXPECT_EQ(stampe, 0);
     scegli("ContCancUomo", "Benzene");
