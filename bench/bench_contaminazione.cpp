@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "app/common/ProgramState.h"
-#include "app/common/gui/ContestoFinestra.h"
-#include "app/common/gui/FinestraPrincipale.h"
 #include "app/entry/gui/ContNeiPunti.h"
 #include "app/store/LeggiProgetto.h"
-#include "platform/component/ComponentRuntime.h"
 #include "platform/db/Database.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/AttorniFinestra.h"
 #include "support/ProgettoSintetico.h"
 
 namespace {
@@ -23,10 +20,6 @@ namespace db = platform::db;
 using namespace benchsupport;
 
 constexpr int kPunti = 1000;
-
-struct SenzaDiagramma : FinestraPrincipale {
-    void mostraDiagramma(bool) override {}
-};
 
 // One zone, built once outside the timed region.
 struct Progetto {
@@ -64,15 +57,10 @@ Progetto& progetto() {
 // The summary view: the rows read again into the model and shown in the grid.
 void BM_VedoRiassuntivo(benchmark::State& state) {
     Progetto& p = progetto();
-    platform::ui::ScriptedDialogs dialogs;
-    SenzaDiagramma principale;
-    platform::component::ComponentRuntime componenti;
-    ContestoFinestra contesto{p.stato, dialogs, p.avvisi, principale, p.modello, componenti, ""};
-    auto finestra = std::make_unique<ContNeiPunti>(contesto);
+    AttorniFinestra attorni;
+    auto finestra = std::make_unique<ContNeiPunti>(attorni.contesto(p));
     finestra->impostaCalcoliChiusura({});
-    finestra->resize(1200, 900);
-    finestra->show();
-    QApplication::processEvents();
+    MostraFinestra(*finestra);
     for (auto _ : state) {
         finestra->VedoRiassuntivo();
         QApplication::processEvents();

@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "app/common/ProgramState.h"
-#include "app/common/gui/ContestoFinestra.h"
-#include "app/common/gui/FinestraPrincipale.h"
 #include "app/results/VistaRischi.h"
 #include "app/results/gui/RischiCanc.h"
 #include "app/store/LeggiProgetto.h"
-#include "platform/component/ComponentRuntime.h"
 #include "platform/db/Database.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/AttorniFinestra.h"
 #include "support/ProgettoSintetico.h"
 
 namespace {
@@ -27,10 +24,6 @@ using namespace benchsupport;
 
 constexpr int kZone = 100;
 const char* const kTabelle[] = {"RischiCancerogeniSS", "RischiCancerogeniSP", "RischiCancerogeniFalda"};
-
-struct SenzaDiagramma : FinestraPrincipale {
-    void mostraDiagramma(bool) override {}
-};
 
 // Built once outside the timed region; every zone selected.
 struct Progetto {
@@ -74,14 +67,9 @@ Progetto& progetto() {
 
 void BM_RischiCancTutteLeZone(benchmark::State& state) {
     Progetto& p = progetto();
-    platform::ui::ScriptedDialogs dialogs;
-    SenzaDiagramma principale;
-    platform::component::ComponentRuntime componenti;
-    ContestoFinestra contesto{p.stato, dialogs, p.avvisi, principale, p.modello, componenti, ""};
-    auto finestra = std::make_unique<RischiCanc>(contesto);
-    finestra->resize(1200, 900);
-    finestra->show();
-    QApplication::processEvents();
+    AttorniFinestra attorni;
+    auto finestra = std::make_unique<RischiCanc>(attorni.contesto(p));
+    MostraFinestra(*finestra);
     for (auto _ : state) {
         finestra->VedoDati();
         QApplication::processEvents();
