@@ -57,12 +57,7 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
         p->setMinimumWidth(Twip(2175));
     titolo_ = Etichetta(this, "Titolo1", Testo(T::TitoloCanc, it));
     titolo_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    const ControlliRischi comuni = CreaControlliRischi(this, it);
-    griglia_ = comuni.griglia;
-    totali_ = comuni.totali;
-    selSS_ = comuni.selSS;
-    selSP_ = comuni.selSP;
-    selF_ = comuni.selF;
+    comuni_ = CreaControlliRischi(this, it);
     auto* visualizza = Etichetta(this, "Label1", Testo(T::VisualizzaZone, it));
     selResidenti_ = Casella(this, "SelResidenti", Testo(T::Residenti, it));
     selLavoratori_ = Casella(this, "SelLavoratori", Testo(T::Lavoratori, it));
@@ -71,37 +66,37 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{&Command1(), limiti, csv, stampa, excel})
         comandi->addWidget(w);
     comandi->addStretch(1);
-    QHBoxLayout* caselle = comuni.riga;
+    QHBoxLayout* caselle = comuni_.riga;
     for (QWidget* w : std::initializer_list<QWidget*>{visualizza, selResidenti_, selLavoratori_})
         caselle->addWidget(w);
     auto* colonna = new QVBoxLayout(this);
     colonna->addLayout(comandi);
     colonna->addWidget(titolo_);
-    colonna->addWidget(griglia_, 4755);
-    colonna->addWidget(totali_, 1875);
+    colonna->addWidget(comuni_.griglia, 4755);
+    colonna->addWidget(comuni_.totali, 1875);
     colonna->addLayout(caselle);
 
-    for (QCheckBox* c : {selSS_, selSP_, selF_, selResidenti_, selLavoratori_})
+    for (QCheckBox* c : {comuni_.selSS, comuni_.selSP, comuni_.selF, selResidenti_, selLavoratori_})
         connect(c, &QCheckBox::clicked, this, [this] { VedoDati(); });
     connect(limiti, &QPushButton::clicked, this, &RischiCanc::mostraLimiti);
     connect(csv, &QPushButton::clicked, this, [this] {
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiCanc);
     });
     connect(excel, &QPushButton::clicked, this, [this] {
-        EsportaFoglio(EsportazioneFoglio::RischiCanc, griglia_->view(), titolo_->text(), this->contesto(), this);
+        EsportaFoglio(EsportazioneFoglio::RischiCanc, comuni_.griglia->view(), titolo_->text(), this->contesto(), this);
     });
     connect(stampa, &QPushButton::clicked, this, [this] {
         const ContestoFinestra& c = this->contesto();
         StampaRischiCanc(ContestoStampaDi(c, this),
                          {SitoStampaDi(c), c.stato.Lingua, windowTitle().toStdString(), selResidenti_->isChecked(),
-                          selLavoratori_->isChecked(), TestiGriglia(griglia_->view())});
+                          selLavoratori_->isChecked(), TestiGriglia(comuni_.griglia->view())});
     });
     costruisciLimiti();
 
     OpzioniVistaRischi opzioni;
     opzioni.italiano = it;
     colonne_ = LayoutRischi(opzioni);
-    SettaGrigliaRischi(*griglia_, colonne_);
+    SettaGrigliaRischi(*comuni_.griglia, colonne_);
     VedoDati();
 }
 
@@ -115,14 +110,14 @@ void RischiCanc::riempi() {
     o.cancerogeni = true;
     o.italiano = italiano();
     o.separatore = separatore();
-    o.suoloSuperficiale = selSS_->isChecked();
-    o.suoloProfondo = selSP_->isChecked();
-    o.falda = selF_->isChecked();
+    o.suoloSuperficiale = comuni_.selSS->isChecked();
+    o.suoloProfondo = comuni_.selSP->isChecked();
+    o.falda = comuni_.selF->isChecked();
     o.residenti = selResidenti_->isChecked();
     o.lavoratori = selLavoratori_->isChecked();
     const VistaRischi vista = CalcolaVistaRischi(c.stato.DatabaseProgetto, c.stato, c.modello, o);
     colonne_ = vista.colonne;
-    RiempiGriglieRischi(*griglia_, *totali_, vista);
+    RiempiGriglieRischi(*comuni_.griglia, *comuni_.totali, vista);
 }
 
 // The panel lies over the grids; the choice box inside it over the panel's grid.

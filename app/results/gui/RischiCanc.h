@@ -1,6 +1,7 @@
 #pragma once
 #include "app/results/VistaRischi.h"
 #include "app/results/gui/FinestraRisultati.h"
+#include "app/results/gui/GriglieRischi.h"
 
 class QCheckBox;
 class QFrame;
@@ -21,14 +22,14 @@ public:
     void aggiornaDalSelettore() override { VedoDati(); }
 
     // What printing and export read.
-    const platform::ui::FlexGrid& Griglia() const { return *griglia_; }
-    const platform::ui::FlexGrid& GrigliaTotali() const { return *totali_; }
+    const platform::ui::FlexGrid& Griglia() const { return *comuni_.griglia; }
+    const platform::ui::FlexGrid& GrigliaTotali() const { return *comuni_.totali; }
     QLabel& Titolo1() const { return *titolo_; }
     QCheckBox& SelResidenti() const { return *selResidenti_; }
     QCheckBox& SelLavoratori() const { return *selLavoratori_; }
-    QCheckBox& SelSS() const { return *selSS_; }
-    QCheckBox& SelSP() const { return *selSP_; }
-    QCheckBox& SelF() const { return *selF_; }
+    QCheckBox& SelSS() const { return *comuni_.selSS; }
+    QCheckBox& SelSP() const { return *comuni_.selSP; }
+    QCheckBox& SelF() const { return *comuni_.selF; }
     const ColonneRischi& colonne() const { return colonne_; }
 
     // The limits panel: Command3 shows it, a click on a zone row opens the choice, OK writes
@@ -51,12 +52,8 @@ private:
     void VedoLimiti();
     void segna(int scelta);
 
-    platform::ui::FlexGrid* griglia_ = nullptr;
-    platform::ui::FlexGrid* totali_ = nullptr;
+    ControlliRischi comuni_{};
     QLabel* titolo_ = nullptr;
-    QCheckBox* selSS_ = nullptr;
-    QCheckBox* selSP_ = nullptr;
-    QCheckBox* selF_ = nullptr;
     QCheckBox* selResidenti_ = nullptr;
     QCheckBox* selLavoratori_ = nullptr;
     ColonneRischi colonne_;

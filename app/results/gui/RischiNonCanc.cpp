@@ -44,12 +44,7 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
     auto* csv = Pulsante(this, "Command19", Testo(T::EsportaCsv, it), 1395);
     auto* stampa = Pulsante(this, "Command13", Testo(T::Stampa, it), 1455);
     auto* excel = Pulsante(this, "Command2", Testo(T::EsportaExcel, it), 1455);
-    const ControlliRischi comuni = CreaControlliRischi(this, it);
-    griglia_ = comuni.griglia;
-    totali_ = comuni.totali;
-    selSS_ = comuni.selSS;
-    selSP_ = comuni.selSP;
-    selF_ = comuni.selF;
+    comuni_ = CreaControlliRischi(this, it);
     auto* visualizzazione = Etichetta(this, "Label1", Testo(T::Visualizzazione, it));
     const T recettori[] = {T::Bambini, T::Adulti, T::Lavoratori};
     const char* nomi[] = {"Option1", "Option2", "Option3"};
@@ -63,14 +58,14 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
     comandi->addWidget(titolo_, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{csv, stampa, excel})
         comandi->addWidget(w);
-    QHBoxLayout* caselle = comuni.riga;
+    QHBoxLayout* caselle = comuni_.riga;
     caselle->addWidget(visualizzazione);
     for (QRadioButton* o : option_)
         caselle->addWidget(o);
     auto* colonna = new QVBoxLayout(this);
     colonna->addLayout(comandi);
-    colonna->addWidget(griglia_, 5115);
-    colonna->addWidget(totali_, 1875);
+    colonna->addWidget(comuni_.griglia, 5115);
+    colonna->addWidget(comuni_.totali, 1875);
     colonna->addLayout(caselle);
 
     for (int i = 0; i < 3; ++i)
@@ -80,27 +75,27 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
             titolo_->setText(Q(Testo(kTitoli[i], italiano())));
             VedoDati(kCodici[i]);
         });
-    for (QCheckBox* c : {selSS_, selSP_, selF_})
+    for (QCheckBox* c : {comuni_.selSS, comuni_.selSP, comuni_.selF})
         connect(c, &QCheckBox::clicked, this, [this] { aggiornaDalSelettore(); });
     connect(csv, &QPushButton::clicked, this, [this] {
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiNonCanc);
     });
     connect(excel, &QPushButton::clicked, this, [this] {
-        EsportaFoglio(EsportazioneFoglio::RischiNonCanc, griglia_->view(), titolo_->text(), this->contesto(), this);
+        EsportaFoglio(EsportazioneFoglio::RischiNonCanc, comuni_.griglia->view(), titolo_->text(), this->contesto(), this);
     });
     connect(stampa, &QPushButton::clicked, this, [this] {
         const ContestoFinestra& c = this->contesto();
         StampaRischiNonCanc(ContestoStampaDi(c, this),
-                            {SitoStampaDi(c), titolo_->text().toStdString(), TestiGriglia(griglia_->view())});
+                            {SitoStampaDi(c), titolo_->text().toStdString(), TestiGriglia(comuni_.griglia->view())});
     });
 
     // Loaded empty: no column until a receptor is chosen, the totals' heads alone.
-    griglia_->setCols(0);
-    griglia_->setRows(1);
+    comuni_.griglia->setCols(0);
+    comuni_.griglia->setRows(1);
     OpzioniVistaRischi o;
     o.cancerogeni = false;
     o.italiano = it;
-    SettaGrigliaTotaliRischi(*totali_, TesteTotaliRischi(o));
+    SettaGrigliaTotaliRischi(*comuni_.totali, TesteTotaliRischi(o));
 }
 
 std::string RischiNonCanc::recettore() const {
@@ -125,11 +120,11 @@ void RischiNonCanc::riempi(const std::string& tipo) {
     o.cancerogeni = false;
     o.italiano = italiano();
     o.separatore = separatore();
-    o.suoloSuperficiale = selSS_->isChecked();
-    o.suoloProfondo = selSP_->isChecked();
-    o.falda = selF_->isChecked();
+    o.suoloSuperficiale = comuni_.selSS->isChecked();
+    o.suoloProfondo = comuni_.selSP->isChecked();
+    o.falda = comuni_.selF->isChecked();
     o.recettore = tipo;
-    RiempiGriglieRischi(*griglia_, *totali_, CalcolaVistaRischi(c.stato.DatabaseProgetto, c.stato, c.modello, o));
+    RiempiGriglieRischi(*comuni_.griglia, *comuni_.totali, CalcolaVistaRischi(c.stato.DatabaseProgetto, c.stato, c.modello, o));
 }
 
 void RischiNonCanc::apriCasoSemplice() {

@@ -3,6 +3,7 @@
 
 #include "app/results/VistaRischi.h"
 #include "app/results/gui/FinestraRisultati.h"
+#include "app/results/gui/GriglieRischi.h"
 
 class QCheckBox;
 class QLabel;
@@ -26,12 +27,12 @@ public:
     int opzioneScelta() const override;
 
     // What printing and export read.
-    const platform::ui::FlexGrid& Griglia() const { return *griglia_; }
-    const platform::ui::FlexGrid& GrigliaTotali() const { return *totali_; }
+    const platform::ui::FlexGrid& Griglia() const { return *comuni_.griglia; }
+    const platform::ui::FlexGrid& GrigliaTotali() const { return *comuni_.totali; }
     QLabel& Titolo1() const { return *titolo_; }
-    QCheckBox& SelSS() const { return *selSS_; }
-    QCheckBox& SelSP() const { return *selSP_; }
-    QCheckBox& SelF() const { return *selF_; }
+    QCheckBox& SelSS() const { return *comuni_.selSS; }
+    QCheckBox& SelSP() const { return *comuni_.selSP; }
+    QCheckBox& SelF() const { return *comuni_.selF; }
     // Option1 children, Option2 adults, Option3 workers.
     QRadioButton& Option(int n) const { return *option_[n - 1]; }
 
@@ -42,12 +43,8 @@ protected:
 private:
     void riempi(const std::string& tipo);
 
-    platform::ui::FlexGrid* griglia_ = nullptr;
-    platform::ui::FlexGrid* totali_ = nullptr;
+    ControlliRischi comuni_{};
     QLabel* titolo_ = nullptr;
-    QCheckBox* selSS_ = nullptr;
-    QCheckBox* selSP_ = nullptr;
-    QCheckBox* selF_ = nullptr;
     QRadioButton* option_[3] = {};
 };
 
