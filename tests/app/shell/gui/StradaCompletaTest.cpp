@@ -381,7 +381,7 @@ void Strada::caratteristiche() {
     KeyedTree* albero = in<KeyedTree>(w, "Tree1");
     ASSERT_NE(albero, nullptr);
     cliccaNodo(albero, "CAR1");
-    cliccaNodo(albero, "PER1");
+    cliccaNodo(albero, "SUO1");
     cliccaNodo(albero, "ESP1");
     // The exposure panel of the zone's parameter editors.
     const auto pannelli = w->findChildren<QWidget*>(QStringLiteral("FrameIntParEsp"));
