@@ -232,7 +232,7 @@ void Grafici::mostra(const std::optional<ChartSpec>& spec) {
     if (!spec)
         return;
     grafico_->hide();
-    grafico_->mostra(*spec);
+    grafico_->mostra(*spec, separatore());
     grafico_->setVisible(spec->shown);
     avviso_->setVisible(!spec->shown);
 }
@@ -317,7 +317,7 @@ void Grafici::stampa() {
     if (!stampante)
         return;
     stampante->setPageOrientation(QPageLayout::Landscape);
-    if (!StampaGrafico(grafico(), *stampante))
+    if (!StampaGrafico(grafico(), separatore(), *stampante))
         contesto().dialogs.message(this, Q(StampaNonRiuscita(contesto().stato.Lingua, stampante->outputFileName().toStdString())),
                                    kNomeProgramma, Dialogs::Icon::Critical);
 }

@@ -4,6 +4,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QGraphicsScene>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QStackedBarSeries>
@@ -17,7 +18,7 @@ QColor Colore(int numero) { return QColor(RedOf(numero), GreenOf(numero), BlueOf
 
 }  // namespace
 
-QChart* CreaGrafico(const ChartSpec& spec) {
+QChart* CreaGrafico(const ChartSpec& spec, char separatore) {
     auto* grafico = new QChart;
     // Title and subtitle on two lines: the chart has one title. Runs of blanks are kept.
     const auto html = [](const std::string& testo) {
@@ -51,6 +52,9 @@ QChart* CreaGrafico(const ChartSpec& spec) {
     asseY->setRange(0, AxisMaximum(spec));
     asseY->setTitleText(Q(spec.axisLabel));
     asseY->setLabelFormat(QStringLiteral("%.2E"));
+    // The labels in the program's decimal separator, as its grids write numbers.
+    grafico->setLocalizeNumbers(true);
+    grafico->setLocale(separatore == ',' ? QLocale(QLocale::Italian) : QLocale::c());
     grafico->addAxis(asseY, Qt::AlignLeft);
     serie->attachAxis(asseX);
     serie->attachAxis(asseY);
@@ -61,17 +65,17 @@ VistaGrafico::VistaGrafico(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     setBackgroundBrush(Qt::white);
     setFrameShape(QFrame::NoFrame);
-    setChart(CreaGrafico(spec_));
+    setChart(CreaGrafico(spec_, '.'));
 }
 
-void VistaGrafico::mostra(const ChartSpec& spec) {
+void VistaGrafico::mostra(const ChartSpec& spec, char separatore) {
     spec_ = spec;
     QChart* vecchio = chart();
-    setChart(CreaGrafico(spec_));
+    setChart(CreaGrafico(spec_, separatore));
     delete vecchio;
 }
 
-bool StampaGrafico(const ChartSpec& spec, QPrinter& stampante) {
+bool StampaGrafico(const ChartSpec& spec, char separatore, QPrinter& stampante) {
     QPainter pittore;
     if (!pittore.begin(&stampante))
         return false;
@@ -79,7 +83,7 @@ bool StampaGrafico(const ChartSpec& spec, QPrinter& stampante) {
     // Laid out at a screen size of the page's proportions and scaled to the page, so fonts
     // keep their proportion to the bars.
     QGraphicsScene scena;
-    QChart* grafico = CreaGrafico(spec);
+    QChart* grafico = CreaGrafico(spec, separatore);
     scena.addItem(grafico);
     const QSizeF dimensione(1000.0, 1000.0 * pagina.height() / std::max(1, pagina.width()));
     grafico->resize(dimensione);

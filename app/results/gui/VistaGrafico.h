@@ -1,7 +1,8 @@
 #pragma once
 // A ChartSpec drawn with Qt Charts: one series of labelled bars, each in its pathway's
 // colour, under the title and subtitle, with the value axis from 0 to the chart's upper bound
-// (AxisMaximum). The same drawing goes to the screen and to a printer.
+// (AxisMaximum), its labels in the program's decimal separator. The same drawing goes to the
+// screen and to a printer.
 #include <QChartView>
 
 #include "app/results/ChartSpec.h"
@@ -13,7 +14,7 @@ class VistaGrafico : public QChartView {
 public:
     explicit VistaGrafico(QWidget* parent = nullptr);
 
-    void mostra(const ChartSpec& spec);
+    void mostra(const ChartSpec& spec, char separatore);
     const ChartSpec& spec() const { return spec_; }
 
 private:
@@ -21,8 +22,8 @@ private:
 };
 
 // A new chart drawn from `grafico`; the caller owns it.
-QChart* CreaGrafico(const ChartSpec& grafico);
+QChart* CreaGrafico(const ChartSpec& grafico, char separatore);
 
 // Prints the chart of `grafico` on one page of the printer, filling its printable area.
 // False when the printer refuses to start (a PDF file that cannot be written).
-bool StampaGrafico(const ChartSpec& grafico, QPrinter& stampante);
+bool StampaGrafico(const ChartSpec& grafico, char separatore, QPrinter& stampante);

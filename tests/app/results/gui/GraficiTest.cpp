@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QChartView>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -100,6 +103,23 @@ TEST_F(GraficiTest, AChosenContaminantIsChartedAndAMissingMediumShowsTheNoDataPa
     scegli("ContNonCancUomo", "Toluene");
     EXPECT_EQ(controllo<QComboBox>("ContCancUomo").currentText(), "");
     EXPECT_EQ(w.grafico().axisLabel, "HI");
+}
+
+// The value axis writes its numbers as the grids do, in the program's separator.
+TEST_F(GraficiTest, TheValueAxisWritesTheProgramsSeparator) {
+    for (const char* atteso : {"2,20E-05", "2.20E-05"}) {
+        p.stato.SeparatoreDecimale = atteso[1];
+        Grafici& w = apri();
+        w.resize(1200, 900);   // room for whole labels
+        scegli("ContCancUomo", "Benzene");   // 2E-05 at most: the axis runs to 2.2E-05
+        ASSERT_TRUE(w.graficoVisibile());
+        QApplication::processEvents();
+        QStringList etichette;
+        for (QGraphicsItem* voce : controllo<QChartView>("Grafico").scene()->items())
+            if (auto* testo = dynamic_cast<QGraphicsTextItem*>(voce))
+                etichette << testo->toPlainText();
+        EXPECT_TRUE(etichette.contains(QString::fromLatin1(atteso))) << etichette.join(" | ").toStdString();
+    }
 }
 
 TEST_F(GraficiTest, AHydrocarbonWithGroundwaterMarkedHidesTheChartAndLeavesThePanel) {
