@@ -140,7 +140,9 @@ Contaminanti::Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& fines
     colonnaDestra->setContentsMargins(0, 0, 0, 0);
     colonnaDestra->addWidget(frame1, 3015);
     colonnaDestra->addWidget(frame2, 2475);
-    destra_->setMinimumWidth(Twip(kLargo - kStretto));
+    // The design width, or what the captions of the language need: a fixed minimum would
+    // override the layout's and cut them.
+    destra_->setMinimumWidth(std::max(Twip(kLargo - kStretto), colonnaDestra->minimumSize().width()));
 
     auto* righe = new QHBoxLayout(this);
     righe->addLayout(sinistra);

@@ -1,5 +1,7 @@
 #include "app/entry/gui/Idrocarburi.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -198,6 +200,10 @@ void Idrocarburi::clickNodo(KeyedTree* albero) {
     const double valori[5] = {v.ConcSuoloSS, v.ConcSuoloTQ, v.ConcFalda, v.ConcEluato, v.ConcEluato2mm};
     for (int i = 0; i < 5; ++i)
         caselle_[i]->setText(q(platform::numbers::general(valori[i], contesto_.stato.SeparatoreDecimale)));
+    // The designed size, wider when the fraction's name needs it, kept inside the window.
+    const int larghezza = std::min(std::max(Twip(5235), frameIns_->minimumSizeHint().width()), width());
+    frameIns_->setGeometry(std::clamp(Twip(3480), 0, std::max(0, width() - larghezza)), frameIns_->y(), larghezza,
+                           frameIns_->height());
     frameIns_->show();
     frameIns_->raise();
     caselle_[0]->setFocus();

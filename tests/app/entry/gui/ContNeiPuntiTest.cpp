@@ -331,6 +331,24 @@ TEST_F(FinestraContaminazione, EnglishCaptions) {
     EXPECT_EQ(finestra->dialogo()->findChild<QPushButton*>("Command1")->text(), "Set t.q.");
 }
 
+// Opened wide, the dialog gives each caption of its entry frame the room its text needs.
+TEST_F(FinestraContaminazione, TheDialogsEntryCaptionsAreShownWhole) {
+    for (const char* lingua : {"IT", "UK"}) {
+        prepara(lingua);
+        apri();
+        scegliPunto(1, 1);
+        finestra->onAggiungi();
+        Contaminanti& d = *finestra->dialogo();
+        d.clickElenco(rigaDi(d.elenco(), kIdOrganico));
+        QApplication::processEvents();
+        ASSERT_TRUE(d.largo());
+        for (const QLabel* etichetta : d.findChild<QGroupBox*>("Frame1")->findChildren<QLabel*>())
+            EXPECT_GE(etichetta->width(), etichetta->sizeHint().width()) << etichetta->text().toStdString() << lingua;
+        d.annulla();
+        delete finestra.data();
+    }
+}
+
 // The concentrations' text-file buttons: an import rebuilds the tree from the new data, empties
 // the grid and waits for a point before the contaminant commands; the export writes the file.
 TEST_F(FinestraContaminazione, ConcentrationsImportAndExportButtons) {

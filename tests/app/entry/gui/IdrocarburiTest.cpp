@@ -112,6 +112,20 @@ TEST_F(EditorIdrocarburi, GroupSumsMoveByTheChangeAndTotalsAddUp) {
     EXPECT_EQ(e.totale("ConcCMin12"), "0");
 }
 
+// The entry frame's title names the fraction: a long name widens the frame, inside the window.
+TEST_F(EditorIdrocarburi, TheEntryFrameShowsItsWholeTitle) {
+    Idrocarburi& e = apri();
+    e.resize(800, 800);
+    KeyedTree* albero = e.ElencoCMag12();
+    QTreeWidgetItem* nodo = albero->node(QStringLiteral("Liv3SS%1").arg(kIdFrazione));
+    nodo->parent()->setText(0, QStringLiteral("Alifatici C13-C18 (MADEP) di una frazione dal nome molto lungo"));
+    albero->setCurrentItem(nodo);
+    e.clickNodo(albero);
+    ASSERT_TRUE(e.FrameIns()->isVisible());
+    EXPECT_GE(e.FrameIns()->width(), e.FrameIns()->minimumSizeHint().width());
+    EXPECT_LE(e.FrameIns()->geometry().right(), e.rect().right());
+}
+
 TEST_F(EditorIdrocarburi, ClosingShowsThePointInTheContaminationWindowAndAnotherPointRebuilds) {
     Idrocarburi& e = apri();
     inserisci(e, kIdFrazione, {"4", "4", "", "", ""});
