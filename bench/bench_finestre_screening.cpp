@@ -104,7 +104,7 @@ void BM_Livello1Apertura(benchmark::State& state) {
         state, [&] { finestra = Mostrata<Livello1>(p); }, [&] { LeggiConcentrazioni(p.stato.DatabaseProgetto); },
         [&] { finestra.reset(); });
 }
-BENCHMARK(BM_Livello1Apertura)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Livello1Apertura)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The general summary shown, with its paint, against one read of the 200,000 concentration rows.
 void BM_Livello1Riassuntivo(benchmark::State& state) {
@@ -120,7 +120,7 @@ void BM_Livello1Riassuntivo(benchmark::State& state) {
         [&] { LeggiConcentrazioni(p.stato.DatabaseProgetto); });
     state.counters["rows"] = finestra->griglia().rows();
 }
-BENCHMARK(BM_Livello1Riassuntivo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Livello1Riassuntivo)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The summary's rows alone, without the grid: the window's own share is what is left.
 void BM_RigheRiassuntivo(benchmark::State& state) {
@@ -129,7 +129,7 @@ void BM_RigheRiassuntivo(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(RiassuntivoLivello1(p.stato.DatabaseProgetto, p.modello, opzioni).size());
 }
-BENCHMARK(BM_RigheRiassuntivo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RigheRiassuntivo)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_LetturaRigheUnaVolta(benchmark::State& state) { LetturaRigheUnaVolta(state, progetto().stato.DatabaseProgetto); }
 BENCHMARK(BM_LetturaRigheUnaVolta)->Unit(benchmark::kMillisecond);
