@@ -122,12 +122,16 @@ void BM_Livello1Riassuntivo(benchmark::State& state) {
 }
 BENCHMARK(BM_Livello1Riassuntivo)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// The summary's rows alone, without the grid: the window's own share is what is left.
+// The summary's rows alone, handed on as the window takes them, without the grid: the window's
+// own share is what is left.
 void BM_RigheRiassuntivo(benchmark::State& state) {
     Progetto& p = progetto();
     const OpzioniLivello1 opzioni{true, p.stato.SeparatoreDecimale};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RiassuntivoLivello1(p.stato.DatabaseProgetto, p.modello, opzioni).size());
+    for (auto _ : state) {
+        int righe = 0;
+        RiassuntivoLivello1(p.stato.DatabaseProgetto, p.modello, opzioni, [&righe](RigaLivello1&&) { ++righe; });
+        benchmark::DoNotOptimize(righe);
+    }
 }
 BENCHMARK(BM_RigheRiassuntivo)->Unit(benchmark::kMillisecond)->MinTime(3);
 

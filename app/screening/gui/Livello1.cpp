@@ -206,14 +206,21 @@ void Livello1::riassuntivoGenerale() {
     const OpzioniLivello1 opzioni{contesto_.stato.italiano(), contesto_.stato.SeparatoreDecimale};
     // Each row goes to the grid as it comes, the summary is never held whole: the grid grows by
     // blocks, so the view hears of a few insertions only, and loses the unused rows at the end.
+    // A read that fails on the way leaves the grid empty, as it was before the first row.
     int r = 1;
-    RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, contesto_.modello, opzioni, [&](const RigaLivello1& riga) {
-        if (riga.tipo == RigaLivello1::Tipo::Zona)
-            codiceZonaCorrente_ = riga.codiceZona;
-        if (r == griglia_->rows())
-            griglia_->setRows(r + std::max(r, 1024));
-        scrivi(r++, riga);
-    });
+    try {
+        RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, contesto_.modello, opzioni,
+                            [&](const RigaLivello1& riga) {
+                                if (riga.tipo == RigaLivello1::Tipo::Zona)
+                                    codiceZonaCorrente_ = riga.codiceZona;
+                                if (r == griglia_->rows())
+                                    griglia_->setRows(r + std::max(r, 1024));
+                                scrivi(r++, riga);
+                            });
+    } catch (...) {
+        griglia_->setRows(1);
+        throw;
+    }
     griglia_->setRows(r);
     cornice_->setTitle(Q(Testo(T::CorniceRiassuntivo, contesto_.stato.italiano())));
 }
