@@ -1,12 +1,15 @@
 // The level-1 window's summary of every exceeding point of the 200,000-row project, and the
-// statistics window showing each zone's representative statistics (1,000 rows in all),
-// each against reading its rows once through platform/db.
+// statistics window showing each zone's representative statistics (1,000 rows in all), each
+// against reading its rows once through platform/db. The counter `ratio` is the window's time
+// over the read's, both timed in the same iterations.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <chrono>
 #include <memory>
 #include <string>
 
+#include "app/common/ChiaviAlbero.h"
 #include "app/common/ProgramState.h"
 #include "app/common/gui/ContestoFinestra.h"
 #include "app/common/gui/FinestraPrincipale.h"
@@ -21,6 +24,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedTree.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/ProgettoRiempito.h"
 
@@ -28,14 +32,21 @@ namespace {
 
 namespace db = platform::db;
 using namespace benchsupport;
+using Orologio = std::chrono::steady_clock;
 
 struct SenzaDiagramma : FinestraPrincipale {
     void mostraDiagramma(bool) override {}
 };
 
-// Filled, checked and through the statistics step once, outside every timed region.
+// Every contaminant exceeds its soil limit at a third of the points of every zone, and no
+// groundwater is measured, so that the statistics step gives each zone one soil row per
+// contaminant: 20 zones × 50 contaminants = 1,000 rows of results. Filled, checked and through
+// the statistics step once, outside every timed region.
 struct Progetto : ProgettoRiempito<NessunAvviso> {
     Progetto() : ProgettoRiempito("bench-screening") {
+        stato.DatabaseProgetto.exec("UPDATE ContaminantiSelezionati SET ConcSuoloSS = CASE WHEN rowid % 3 = 0 "
+                                    "THEN 1e6 ELSE 1e-9 END, ConcSuoloTQ = CASE WHEN rowid % 3 = 0 THEN 1e6 "
+                                    "ELSE 1e-9 END, ConcFalda = 0");
         VerificaSuperamenti(stato, modello, avvisi);
         CalcolaStatistiche(stato, modello, componenti, avvisi);
     }
@@ -59,45 +70,120 @@ std::unique_ptr<Finestra> Mostrata(Progetto& p) {
     return finestra;
 }
 
-void BM_Livello1Riassuntivo(benchmark::State& state) {
-    auto finestra = Mostrata<Livello1>(progetto());
+double Secondi(Orologio::time_point da) { return std::chrono::duration<double>(Orologio::now() - da).count(); }
+
+// Times `finestra` as the benchmark and `lettura` beside it, paused, in every iteration; `riordino`
+// runs paused and untimed.
+template <typename Finestra, typename Lettura, typename Riordino = void (*)()>
+void Confronta(benchmark::State& state, Finestra finestra, Lettura lettura, Riordino riordino = [] {}) {
+    double tempoFinestra = 0, tempoLettura = 0;
     for (auto _ : state) {
-        finestra->riassuntivoGenerale();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(finestra->griglia().rows());
+        const auto inizio = Orologio::now();
+        finestra();
+        tempoFinestra += Secondi(inizio);
+        state.PauseTiming();
+        riordino();
+        const auto inizioLettura = Orologio::now();
+        lettura();
+        tempoLettura += Secondi(inizioLettura);
+        state.ResumeTiming();
     }
+    state.counters["ratio"] = tempoFinestra / tempoLettura;
+}
+
+void LeggiConcentrazioni(db::Database& d) {
+    auto rs = d.query("SELECT * FROM ContaminantiSelezionati");
+    benchmark::DoNotOptimize(rs.recordCount());
+}
+
+// The window opened and shown: its tree of zones and exceeding points.
+void BM_Livello1Apertura(benchmark::State& state) {
+    Progetto& p = progetto();
+    std::unique_ptr<Livello1> finestra;
+    Confronta(
+        state, [&] { finestra = Mostrata<Livello1>(p); }, [&] { LeggiConcentrazioni(p.stato.DatabaseProgetto); },
+        [&] { finestra.reset(); });
+}
+BENCHMARK(BM_Livello1Apertura)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The general summary shown, with its paint, against one read of the 200,000 concentration rows.
+void BM_Livello1Riassuntivo(benchmark::State& state) {
+    Progetto& p = progetto();
+    auto finestra = Mostrata<Livello1>(p);
+    Confronta(
+        state,
+        [&] {
+            finestra->riassuntivoGenerale();
+            QApplication::processEvents();
+            benchmark::DoNotOptimize(finestra->griglia().rows());
+        },
+        [&] { LeggiConcentrazioni(p.stato.DatabaseProgetto); });
     state.counters["rows"] = finestra->griglia().rows();
 }
-BENCHMARK(BM_Livello1Riassuntivo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Livello1Riassuntivo)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// The summary's rows alone, without the grid: what the window's own share is measured against.
+// The summary's rows alone, handed on as the window takes them, without the grid: the window's
+// own share is what is left.
 void BM_RigheRiassuntivo(benchmark::State& state) {
     Progetto& p = progetto();
     const OpzioniLivello1 opzioni{true, p.stato.SeparatoreDecimale};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RiassuntivoLivello1(p.stato.DatabaseProgetto, p.modello, opzioni).size());
+    for (auto _ : state) {
+        int righe = 0;
+        RiassuntivoLivello1(p.stato.DatabaseProgetto, p.modello, opzioni, [&righe](RigaLivello1&&) { ++righe; });
+        benchmark::DoNotOptimize(righe);
+    }
 }
-BENCHMARK(BM_RigheRiassuntivo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RigheRiassuntivo)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_LetturaRigheUnaVolta(benchmark::State& state) { LetturaRigheUnaVolta(state, progetto().stato.DatabaseProgetto); }
 BENCHMARK(BM_LetturaRigheUnaVolta)->Unit(benchmark::kMillisecond);
 
-// Every zone shown in turn: the window holds one zone's rows at a time.
+void LeggiRisultati(db::Database& d) {
+    auto rs = d.query("SELECT * FROM ContaminantiElaborati");
+    benchmark::DoNotOptimize(rs.recordCount());
+}
+
+// Every zone chosen in the tree in turn, as the user does, each shown with its paint: the window
+// holds one zone's rows at a time. Against one read of the 1,000 rows of results.
 void BM_StatisticheOgniZona(benchmark::State& state) {
     Progetto& p = progetto();
     auto finestra = Mostrata<Statistiche>(p);
+    platform::ui::KeyedTree& albero = finestra->albero();
     int righe = 0;
-    for (auto _ : state) {
-        righe = 0;
-        for (int z = 1; z <= p.modello.NumeroZone; ++z) {
-            finestra->VedoContaminanti(p.modello.ElencoZone[z].CodiceCatastale);
-            QApplication::processEvents();
-            righe += finestra->griglia().rows() - 1;
-        }
-    }
+    Confronta(
+        state,
+        [&] {
+            righe = 0;
+            for (int z = 1; z <= p.modello.NumeroZone; ++z) {
+                albero.setCurrentItem(albero.node(QString::fromStdString(ChiaveZona(z))));
+                finestra->clickAlbero();
+                QApplication::processEvents();
+                righe += finestra->griglia().rows() - 1;
+            }
+        },
+        [&] { LeggiRisultati(p.stato.DatabaseProgetto); });
     state.counters["rows"] = righe;
 }
 BENCHMARK(BM_StatisticheOgniZona)->Unit(benchmark::kMillisecond);
+
+// The same zone changes with a single paint at the end: the window's filling without the
+// repaint of every zone in between.
+void BM_StatisticheOgniZonaUnaPittura(benchmark::State& state) {
+    Progetto& p = progetto();
+    auto finestra = Mostrata<Statistiche>(p);
+    platform::ui::KeyedTree& albero = finestra->albero();
+    Confronta(
+        state,
+        [&] {
+            for (int z = 1; z <= p.modello.NumeroZone; ++z) {
+                albero.setCurrentItem(albero.node(QString::fromStdString(ChiaveZona(z))));
+                finestra->clickAlbero();
+            }
+            QApplication::processEvents();
+        },
+        [&] { LeggiRisultati(p.stato.DatabaseProgetto); });
+}
+BENCHMARK(BM_StatisticheOgniZonaUnaPittura)->Unit(benchmark::kMillisecond);
 
 // The rows alone, without the grid.
 void BM_RigheStatisticheOgniZona(benchmark::State& state) {
@@ -112,10 +198,8 @@ BENCHMARK(BM_RigheStatisticheOgniZona)->Unit(benchmark::kMillisecond);
 
 void BM_LetturaRisultatiUnaVolta(benchmark::State& state) {
     db::Database& d = progetto().stato.DatabaseProgetto;
-    for (auto _ : state) {
-        auto rs = d.query("SELECT * FROM ContaminantiElaborati");
-        benchmark::DoNotOptimize(rs.recordCount());
-    }
+    for (auto _ : state)
+        LeggiRisultati(d);
     state.counters["rows"] = static_cast<double>(d.scalar("SELECT COUNT(*) FROM ContaminantiElaborati").toInt());
 }
 BENCHMARK(BM_LetturaRisultatiUnaVolta)->Unit(benchmark::kMillisecond);

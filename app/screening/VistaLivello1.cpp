@@ -1,5 +1,8 @@
 #include "app/screening/VistaLivello1.h"
 
+#include <functional>
+#include <utility>
+
 #include "app/screening/TestiLivello1.h"
 #include "platform/db/Recordset.h"
 #include "platform/numbers/Format.h"
@@ -45,14 +48,16 @@ Riga RigaContaminante(const ModelloProgetto& m, const DatiContaminantePunto& c, 
     return riga;
 }
 
+using Destinazione = std::function<void(Riga&&)>;
+
 void AggiungiGruppi(platform::db::Database& db, const ModelloProgetto& m, const std::string& codiceZona,
-                    const std::string& codicePunto, const OpzioniLivello1& o, std::vector<Riga>& righe) {
+                    const std::string& codicePunto, const OpzioniLivello1& o, const Destinazione& righe) {
     auto rs = db.query("SELECT ConcSuolo, ConcFalda, LimiteSuoloA, LimiteSuoloB, LimiteFalda, Descrizione, "
                        "DescrizioneUK FROM RagSup WHERE CodiceCatastaleZona = ? AND CodicePunto = ? ORDER BY rowid",
                        {codiceZona, codicePunto});
     if (rs.recordCount() == 0)
         return;
-    righe.push_back(Riga{});
+    righe(Riga{});
     const int z = TrovaIndiceZona(m, codiceZona);
     const std::string destinazione = z > 0 ? m.ElencoZone[z].Destinazione : "";
     const bool residenziale = destinazione == "R" || destinazione == "V";
@@ -79,12 +84,12 @@ void AggiungiGruppi(platform::db::Database& db, const ModelloProgetto& m, const 
             riga.celle[7] = numbers::general(limiteFalda, o.separatore);
             riga.celle[8] = numbers::general(falda - limiteFalda, o.separatore);
         }
-        righe.push_back(std::move(riga));
+        righe(std::move(riga));
     }
 }
 
 void AggiungiPunto(platform::db::Database& db, const ModelloProgetto& m, const std::string& codiceZona,
-                   const std::string& codicePunto, const OpzioniLivello1& o, std::vector<Riga>& righe) {
+                   const std::string& codicePunto, const OpzioniLivello1& o, const Destinazione& righe) {
     const int z = TrovaIndiceZona(m, codiceZona);
     const int p = TrovaIndicePunto(m, codiceZona, codicePunto);
     if (z > 0 && p > 0 && z < static_cast<int>(m.ContaminantiPunto.size()) &&
@@ -94,7 +99,7 @@ void AggiungiPunto(platform::db::Database& db, const ModelloProgetto& m, const s
             const DatiContaminantePunto& c = contaminanti[i];
             if (c.SuperamentoLiv1 == 1 || c.SuperamentoFalda == 1 || c.SuperamentoEluato == 1 ||
                 c.SuperamentoEluato2mm == 1)
-                righe.push_back(RigaContaminante(m, c, o));
+                righe(RigaContaminante(m, c, o));
         }
     }
     AggiungiGruppi(db, m, codiceZona, codicePunto, o, righe);
@@ -118,13 +123,19 @@ std::vector<Riga> RigheLivello1Punto(platform::db::Database& db, const ModelloPr
                                      const std::string& codiceZona, const std::string& codicePunto,
                                      const OpzioniLivello1& opzioni) {
     std::vector<Riga> righe;
-    AggiungiPunto(db, m, codiceZona, codicePunto, opzioni, righe);
+    AggiungiPunto(db, m, codiceZona, codicePunto, opzioni, [&righe](Riga&& r) { righe.push_back(std::move(r)); });
     return righe;
 }
 
 std::vector<Riga> RiassuntivoLivello1(platform::db::Database& db, const ModelloProgetto& m,
-                                      const OpzioniLivello1& o) {
+                                      const OpzioniLivello1& opzioni) {
     std::vector<Riga> righe;
+    RiassuntivoLivello1(db, m, opzioni, [&righe](Riga&& r) { righe.push_back(std::move(r)); });
+    return righe;
+}
+
+void RiassuntivoLivello1(platform::db::Database& db, const ModelloProgetto& m, const OpzioniLivello1& o,
+                         const std::function<void(RigaLivello1&&)>& righe) {
     int zone = 0;
     for (int z = 1; z <= m.NumeroZone; ++z) {
         const DatiZona& zona = m.ElencoZone[z];
@@ -135,19 +146,19 @@ std::vector<Riga> RiassuntivoLivello1(platform::db::Database& db, const ModelloP
                 continue;
             if (primo) {
                 ++zone;
-                righe.push_back(Riga{});
-                righe.push_back(Intestazione(Riga::Tipo::Zona, Testo(TestoLivello1::Zona, o.italiano), zona.Descrizione));
-                righe.back().codiceZona = zona.CodiceCatastale;
+                righe(Riga{});
+                Riga intestazione = Intestazione(Riga::Tipo::Zona, Testo(TestoLivello1::Zona, o.italiano), zona.Descrizione);
+                intestazione.codiceZona = zona.CodiceCatastale;
+                righe(std::move(intestazione));
                 primo = false;
             }
-            righe.push_back(Intestazione(Riga::Tipo::Punto, Testo(TestoLivello1::Punto, o.italiano), punto.Codice));
+            righe(Intestazione(Riga::Tipo::Punto, Testo(TestoLivello1::Punto, o.italiano), punto.Codice));
             AggiungiPunto(db, m, zona.CodiceCatastale, punto.Codice, o, righe);
         }
     }
     if (zone == 0)
-        return righe;
-    righe.push_back(Riga{});
+        return;
+    righe(Riga{});
     const auto totale = zone == 1 ? TestoLivello1::TotaleZona : TestoLivello1::TotaleZone;
-    righe.push_back(Intestazione(Riga::Tipo::Totale, "", "TOT : " + std::to_string(zone) + Testo(totale, o.italiano)));
-    return righe;
+    righe(Intestazione(Riga::Tipo::Totale, "", "TOT : " + std::to_string(zone) + Testo(totale, o.italiano)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,3 +42,7 @@ std::vector<RigaLivello1> RigheLivello1Punto(platform::db::Database& db, const M
 // a point heading and the point's rows, then an empty row and the total of zones.
 std::vector<RigaLivello1> RiassuntivoLivello1(platform::db::Database& db, const ModelloProgetto& m,
                                               const OpzioniLivello1& opzioni);
+// The same rows handed one at a time to `riga`, none kept: the summary of a large project holds
+// tens of thousands.
+void RiassuntivoLivello1(platform::db::Database& db, const ModelloProgetto& m, const OpzioniLivello1& opzioni,
+                         const std::function<void(RigaLivello1&&)>& riga);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/common/ChiaviAlbero.h"
 #include "app/common/Notifier.h"
@@ -143,16 +144,18 @@ void Livello1::VedoDati() {
     const QString radice = Q(ChiaveRadice());
     albero_->addNode(QString(), radice, Q(m.CodiceArea + " - " + m.DescrizioneArea), Q(m.DescrizioneArea),
                      stile->standardIcon(QStyle::SP_DriveHDIcon));
+    // The style loads an icon's images at each request: one of each for all the nodes.
+    const QIcon iconaZona = stile->standardIcon(QStyle::SP_DirIcon);
+    const QIcon iconaPunto = stile->standardIcon(QStyle::SP_FileIcon);
     for (int z = 1; z <= m.NumeroZone; ++z) {
         const DatiZona& zona = m.ElencoZone[z];
         const QString chiaveZona = Q(ChiaveZona(z));
         albero_->addNode(radice, chiaveZona, Q(zona.CodiceCatastale + " - " + zona.Descrizione),
-                         Q(zona.CodiceCatastale), stile->standardIcon(QStyle::SP_DirIcon));
+                         Q(zona.CodiceCatastale), iconaZona);
         for (int p = 1; p <= m.NumeroPuntiZona[z]; ++p) {
             const DatiPunto& punto = m.ElencoPunti[z][p];
             if (PuntoEccede(punto))
-                albero_->addNode(chiaveZona, Q(ChiavePunto(z, p)), Q(punto.Codice), Q(punto.Codice),
-                                 stile->standardIcon(QStyle::SP_FileIcon));
+                albero_->addNode(chiaveZona, Q(ChiavePunto(z, p)), Q(punto.Codice), Q(punto.Codice), iconaPunto);
         }
     }
 }
@@ -201,10 +204,23 @@ void Livello1::riassuntivoGenerale() {
     modoRiassuntivo_ = 1;
     griglia_->setRows(1);
     const OpzioniLivello1 opzioni{contesto_.stato.italiano(), contesto_.stato.SeparatoreDecimale};
-    const auto righe = RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, contesto_.modello, opzioni);
-    for (const RigaLivello1& riga : righe)
-        if (riga.tipo == RigaLivello1::Tipo::Zona)
-            codiceZonaCorrente_ = riga.codiceZona;
-    aggiungi(righe);
+    // Each row goes to the grid as it comes, the summary is never held whole: the grid grows by
+    // blocks, so the view hears of a few insertions only, and loses the unused rows at the end.
+    // A read that fails on the way leaves the grid empty, as it was before the first row.
+    int r = 1;
+    try {
+        RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, contesto_.modello, opzioni,
+                            [&](const RigaLivello1& riga) {
+                                if (riga.tipo == RigaLivello1::Tipo::Zona)
+                                    codiceZonaCorrente_ = riga.codiceZona;
+                                if (r == griglia_->rows())
+                                    griglia_->setRows(r + std::max(r, 1024));
+                                scrivi(r++, riga);
+                            });
+    } catch (...) {
+        griglia_->setRows(1);
+        throw;
+    }
+    griglia_->setRows(r);
     cornice_->setTitle(Q(Testo(T::CorniceRiassuntivo, contesto_.stato.italiano())));
 }

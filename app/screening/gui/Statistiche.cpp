@@ -280,10 +280,11 @@ void Statistiche::VedoDati() {
     const QString radice = Q(ChiaveRadice());
     albero_->addNode(QString(), radice, Q(m.CodiceArea + " - " + m.DescrizioneArea), QString(),
                      stile->standardIcon(QStyle::SP_DriveHDIcon));
+    const QIcon iconaZona = stile->standardIcon(QStyle::SP_DirIcon);   // loaded once for all the zones
     for (int z = 1; z <= m.NumeroZone; ++z) {
         const DatiZona& zona = m.ElencoZone[z];
         albero_->addNode(radice, Q(ChiaveZona(z)), Q(zona.CodiceCatastale + " - " + zona.Descrizione),
-                         Q(zona.CodiceCatastale), stile->standardIcon(QStyle::SP_DirIcon));
+                         Q(zona.CodiceCatastale), iconaZona);
     }
 }
 

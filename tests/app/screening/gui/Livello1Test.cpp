@@ -129,6 +129,15 @@ TEST_F(Livello1Test, TheGeneralSummaryHeadsZonesAndPointsAndCountsTheZones) {
     EXPECT_EQ(w.CodiceZonaCorrente(), "A");
 }
 
+// The summary goes to the grid as it is read: a read that fails half-way leaves no rows behind.
+TEST_F(Livello1Test, ASummaryThatFailsHalfWayLeavesTheGridEmpty) {
+    Livello1& w = apri();
+    p.db().exec("DROP TABLE RagSup");
+    EXPECT_THROW(w.riassuntivoGenerale(), platform::db::Error);
+    EXPECT_EQ(w.griglia().rows(), 1);
+    EXPECT_EQ(cella(0, 0), "CAS");
+}
+
 // The spreadsheet button writes the general view zone by zone, each point with its coordinates.
 TEST_F(Livello1Test, TheSpreadsheetOfTheGeneralViewListsZonesAndPoints) {
     testsupport::TempFolder cartella;

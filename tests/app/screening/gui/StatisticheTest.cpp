@@ -48,8 +48,10 @@ protected:
     std::unique_ptr<Statistiche> finestra;
 };
 
+// A type stored in lower case is its type; a type the window does not know shows no row.
 TEST_F(StatisticheTest, TheFirstZoneShowsItsRowsBySampleTypeInFourDecimals) {
-    const long long falda = riga("A", "F", 3, 12.98764);
+    const long long falda = riga("A", "f", 3, 12.98764);
+    riga("A", "X", 4, 1);
     const long long eluato2 = riga("A", "2", 25, std::nullopt);
     const long long suolo = riga("A", "S", 20, 0.75);
     riga("B", "S", 1, 1);
