@@ -260,15 +260,18 @@ void ContNeiPunti::VedoDati() {
     QStyle* stile = style();
     albero_->addNode(QString(), q(ChiaveRadice()), q(m.CodiceArea + " - " + m.DescrizioneArea), q(m.DescrizioneArea),
                      stile->standardIcon(QStyle::SP_ComputerIcon));
+    // The style loads an icon's images at each request: one of each for all the nodes.
+    const QIcon iconaZona = stile->standardIcon(QStyle::SP_DirIcon);
+    const QIcon iconaPunto = stile->standardIcon(QStyle::SP_FileIcon);
     QTreeWidgetItem* ultimo = nullptr;
     for (int z = 1; z <= m.NumeroZone; ++z) {
         const DatiZona& zona = m.ElencoZone[z];
         albero_->addNode(q(ChiaveRadice()), q(ChiaveZona(z)), q(zona.CodiceCatastale + " - " + zona.Descrizione),
-                         q(zona.CodiceCatastale), stile->standardIcon(QStyle::SP_DirIcon));
+                         q(zona.CodiceCatastale), iconaZona);
         for (int p = 1; p <= m.NumeroPuntiZona[z]; ++p) {
             const std::string& codice = m.ElencoPunti[z][p].Codice;
             QTreeWidgetItem* nodo = albero_->addNode(q(ChiaveZona(z)), q(ChiavePunto(z, p)), q(codice), q(codice),
-                                                     stile->standardIcon(QStyle::SP_FileIcon));
+                                                     iconaPunto);
             if (nodo && contesto_.stato.casoSemplice())
                 ultimo = nodo;
         }
