@@ -124,7 +124,134 @@ Value decode(const char* in) {
     }
 }
 
+// One encoded field as ORDER BY compares it, read without copying its text.
+struct SortField {
+    enum Kind { Null, Integer, Real, Text } kind = Null;
+    std::int64_t integer = 0;
+    double real = 0.0;
+    const unsigned char* text = nullptr;
+    std::size_t bytes = 0;
+};
+
+SortField sortField(const char*& in) {
+    SortField f;
+    switch (*in++) {
+    case Zero: f.kind = SortField::Integer; break;
+    case One: f.kind = SortField::Integer; f.integer = 1; break;
+    case Int8: f.kind = SortField::Integer; f.integer = take<std::int8_t>(in); break;
+    case Int32: f.kind = SortField::Integer; f.integer = take<std::int32_t>(in); break;
+    case Int64: f.kind = SortField::Integer; f.integer = take<std::int64_t>(in); break;
+    case Real: f.kind = SortField::Real; f.real = take<double>(in); break;
+    case ShortText: f.kind = SortField::Text; f.bytes = take<std::uint8_t>(in); break;
+    case LongText: f.kind = SortField::Text; f.bytes = take<std::uint64_t>(in); break;
+    default: break;
+    }
+    if (f.kind == SortField::Text) {
+        f.text = reinterpret_cast<const unsigned char*>(in);
+        in += f.bytes;
+    }
+    return f;
+}
+
+template <typename T>
+int threeWay(T a, T b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// An integer against a real, exactly: the long double holds every 64-bit integer, as in
+// SQLite's own comparison on this platform.
+int integerAgainstReal(std::int64_t i, double r) {
+    static_assert(std::numeric_limits<long double>::digits >= 64, "an integer must convert exactly");
+    return threeWay(static_cast<long double>(i), static_cast<long double>(r));
+}
+
+unsigned char lowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
+// NOCASE as SQLite defines it: ASCII letters folded over the shorter length (stopping at a
+// zero byte of the first text), then the shorter text first.
+int compareNoCase(const SortField& a, const SortField& b) {
+    std::size_t n = std::min(a.bytes, b.bytes);
+    const unsigned char* x = a.text;
+    const unsigned char* y = b.text;
+    for (; n > 0 && *x != 0 && lowerAscii(*x) == lowerAscii(*y); --n, ++x, ++y) {
+    }
+    const int r = n > 0 ? threeWay<int>(lowerAscii(*x), lowerAscii(*y)) : 0;
+    return r != 0 ? r : threeWay(a.bytes, b.bytes);
+}
+
+int compareBytes(const unsigned char* x, std::size_t nx, const unsigned char* y, std::size_t ny) {
+    const std::size_t n = std::min(nx, ny);
+    const int r = n ? std::memcmp(x, y, n) : 0;
+    return r != 0 ? threeWay(r, 0) : threeWay(nx, ny);
+}
+
+std::size_t trimmedLength(const SortField& f) {
+    std::size_t n = f.bytes;
+    while (n > 0 && f.text[n - 1] == ' ')
+        --n;
+    return n;
+}
+
+int compareText(const SortField& a, const SortField& b, Collation collation) {
+    switch (collation) {
+    case Collation::NoCase: return compareNoCase(a, b);
+    case Collation::RTrim: return compareBytes(a.text, trimmedLength(a), b.text, trimmedLength(b));
+    default: return compareBytes(a.text, a.bytes, b.text, b.bytes);
+    }
+}
+
+int rank(SortField::Kind kind) {
+    return kind == SortField::Null ? 0 : (kind == SortField::Text ? 2 : 1);
+}
+
+int compareFields(const SortField& a, const SortField& b, Collation collation) {
+    if (rank(a.kind) != rank(b.kind))
+        return threeWay(rank(a.kind), rank(b.kind));
+    if (a.kind == SortField::Text)
+        return compareText(a, b, collation);
+    if (a.kind == SortField::Integer && b.kind == SortField::Integer)
+        return threeWay(a.integer, b.integer);
+    if (a.kind == SortField::Real && b.kind == SortField::Real)
+        return threeWay(a.real, b.real);
+    if (a.kind == SortField::Integer && b.kind == SortField::Real)
+        return integerAgainstReal(a.integer, b.real);
+    if (a.kind == SortField::Real && b.kind == SortField::Integer)
+        return -integerAgainstReal(b.integer, a.real);
+    return 0;   // both NULL
+}
+
 }  // namespace
+
+bool RowStore::sortBy(const std::vector<Collation>& collations) {
+    if (blobs_)
+        return false;
+    const std::size_t keyCount = std::min(collations.size(), width_);
+    if (keyCount == 0 || rows_.size() < 2)
+        return true;
+    // Each row's sort fields read once, so a comparison decodes nothing.
+    std::vector<SortField> keys(rows_.size() * keyCount);
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const char* in = rows_[r];
+        for (std::size_t c = 0; c < keyCount; ++c)
+            keys[r * keyCount + c] = sortField(in);
+    }
+    std::vector<std::size_t> order(rows_.size());
+    for (std::size_t r = 0; r < order.size(); ++r)
+        order[r] = r;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+        const SortField* a = &keys[x * keyCount];
+        const SortField* b = &keys[y * keyCount];
+        for (std::size_t c = 0; c < keyCount; ++c)
+            if (const int r = compareFields(a[c], b[c], collations[c]); r != 0)
+                return r < 0;
+        return false;
+    });
+    std::vector<const char*> sorted(rows_.size());
+    for (std::size_t r = 0; r < order.size(); ++r)
+        sorted[r] = rows_[order[r]];
+    rows_.swap(sorted);
+    return true;
+}
 
 char* RowStore::reserve(std::size_t bytes) {
     if (blocks_.empty() || used_ + bytes > blockSize_) {
@@ -139,8 +266,10 @@ char* RowStore::reserve(std::size_t bytes) {
 
 std::size_t RowStore::append(sqlite3_stmt* st, int first) {
     scratch_.clear();
-    for (int c = first, n = sqlite3_column_count(st); c < n; ++c)
+    for (int c = first, n = sqlite3_column_count(st); c < n; ++c) {
+        blobs_ = blobs_ || sqlite3_column_type(st, c) == SQLITE_BLOB;
         encodeColumn(scratch_, st, c);
+    }
     char* at = reserve(scratch_.size());
     std::memcpy(at, scratch_.data(), scratch_.size());
     rows_.push_back(at);
