@@ -48,7 +48,7 @@ public:
 
     // Query record sets only: puts the rows in the order of SQLite's ORDER BY on the first
     // collations.size() fields (see RowStore::sortBy), which costs a fraction of SQLite's
-    // sorter. False, the order untouched, when the rows cannot be ordered so (a blob).
+    // sorter. False, the order untouched, when the rows cannot be ordered so.
     bool sortBy(const std::vector<Collation>& collations);
 
     // Table record sets only: AddNew/Edit set values, Update writes them, Delete removes.

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <type_traits>
 
 namespace platform::db {
@@ -130,6 +134,7 @@ struct SortField {
     std::int64_t integer = 0;
     double real = 0.0;
     const unsigned char* text = nullptr;
+    std::uint32_t rank = 0;   // of the text among the field's texts, once ranked
     std::size_t bytes = 0;
 };
 
@@ -204,20 +209,76 @@ int rank(SortField::Kind kind) {
     return kind == SortField::Null ? 0 : (kind == SortField::Text ? 2 : 1);
 }
 
-int compareFields(const SortField& a, const SortField& b, Collation collation) {
+// The text as the collation sees it for equality: ASCII letters folded for NOCASE, trailing
+// spaces gone for RTRIM. Nothing for a text with a zero byte, which NOCASE compares in a way
+// no plain key follows.
+std::optional<std::string> equalityKey(const SortField& f, Collation collation) {
+    const char* text = reinterpret_cast<const char*>(f.text);
+    switch (collation) {
+    case Collation::NoCase: {
+        std::string key(text, f.bytes);
+        for (char& ch : key) {
+            if (ch == '\0')
+                return std::nullopt;
+            ch = static_cast<char>(lowerAscii(static_cast<unsigned char>(ch)));
+        }
+        return key;
+    }
+    case Collation::RTrim: return std::string(text, trimmedLength(f));
+    default: return std::string(text, f.bytes);
+    }
+}
+
+// Replaces the texts of field c by their ranks (in `text`'s place, as `rank`); false when a
+// text cannot be ranked so.
+bool rankTexts(std::vector<SortField>& keys, std::size_t keyCount, std::size_t c, Collation collation) {
+    std::unordered_map<std::string, std::uint32_t> distinct;
+    std::vector<SortField> firstOf;            // one text of each distinct key
+    std::vector<std::uint32_t> idOf(keys.size() / keyCount, 0);
+    for (std::size_t r = 0; r < idOf.size(); ++r) {
+        const SortField& f = keys[r * keyCount + c];
+        if (f.kind != SortField::Text)
+            continue;
+        std::optional<std::string> key = equalityKey(f, collation);
+        if (!key)
+            return false;
+        const auto [at, added] = distinct.try_emplace(std::move(*key), static_cast<std::uint32_t>(firstOf.size()));
+        if (added)
+            firstOf.push_back(f);
+        idOf[r] = at->second;
+    }
+    if (firstOf.empty())
+        return true;
+    std::vector<std::uint32_t> byText(firstOf.size());
+    std::iota(byText.begin(), byText.end(), std::uint32_t{0});
+    std::sort(byText.begin(), byText.end(), [&](std::uint32_t x, std::uint32_t y) {
+        return compareText(firstOf[x], firstOf[y], collation) < 0;
+    });
+    std::vector<std::uint32_t> rankOf(firstOf.size());
+    for (std::size_t i = 0; i < byText.size(); ++i)
+        rankOf[byText[i]] = static_cast<std::uint32_t>(i);
+    for (std::size_t r = 0; r < idOf.size(); ++r) {
+        SortField& f = keys[r * keyCount + c];
+        if (f.kind == SortField::Text)
+            f.rank = rankOf[idOf[r]];
+    }
+    return true;
+}
+
+// compareFields once the texts are ranks.
+int compareRanked(const SortField& a, const SortField& b) {
+    if (a.kind == b.kind) {
+        switch (a.kind) {
+        case SortField::Integer: return threeWay(a.integer, b.integer);
+        case SortField::Real: return threeWay(a.real, b.real);
+        case SortField::Text: return threeWay(a.rank, b.rank);
+        default: return 0;
+        }
+    }
     if (rank(a.kind) != rank(b.kind))
         return threeWay(rank(a.kind), rank(b.kind));
-    if (a.kind == SortField::Text)
-        return compareText(a, b, collation);
-    if (a.kind == SortField::Integer && b.kind == SortField::Integer)
-        return threeWay(a.integer, b.integer);
-    if (a.kind == SortField::Real && b.kind == SortField::Real)
-        return threeWay(a.real, b.real);
-    if (a.kind == SortField::Integer && b.kind == SortField::Real)
-        return integerAgainstReal(a.integer, b.real);
-    if (a.kind == SortField::Real && b.kind == SortField::Integer)
-        return -integerAgainstReal(b.integer, a.real);
-    return 0;   // both NULL
+    return a.kind == SortField::Integer ? integerAgainstReal(a.integer, b.real)
+                                        : -integerAgainstReal(b.integer, a.real);
 }
 
 }  // namespace
@@ -226,28 +287,32 @@ bool RowStore::sortBy(const std::vector<Collation>& collations) {
     if (blobs_)
         return false;
     const std::size_t keyCount = std::min(collations.size(), width_);
-    if (keyCount == 0 || rows_.size() < 2)
+    const std::size_t n = rows_.size();
+    if (keyCount == 0 || n < 2)
         return true;
-    // Each row's sort fields read once, so a comparison decodes nothing.
-    std::vector<SortField> keys(rows_.size() * keyCount);
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
+    std::vector<SortField> keys(n * keyCount);
+    for (std::size_t r = 0; r < n; ++r) {
         const char* in = rows_[r];
         for (std::size_t c = 0; c < keyCount; ++c)
             keys[r * keyCount + c] = sortField(in);
     }
-    std::vector<std::size_t> order(rows_.size());
-    for (std::size_t r = 0; r < order.size(); ++r)
-        order[r] = r;
+    // A text becomes its rank among the field's distinct texts (equal under the collation,
+    // equal rank), so ordering the rows compares numbers, not texts through their collation.
+    for (std::size_t c = 0; c < keyCount; ++c)
+        if (!rankTexts(keys, keyCount, c, collations[c]))
+            return false;
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
         const SortField* a = &keys[x * keyCount];
         const SortField* b = &keys[y * keyCount];
         for (std::size_t c = 0; c < keyCount; ++c)
-            if (const int r = compareFields(a[c], b[c], collations[c]); r != 0)
+            if (const int r = compareRanked(a[c], b[c]); r != 0)
                 return r < 0;
         return false;
     });
-    std::vector<const char*> sorted(rows_.size());
-    for (std::size_t r = 0; r < order.size(); ++r)
+    std::vector<const char*> sorted(n);
+    for (std::size_t r = 0; r < n; ++r)
         sorted[r] = rows_[order[r]];
     rows_.swap(sorted);
     return true;

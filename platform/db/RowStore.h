@@ -38,7 +38,8 @@ public:
     // Puts the rows in the order SQLite's ORDER BY gives on their first collations.size()
     // fields: NULL, then numbers by value, then texts by their collation; rows equal on all
     // of them keep their order, as in SQLite's sorter. False, the rows untouched, when a
-    // field held a blob, which is stored as text and so could not be ordered as SQLite does.
+    // field held a blob (stored as text, it could not be ordered as SQLite does) or a NOCASE
+    // text a zero byte (where SQLite's NOCASE stops comparing).
     bool sortBy(const std::vector<Collation>& collations);
 
 private:

@@ -13,13 +13,14 @@ using platform::db::Value;
 namespace {
 
 // Values on which the orders of SQLite's collations and types differ: case, trailing spaces,
-// bytes beyond ASCII, a zero byte, integers against reals (2^53 + 1 against 2^53), NULL.
+// bytes beyond ASCII, integers against reals (2^53 + 1 against 2^53), NULL; a zero byte under
+// BINARY and RTRIM only (see the refusals).
 std::vector<Value> mixedValues() {
     return {Value(),        Value(1),     Value(1.0),   Value(2),     Value(-5),          Value(2.5),
             Value(9007199254740993LL),  Value(9007199254740992.0), Value(-0.0), Value(0),
             Value("a"),     Value("A"),   Value("b"),   Value("B"),   Value("ab"),        Value("a "),
             Value("a  "),   Value("A "),  Value("\xc3\xa9"), Value("\xc3\x89"), Value("Z"), Value(""),
-            Value(std::string("a\0b", 3)), Value(std::string("A\0a", 3)), Value("10"), Value("9")};
+            Value("10"),    Value("9")};
 }
 
 struct Row {
@@ -58,7 +59,9 @@ TEST_P(RecordsetSort, OrdersAsSqliteOrderByDoes) {
     Database db = dir.create("s.mdb");
     db.execute("CREATE TABLE t (k1 COLLATE " + collationName(first) + ", k2 COLLATE " +
                collationName(second) + ", id INTEGER)");
-    const std::vector<Value> values = mixedValues();
+    std::vector<Value> values = mixedValues();
+    if (first != Collation::NoCase && second != Collation::NoCase)
+        values.insert(values.end(), {Value(std::string("a\0b", 3)), Value(std::string("a\0a", 3))});
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (std::size_t i = 0; i < values.size(); ++i)
         for (std::size_t j = 0; j < values.size(); j += 3)
@@ -84,13 +87,20 @@ INSTANTIATE_TEST_SUITE_P(Collations, RecordsetSort,
                                            std::pair{Collation::RTrim, Collation::NoCase},
                                            std::pair{Collation::Binary, Collation::RTrim}));
 
-TEST(RecordsetSortRefusal, ABlobLeavesTheRowsAsLoaded) {
+// A blob is stored as text, and NOCASE stops comparing at a text's zero byte: SQLite sorts those.
+TEST(RecordsetSortRefusal, BlobsAndZeroBytesUnderNocaseLeaveTheRowsAsLoaded) {
     dbtest::ScratchDir dir;
     Database db = dir.create("b.mdb");
     db.execute("CREATE TABLE t (k)");
     db.execute("INSERT INTO t (k) VALUES ('b')");
     db.execute("INSERT INTO t (k) VALUES (x'61')");
-    auto rows = db.query("SELECT k FROM t");
-    EXPECT_FALSE(rows.sortBy({Collation::Binary}));
-    EXPECT_EQ(rows[0].toText(), "b");
+    db.execute("INSERT INTO t (k) VALUES (?)", {Value(std::string("a\0b", 3))});
+    auto withBlob = db.query("SELECT k FROM t");
+    EXPECT_FALSE(withBlob.sortBy({Collation::Binary}));
+    EXPECT_EQ(withBlob[0].toText(), "b");
+    auto withZeroByte = db.query("SELECT k FROM t WHERE typeof(k) = 'text'");
+    EXPECT_FALSE(withZeroByte.sortBy({Collation::NoCase}));
+    EXPECT_EQ(withZeroByte[0].toText(), "b");
+    EXPECT_TRUE(withZeroByte.sortBy({Collation::Binary}));
+    EXPECT_EQ(withZeroByte[0].toText(), std::string("a\0b", 3));
 }
