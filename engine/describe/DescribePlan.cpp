@@ -223,7 +223,7 @@ void DescribePlan::addPercentiles(const DescribeAccumulator& field, Row& row) co
     std::vector<double> results;
     if (field.sums().n > 1.0) {
         try {
-            results = Zelmar_CalcPcntiles(field.values(), options_.fWeightField, groups);
+            results = Zelmar_CalcPcntiles(field.values(), options_.fWeightField, groups, &fractions_);
         } catch (const platform::numbers::DecimalError&) {
             // Values beyond the decimal's range: the field's percentiles stay empty, as for
             // a field of one value, and the other statistics of its row are still written.

@@ -8,6 +8,7 @@
 #include "engine/describe/DescribeAccumulator.h"
 #include "engine/describe/DescribeFrequency.h"
 #include "engine/describe/DescribeOptions.h"
+#include "engine/describe/Percentiles.h"
 #include "engine/frame/prob/ProbZValue.h"
 
 namespace engine::describe {
@@ -56,6 +57,8 @@ private:
     // The t value of each probability and degrees of freedom met so far: groups of one size
     // share it, and the search for it costs more than the rest of a group's statistics.
     mutable std::map<std::pair<double, double>, std::optional<double>> tValues_;
+    // Likewise the percentiles' interpolation fractions, by group size.
+    mutable PercentileFractions fractions_;
 };
 
 }  // namespace engine::describe

@@ -60,11 +60,16 @@ void OutputAppender::flush() {
     }
     if (!fullStatement_)
         fullStatement_ = std::make_unique<platform::db::Statement>(db_.handle(), fullInsert_);
-    fullStatement_->reset();
-    fullStatement_->bind(values);
+    pending_.reserve(values.size());
+    // The texts are read in place from `values`, so the statement lets go of them before
+    // they go, whether the insert succeeds or not.
+    struct Release {
+        platform::db::Statement& statement;
+        ~Release() { statement.reset(); }   // it also holds nothing while the transaction commits
+    } release{*fullStatement_};
+    fullStatement_->bind(values, platform::db::Statement::Texts::KeptUntilReset);
     while (fullStatement_->step()) {
     }
-    fullStatement_->reset();   // done: it holds nothing while the transaction commits
 }
 
 }  // namespace engine::describe

@@ -27,13 +27,14 @@ void writePercentiles(Kestrova& Plenora, int k, bool fWeightField, const std::st
     const auto fieldCount = static_cast<std::size_t>(intNumFields);
     std::vector<std::vector<WeightedValue>> group(fieldCount);
     SourceGroups source(Plenora, fields.names, keys.groupCount, intNumFields, fWeightField);
+    PercentileFractions fractions;
     source.read([&](std::size_t j, double x, double w) { group[j].push_back({x, w}); },
                 [&](const std::vector<Value>& key, std::int32_t) {
                     std::vector<std::vector<WeightedValue>> finished(fieldCount);
                     finished.swap(group);
                     for (std::size_t j = 0; j < fieldCount; ++j) {
                         const std::string& dataField = fields.names[keys.groupCount + j];
-                        for (const PercentileRow& p : percentileRows(std::move(finished[j]), fWeightField, k)) {
+                        for (const PercentileRow& p : percentileRows(std::move(finished[j]), fWeightField, k, &fractions)) {
                             std::vector<Value> row = OutputKeyValues(keys, key, dataField);
                             row.insert(row.end(), {p.percentile, p.value});
                             appender.append(std::move(row));

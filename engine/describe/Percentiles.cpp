@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "platform/numbers/Decimal.h"
 #include "platform/numbers/Rounding.h"
@@ -27,14 +28,16 @@ public:
 
     // The low value, the fraction and the high value are made decimal in this order, so a
     // value beyond the decimal's range fails with the same message wherever it stands.
-    double at(std::size_t p, double fraction) {
+    // `share` gives the fraction in decimal; called only when the neighbours differ.
+    template <typename Share>
+    double at(std::size_t p, const Share& share) {
         if (sorted_[p + 1].value == sorted_[p].value)
             return sorted_[p].value;
         const Decimal& low = lowOf(p);
-        const Decimal share(fraction);
+        const Decimal& fraction = share();
         if (!gaps_[p])
             gaps_[p].emplace(Decimal(sorted_[p + 1].value) - low);
-        return (low + share * *gaps_[p]).toDouble();
+        return (low + fraction * *gaps_[p]).toDouble();
     }
 
 private:
@@ -52,13 +55,22 @@ private:
     std::size_t lowsAt_ = 0;
 };
 
-void fillUnweighted(const std::vector<WeightedValue>& sorted, int k, std::vector<double>& result) {
+void fillUnweighted(const std::vector<WeightedValue>& sorted, int k, std::vector<double>& result,
+                    PercentileFractions* fractions) {
     const auto total = static_cast<double>(sorted.size());
     Interpolation interpolation(sorted);
     for (int j = 1; j < k; ++j) {
         const PercentileRecord at = NextPcntRec(total, j, k);
         const auto p = static_cast<std::size_t>(at.record - 1);
-        result[j] = at.interpolate ? interpolation.at(p, position(total, j, k) - at.record) : sorted[p].value;
+        if (!at.interpolate) {
+            result[j] = sorted[p].value;
+            continue;
+        }
+        const double fraction = position(total, j, k) - at.record;
+        std::optional<Decimal> own;
+        result[j] = interpolation.at(p, [&]() -> const Decimal& {
+            return fractions ? fractions->at(sorted.size(), j, k, fraction) : own.emplace(fraction);
+        });
     }
 }
 
@@ -111,7 +123,22 @@ PercentileRecord NextPcntRec(double dblTotalRecs, int j, int intPcntGroups) {
     return {static_cast<std::int32_t>(record), at != record};
 }
 
-std::vector<double> Zelmar_CalcPcntiles(std::vector<WeightedValue> values, bool fWeightField, int intPcntGroups) {
+const Decimal& PercentileFractions::at(std::size_t total, int j, int intPcntGroups, double fraction) {
+    if (intPcntGroups != groups_) {
+        bySize_.clear();
+        groups_ = intPcntGroups;
+    }
+    std::vector<std::optional<Decimal>>& ofSize = bySize_[total];
+    if (ofSize.empty())
+        ofSize.resize(static_cast<std::size_t>(intPcntGroups) + 1);
+    std::optional<Decimal>& share = ofSize.at(static_cast<std::size_t>(j));
+    if (!share)
+        share.emplace(fraction);
+    return *share;
+}
+
+std::vector<double> Zelmar_CalcPcntiles(std::vector<WeightedValue> values, bool fWeightField, int intPcntGroups,
+                                        PercentileFractions* fractions) {
     if (values.empty())
         return {};
     double totalWeight = 0.0;
@@ -123,13 +150,15 @@ std::vector<double> Zelmar_CalcPcntiles(std::vector<WeightedValue> values, bool 
     if (fWeightField)
         fillWeighted(values, totalWeight, intPcntGroups, result);
     else
-        fillUnweighted(values, intPcntGroups, result);
+        fillUnweighted(values, intPcntGroups, result, fractions);
     result.back() = values.back().value;
     return result;
 }
 
-std::vector<PercentileRow> percentileRows(std::vector<WeightedValue> values, bool fWeightField, int intPcntGroups) {
-    const std::vector<double> results = Zelmar_CalcPcntiles(std::move(values), fWeightField, intPcntGroups);
+std::vector<PercentileRow> percentileRows(std::vector<WeightedValue> values, bool fWeightField, int intPcntGroups,
+                                          PercentileFractions* fractions) {
+    const std::vector<double> results =
+        Zelmar_CalcPcntiles(std::move(values), fWeightField, intPcntGroups, fractions);
     const int step = platform::numbers::toInt16(100.0f / static_cast<float>(intPcntGroups)).value_or(0);
     std::vector<PercentileRow> rows;
     for (std::size_t j = 0; j < results.size(); ++j)

@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/frame/WeightedValue.h"
+#include "platform/numbers/Decimal.h"
 
 namespace engine::describe {
 
@@ -30,7 +32,20 @@ PercentileRecord NextPcntRec(double dblTotalRecs, int j, int intPcntGroups);
 // reaches j / k of the total. The values come in the order of their records; empty
 // values give an empty result. Throws platform::numbers::DecimalError when an
 // interpolation leaves the decimal's range.
-std::vector<double> Zelmar_CalcPcntiles(std::vector<WeightedValue> values, bool fWeightField, int intPcntGroups);
+// The interpolation fractions already made decimal, by number of values and percentile: a run
+// over many groups of few sizes converts each fraction once rather than once per group.
+class PercentileFractions {
+public:
+    const platform::numbers::Decimal& at(std::size_t total, int j, int intPcntGroups, double fraction);
+
+private:
+    std::unordered_map<std::size_t, std::vector<std::optional<platform::numbers::Decimal>>> bySize_;
+    int groups_ = 0;
+};
+
+// The fractions come from `fractions` when given.
+std::vector<double> Zelmar_CalcPcntiles(std::vector<WeightedValue> values, bool fWeightField, int intPcntGroups,
+                                        PercentileFractions* fractions = nullptr);
 
 // One row of the percentile analysis's output for a data field of a group.
 struct PercentileRow {
@@ -38,6 +53,7 @@ struct PercentileRow {
     double value = 0.0;
 };
 // The rows for percentiles 0, 100 / k, ..., 100; none for a field without values.
-std::vector<PercentileRow> percentileRows(std::vector<WeightedValue> values, bool fWeightField, int intPcntGroups);
+std::vector<PercentileRow> percentileRows(std::vector<WeightedValue> values, bool fWeightField, int intPcntGroups,
+                                          PercentileFractions* fractions = nullptr);
 
 }  // namespace engine::describe

@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/db/Error.h"
 #include "platform/db/Names.h"
@@ -21,6 +22,17 @@ void Recordset::load(Statement& st, int firstField) {
         cells_.append(st.raw(), firstField);
         ++rowCount_;
     }
+}
+
+bool Recordset::sortBy(const std::vector<Collation>& collations) {
+    if (updatable() || !order_.empty())
+        throw std::logic_error("only a query record set as loaded can be sorted");
+    if (!cells_.sortBy(collations))
+        return false;
+    decodedRow_ = static_cast<std::size_t>(-1);   // stored rows now stand elsewhere
+    if (rowCount_ > 0)
+        placeAt(0);
+    return true;
 }
 
 int Recordset::fieldIndex(const std::string& name) const {

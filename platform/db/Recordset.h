@@ -46,6 +46,11 @@ public:
     const Value& operator[](const std::string& name) const;
     const Value& operator[](int index) const;
 
+    // Query record sets only: puts the rows in the order of SQLite's ORDER BY on the first
+    // collations.size() fields (see RowStore::sortBy), which costs a fraction of SQLite's
+    // sorter. False, the order untouched, when the rows cannot be ordered so.
+    bool sortBy(const std::vector<Collation>& collations);
+
     // Table record sets only: AddNew/Edit set values, Update writes them, Delete removes.
     // A text for a numeric field is converted ("0,5" and "0.5" both give 0.5, "" gives NULL);
     // text that is not a number, or longer than its field, is refused.

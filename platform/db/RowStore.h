@@ -10,6 +10,10 @@ struct sqlite3_stmt;
 
 namespace platform::db {
 
+// How SQLite's built-in collations order texts: by bytes, ASCII letters without regard to
+// case, or by bytes with trailing spaces ignored.
+enum class Collation { Binary, NoCase, RTrim };
+
 // The rows of a record set, each encoded in a few bytes per field (a type tag, then the
 // number or the text) in blocks of 64 KB. A large result then costs a fraction of the
 // memory of one Value per field; fields become Values only when they are read.
@@ -31,6 +35,13 @@ public:
     void fieldStarts(std::size_t row, std::vector<const char*>& starts) const;
     static Value value(const char* field);
 
+    // Puts the rows in the order SQLite's ORDER BY gives on their first collations.size()
+    // fields: NULL, then numbers by value, then texts by their collation; rows equal on all
+    // of them keep their order, as in SQLite's sorter. False, the rows untouched, when a
+    // field held a blob (stored as text, it could not be ordered as SQLite does) or a NOCASE
+    // text a zero byte (where SQLite's NOCASE stops comparing).
+    bool sortBy(const std::vector<Collation>& collations);
+
 private:
     char* reserve(std::size_t bytes);
 
@@ -40,6 +51,7 @@ private:
     std::size_t blockSize_ = 0;              // size of the last block
     std::vector<const char*> rows_;
     std::vector<char> scratch_;              // one row being encoded
+    bool blobs_ = false;                     // a blob was stored (as its bytes, a text)
 };
 
 }  // namespace platform::db

@@ -51,7 +51,7 @@ Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
 
-void Statement::bind(const std::vector<Value>& values) {
+void Statement::bind(const std::vector<Value>& values, Texts texts) {
     const int expected = sqlite3_bind_parameter_count(stmt_);
     if (static_cast<int>(values.size()) < expected)
         throw Error(kErrTooFewParameters, "Too few parameters. Expected " +
@@ -59,6 +59,7 @@ void Statement::bind(const std::vector<Value>& values) {
                                               ". [" + sql_ + "]");
     if (static_cast<int>(values.size()) > expected)
         throw Error(SQLITE_RANGE, "more values than parameters [" + sql_ + "]");
+    const sqlite3_destructor_type textLifetime = texts == Texts::Copied ? SQLITE_TRANSIENT : SQLITE_STATIC;
     for (int i = 0; i < expected; ++i) {
         const int rc = values[i].visit([&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
@@ -67,7 +68,7 @@ void Statement::bind(const std::vector<Value>& values) {
             else if constexpr (std::is_same_v<T, double>)
                 return sqlite3_bind_double(stmt_, i + 1, v);
             else if constexpr (std::is_same_v<T, std::string>)
-                return sqlite3_bind_text(stmt_, i + 1, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+                return sqlite3_bind_text(stmt_, i + 1, v.data(), static_cast<int>(v.size()), textLifetime);
             else
                 return sqlite3_bind_null(stmt_, i + 1);
         });

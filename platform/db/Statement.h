@@ -21,8 +21,11 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    // Whether bound texts are copied, or read in place by a caller that keeps the values
+    // alive and unchanged until reset(): a statement run for many rows saves a copy per text.
+    enum class Texts { Copied, KeptUntilReset };
     // Binds values to the '?' in order; fewer values than markers is error 3061.
-    void bind(const std::vector<Value>& values);
+    void bind(const std::vector<Value>& values, Texts texts = Texts::Copied);
     // True while a row is ready; raises on failure.
     bool step();
     // Makes the statement ready to run again, its values to be bound afresh: a statement run

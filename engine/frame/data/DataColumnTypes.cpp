@@ -26,6 +26,18 @@ std::string originCollation(sqlite3* handle, sqlite3_stmt* statement, int i) {
     return textOrEmpty(collation);
 }
 
+std::optional<platform::db::Collation> builtInCollation(const std::string& name) {
+    using platform::db::Collation;
+    using platform::db::sameName;
+    if (sameName(name, "BINARY"))
+        return Collation::Binary;
+    if (sameName(name, "NOCASE"))
+        return Collation::NoCase;
+    if (sameName(name, "RTRIM"))
+        return Collation::RTrim;
+    return std::nullopt;
+}
+
 QueryColumn describeColumn(sqlite3* handle, sqlite3_stmt* statement, int i) {
     QueryColumn column;
     column.name = textOrEmpty(sqlite3_column_name(statement, i));
@@ -34,6 +46,7 @@ QueryColumn describeColumn(sqlite3* handle, sqlite3_stmt* statement, int i) {
     const std::string collation = originCollation(handle, statement, i);
     column.binaryText = column.declared && column.declared->isText() && !collation.empty() &&
                         !platform::db::sameName(collation, "NOCASE");
+    column.ordering = builtInCollation(collation);
     return column;
 }
 

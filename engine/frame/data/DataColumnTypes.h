@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/RowStore.h"
 #include "platform/db/TableDef.h"
 
 namespace platform::db {
@@ -18,6 +19,9 @@ struct QueryColumn {
     std::string name;
     std::optional<platform::db::Field> declared;
     bool binaryText = false;
+    // The collation an ORDER BY on the column uses: known for a table column with a
+    // built-in collation, unknown for an expression.
+    std::optional<platform::db::Collation> ordering;
 };
 
 // The result columns of `sql` on `db`, in order; the query is prepared, never run.

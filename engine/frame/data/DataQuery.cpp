@@ -1,6 +1,7 @@
 #include "engine/frame/data/DataQuery.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/frame/data/DataDatabases.h"
 #include "engine/frame/Kestrova.h"
@@ -54,14 +55,51 @@ Field typeFromValues(platform::db::Recordset& records, int index) {
     return field;
 }
 
-}  // namespace
-
 // Sorting on the field after the group key keeps each group's rows in data order.
-std::string DataQueryText(const std::string& table, const FieldList& fields, std::int16_t sortCount) {
+std::size_t orderedCount(const FieldList& fields, std::int16_t sortCount) {
     const std::size_t n = fields.size();
     const std::size_t k = std::max<std::int16_t>(sortCount, 0);
-    const std::size_t ordered = std::min(k == n ? n : k + 1, n);
-    std::string sql = "SELECT " + joinedNames(fields, n, ", ") + " FROM " + quote(table);
+    return std::min(k == n ? n : k + 1, n);
+}
+
+std::string unorderedText(const std::string& table, const FieldList& fields) {
+    return "SELECT " + joinedNames(fields, fields.size(), ", ") + " FROM " + quote(table);
+}
+
+// The collations of the ordered fields, when every one is known; none otherwise.
+std::optional<std::vector<platform::db::Collation>> orderingCollations(const std::vector<QueryColumn>& columns,
+                                                                       std::size_t ordered) {
+    if (columns.size() < ordered)
+        return std::nullopt;
+    std::vector<platform::db::Collation> collations;
+    for (std::size_t i = 0; i < ordered; ++i) {
+        if (!columns[i].ordering)
+            return std::nullopt;
+        collations.push_back(*columns[i].ordering);
+    }
+    return collations;
+}
+
+// The rows in the order of DataQueryText. Sorting the loaded rows costs a fraction of SQLite's
+// sorter (which compares every pair through its record format and collation calls); the query
+// sorts instead when a field's collation is not known for sure, or a blob cannot be ordered here.
+std::string openOrderedSource(Kestrova& Plenora, const std::string& table, const FieldList& fields,
+                              std::int16_t sortCount, const std::vector<QueryColumn>& columns) {
+    const std::size_t ordered = orderedCount(fields, sortCount);
+    if (const auto collations = orderingCollations(columns, ordered); collations && ordered > 0) {
+        if (std::string error = OpenSource(Plenora, unorderedText(table, fields)); !error.empty())
+            return error;
+        if (Plenora.run().DataRecordset->sortBy(*collations))
+            return {};
+    }
+    return OpenSource(Plenora, DataQueryText(table, fields, sortCount));
+}
+
+}  // namespace
+
+std::string DataQueryText(const std::string& table, const FieldList& fields, std::int16_t sortCount) {
+    const std::size_t ordered = orderedCount(fields, sortCount);
+    std::string sql = unorderedText(table, fields);
     if (ordered > 0)
         sql += " ORDER BY " + joinedNames(fields, ordered, ",");
     return sql;
@@ -98,13 +136,22 @@ std::string Zelmar_InitDataTable(Kestrova& Plenora, const std::string& strUserTa
                                  std::vector<std::int32_t>& fieldSizes) {
     return guardedRoutine(Plenora.errorHandler(), "Zelmar_InitDataTable", std::string(), [&]() -> std::string {
         const std::string sql = DataQueryText(strUserTable, strFields, sortCount);
-        if (std::string error = OpenSource(Plenora, sql); !error.empty())
+        // A query that cannot be prepared fails below with the text OpenSource gives it.
+        std::vector<QueryColumn> columns;
+        try {
+            columns = DescribeQueryColumns(SourceDatabaseOf(Plenora), sql);
+        } catch (const platform::db::Error&) {
+        }
+        if (std::string error = openOrderedSource(Plenora, strUserTable, strFields, sortCount, columns);
+            !error.empty())
             return error;
         platform::db::Recordset& rows = *Plenora.run().DataRecordset;
         if (rows.recordCount() == 0)
             return "No records found in " + strUserTable;
-        Zelmar_InitFieldTypes(Plenora, DescribeQueryColumns(SourceDatabaseOf(Plenora), sql), rows,
-                              static_cast<std::int16_t>(strFields.size()), strFields, fieldTypes, fieldSizes);
+        if (columns.empty())
+            columns = DescribeQueryColumns(SourceDatabaseOf(Plenora), sql);
+        Zelmar_InitFieldTypes(Plenora, columns, rows, static_cast<std::int16_t>(strFields.size()), strFields,
+                              fieldTypes, fieldSizes);
         return {};
     });
 }
