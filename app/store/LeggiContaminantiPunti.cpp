@@ -1,6 +1,7 @@
 #include <array>
+#include <cstdint>
+#include <string_view>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/store/LeggiProgetto.h"
 #include "app/store/LetturaCampi.h"
 #include "platform/db/Error.h"
+#include "platform/db/Names.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 
@@ -84,52 +86,73 @@ DatiContaminantePunto leggiRiga(const Campi& campo) {
     return c;
 }
 
-void chiave(const std::string& zona, const std::string& punto, std::string& k) {
-    k.clear();
-    AggiungiChiave(k, zona);
-    AggiungiChiave(k, punto);
-}
-
 using Punti = std::vector<std::pair<int, int>>;   // (zone index, point index)
 
-// Every loaded point, by the codes that name it.
-std::unordered_map<std::string, Punti> puntiPerCodici(const ModelloProgetto& m) {
-    std::unordered_map<std::string, Punti> mappa;
-    mappa.reserve(static_cast<std::size_t>(m.MaxPuntiZona));
-    std::string k;
-    for (int z = 1; z <= m.NumeroZone; ++z)
-        for (int p = 1; p <= m.NumeroPuntiZona[z]; ++p) {
-            chiave(m.ElencoZone[z].CodiceCatastale, m.ElencoPunti[z][p].Codice, k);
-            mappa[k].emplace_back(z, p);
-        }
-    return mappa;
+std::uint64_t Impronta(std::string_view zona, std::string_view punto) {
+    return AggiungiImpronta(AggiungiImpronta(kImprontaVuota, zona), punto);
 }
+
+// Every loaded point, found by its zone and point codes as the database compares them. An
+// open-addressing table of point numbers: no code copied and nothing allocated per point, which
+// on projects of a hundred thousand points weighed more than the rows themselves.
+class IndicePunti {
+public:
+    explicit IndicePunti(const ModelloProgetto& m) : m_(m) {
+        for (int z = 1; z <= m.NumeroZone; ++z)
+            for (int p = 1; p <= m.NumeroPuntiZona[z]; ++p)
+                punti_.emplace_back(z, p);
+        std::size_t posti = 16;
+        while (posti < 2 * punti_.size())
+            posti *= 2;
+        posti_.assign(posti, 0);
+        // Points of the same codes follow one another along the probe in the model's order.
+        for (std::uint32_t i = 0; i < punti_.size(); ++i) {
+            const auto [z, p] = punti_[i];
+            std::size_t at = Impronta(m.ElencoZone[z].CodiceCatastale, m.ElencoPunti[z][p].Codice) & (posti - 1);
+            while (posti_[at] != 0)
+                at = (at + 1) & (posti - 1);
+            posti_[at] = i + 1;
+        }
+    }
+
+    // The points of these codes in the model's order; none when no point has them.
+    void trova(const std::string& zona, const std::string& punto, Punti& trovati) const {
+        trovati.clear();
+        const std::size_t maschera = posti_.size() - 1;
+        for (std::size_t at = Impronta(zona, punto) & maschera; posti_[at] != 0; at = (at + 1) & maschera) {
+            const auto [z, p] = punti_[posti_[at] - 1];
+            if (db::sameName(m_.ElencoZone[z].CodiceCatastale, zona) && db::sameName(m_.ElencoPunti[z][p].Codice, punto))
+                trovati.emplace_back(z, p);
+        }
+    }
+
+private:
+    const ModelloProgetto& m_;
+    Punti punti_;
+    std::vector<std::uint32_t> posti_;   // 1 + an index into punti_; 0 for a free place
+};
 
 // The points of each row, found by its zone and point codes; rows come point by point, so the
 // codes of the row before usually answer without a lookup.
 class Destinazioni {
 public:
-    explicit Destinazioni(const ModelloProgetto& m) : mappa_(puntiPerCodici(m)) {}
+    explicit Destinazioni(const ModelloProgetto& m) : indice_(m) {}
 
     const Punti& di(const db::Value& zona, const db::Value& punto) {
         if (trovati_ && zona == zona_ && punto == punto_)
-            return *ultimi_;
-        chiave(lettura::testo(zona), lettura::testo(punto), k_);
-        const auto trovato = mappa_.find(k_);
-        ultimi_ = trovato == mappa_.end() ? &nessuno_ : &trovato->second;
+            return punti_;
+        indice_.trova(lettura::testo(zona), lettura::testo(punto), punti_);
         zona_ = zona;
         punto_ = punto;
         trovati_ = true;
-        return *ultimi_;
+        return punti_;
     }
 
 private:
-    const std::unordered_map<std::string, Punti> mappa_;
-    const Punti nessuno_;
-    const Punti* ultimi_ = &nessuno_;
+    const IndicePunti indice_;
+    Punti punti_;
     db::Value zona_, punto_;
     bool trovati_ = false;
-    std::string k_;
 };
 
 // A point beyond the capacity stops the load leaving every point without rows.
