@@ -38,11 +38,15 @@ bool Campionato(const std::string& flag) { return platform::numbers::emptyAsZero
 
 }  // namespace
 
-MarcheStatistiche MarcheDi(const DatiContaminantePunto& r, const DatiPunto& punto) {
+CampioniPunto CampioniDi(const DatiPunto& punto) {
+    return {Campionato(punto.CampioneSuolo), Campionato(punto.CampioneFalda)};
+}
+
+MarcheStatistiche MarcheDi(const DatiContaminantePunto& r, const CampioniPunto& campioni) {
     const bool gruppo = r.SuperamentoGruppo == 1;
     MarcheStatistiche m;
-    m.Suoli = (r.SuperamentoLiv1 == 1 || gruppo) && Campionato(punto.CampioneSuolo);
-    m.Falda = (r.SuperamentoFalda == 1 || gruppo) && Campionato(punto.CampioneFalda) && r.ConcFalda > 0;
+    m.Suoli = (r.SuperamentoLiv1 == 1 || gruppo) && campioni.suolo;
+    m.Falda = (r.SuperamentoFalda == 1 || gruppo) && campioni.falda && r.ConcFalda > 0;
     m.Eluato = (r.SuperamentoEluato == 1 || gruppo) && r.ConcEluato > 0;
     m.Eluato2mm = (r.SuperamentoEluato2mm == 1 || gruppo) && r.ConcEluato2mm > 0;
     return m;

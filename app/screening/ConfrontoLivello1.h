@@ -37,4 +37,10 @@ struct MarcheStatistiche {
     int Eluato = 0;
     int Eluato2mm = 0;
 };
-MarcheStatistiche MarcheDi(const DatiContaminantePunto& riga, const DatiPunto& punto);
+// Whether a point's soil and groundwater were sampled ("1"), read once for all its rows.
+struct CampioniPunto {
+    bool suolo = false;
+    bool falda = false;
+};
+CampioniPunto CampioniDi(const DatiPunto& punto);
+MarcheStatistiche MarcheDi(const DatiContaminantePunto& riga, const CampioniPunto& campioni);

@@ -45,19 +45,15 @@ std::vector<db::Value> Predefinite(db::Database& d) {
 
 }  // namespace
 
-void CreaParametriContaminanti(db::Database& d) {
-    auto superati = d.query(
-        "SELECT CodiceCatastaleZona, IDContaminante FROM ContaminantiSelezionati WHERE SuperamentoLiv1 = 1 OR "
-        "SuperamentoFalda = 1 OR SuperamentoEluato = 1 OR SuperamentoEluato2mm = 1 OR SuperamentoGruppo = 1 "
-        "ORDER BY rowid");
-    if (superati.eof())
+void CreaParametriContaminanti(db::Database& d, const std::vector<RigaSuperata>& superate) {
+    if (superate.empty())
         return;
     std::set<ZonaContaminante> esistenti = Esistenti(d);
     const std::vector<db::Value> predefinite = Predefinite(d);
-    for (; !superati.eof(); superati.moveNext()) {
-        if (!esistenti.insert(Chiave(superati[0], superati[1])).second)
+    for (const RigaSuperata& superata : superate) {
+        if (!esistenti.insert(Chiave(superata.zona, superata.id)).second)
             continue;
-        Colonne riga = {{"IDContaminante", superati[1]}, {"CodiceCatastaleZona", superati[0]}};
+        Colonne riga = {{"IDContaminante", superata.id}, {"CodiceCatastaleZona", superata.zona}};
         for (std::size_t i = 0; i < kDimensioni.size(); ++i)
             riga.emplace_back(kDimensioni[i], predefinite[i]);
         InserisciRiga(d, "ParametriContaminanti", riga);

@@ -1,9 +1,6 @@
 #include "app/screening/RigheSalvate.h"
 
-#include <algorithm>
-
 #include "app/store/ChiaveCodice.h"
-#include "platform/db/Names.h"
 
 namespace db = platform::db;
 
@@ -19,19 +16,11 @@ std::string Elenco(const std::vector<std::string>& nomi) {
 }  // namespace
 
 RigheSalvate::RigheSalvate(db::Database& d, std::string tabella, const std::string& colonnaCodice,
-                           const std::string& colonnaNumero, std::vector<std::string> campi,
-                           const std::vector<std::string>& altre)
+                           const std::string& colonnaNumero, std::vector<std::string> campi)
     : db_(d), tabella_(std::move(tabella)), campi_(std::move(campi)) {
     const std::string numero = colonnaNumero.empty() ? "0" : db::quote(colonnaNumero);
-    std::vector<std::string> lette = campi_;
-    lette.insert(lette.end(), {"CodiceCatastaleZona", colonnaCodice, colonnaNumero});
-    std::vector<std::string> ulteriori;
-    for (const std::string& colonna : altre)
-        if (std::none_of(lette.begin(), lette.end(), [&](const std::string& l) { return db::sameName(l, colonna); }))
-            ulteriori.push_back(colonna);
     righe_ = db_.query("SELECT rowid, " + Elenco(campi_) + ", CodiceCatastaleZona, " + db::quote(colonnaCodice) +
-                       ", " + numero + (ulteriori.empty() ? "" : ", " + Elenco(ulteriori)) + " FROM " +
-                       db::quote(tabella_) + " ORDER BY rowid");
+                       ", " + numero + " FROM " + db::quote(tabella_) + " ORDER BY rowid");
 }
 
 void RigheSalvate::trovaPosizioni() {

@@ -16,32 +16,26 @@
 // lookup would find. Writes go within the caller's transaction.
 class RigheSalvate {
 public:
-    // `colonnaNumero` empty: rows are found by zone and code alone (number 0). `altre`: further
-    // columns read along for the caller (righe()), those already read left out.
+    // `colonnaNumero` empty: rows are found by zone and code alone (number 0).
     RigheSalvate(platform::db::Database& d, std::string tabella, const std::string& colonnaCodice,
-                 const std::string& colonnaNumero, std::vector<std::string> campi,
-                 const std::vector<std::string>& altre = {});
+                 const std::string& colonnaNumero, std::vector<std::string> campi);
 
     // Writes `valori` into the fields of the row, unless it holds them already (as read); false
     // when no row has the key.
     bool scrivi(const std::string& zona, const std::string& codice, std::int64_t numero,
                 const std::vector<platform::db::Value>& valori);
-    // The same for the row a bookmark of righe() names, for a caller that knows it already.
-    void scrivi(platform::db::Recordset::Bookmark riga, const std::vector<platform::db::Value>& valori);
-
-    // The rows as read, every column by its name; the caller may move through them.
-    platform::db::Recordset& righe() { return righe_; }
 
     static std::string chiave(const std::string& zona, const std::string& codice, std::int64_t numero);
 
 private:
     void trovaPosizioni();
+    void scrivi(platform::db::Recordset::Bookmark riga, const std::vector<platform::db::Value>& valori);
     bool invariata(const std::vector<platform::db::Value>& valori) const;
 
     platform::db::Database& db_;
     std::string tabella_;
     std::vector<std::string> campi_;
-    platform::db::Recordset righe_;   // rowid, the fields, zone, code, number, the other columns
+    platform::db::Recordset righe_;   // rowid, the fields, zone, code, number
     // Built at the first lookup by key: a caller that writes by bookmark needs none.
     std::unordered_map<std::string, platform::db::Recordset::Bookmark> posizioni_;
     bool posizioniTrovate_ = false;

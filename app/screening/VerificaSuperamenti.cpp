@@ -1,6 +1,12 @@
 #include "app/screening/VerificaSuperamenti.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <tuple>
+#include <type_traits>
+#include <cstdint>
+#include <memory>
 #include <exception>
 #include <set>
 #include <unordered_map>
@@ -14,6 +20,7 @@
 #include "app/store/LeggiProgetto.h"
 #include "app/store/TuttoONiente.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 namespace {
 
@@ -26,66 +33,213 @@ const std::vector<std::string> kCampiRiga = {
     "ValoreSuperamentoFalda", "ValoreLimiteFalda", "SuperamentoEluato", "ValoreSuperamentoEluato",
     "ValoreLimiteEluato", "SuperamentoEluato2mm", "ValoreSuperamentoEluato2mm", "ValoreLimiteEluato2mm",
     "SuperamentoGruppo"};
+// The statistics marks, the result fields the model does not keep; read after the model's columns.
+const std::vector<std::string> kMarche = {"EseguiStatisticheSuoli", "EseguiStatisticheFalda",
+                                          "EseguiStatisticheEluato", "EseguiStatisticheEluato2mm"};
 const std::vector<std::string> kCampiPunto = {"SuperamentoLiv1", "SuperamentoFalda", "SuperamentoEluato",
                                               "SuperamentoEluato2mm"};
 
-std::vector<db::Value> ValoriRiga(const DatiContaminantePunto& r, const MarcheStatistiche& s) {
-    return {r.SuperamentoLiv1,      r.ValoreSuperamentoLiv1, r.ValoreLimite,          r.TipoLimite,
-            r.SuperamentoFalda,     s.Suoli,                 s.Falda,                 s.Eluato,
-            s.Eluato2mm,            r.ValoreSuperamentoFalda, r.ValoreLimiteFalda,    r.SuperamentoEluato,
-            r.ValoreSuperamentoEluato, r.ValoreLimiteEluato, r.SuperamentoEluato2mm, r.ValoreSuperamentoEluato2mm,
-            r.ValoreLimiteEluato2mm, r.SuperamentoGruppo};
+// The kind of value each result field is written as: a stored value of another kind is never
+// the one the check would write, whatever it reads as.
+enum class Tipo { Intero, Reale, Testo };
+Tipo TipoDi(const std::string& campo) {
+    if (campo == "TipoLimite")
+        return Tipo::Testo;
+    return campo.rfind("Superamento", 0) == 0 || campo.rfind("Esegui", 0) == 0 ? Tipo::Intero : Tipo::Reale;
 }
 
-using SommePerChiave = std::unordered_map<std::string, SommaGruppo>;
+bool DelTipo(const db::Value& v, Tipo t) {
+    switch (t) {
+    case Tipo::Intero: return v.isInteger();
+    case Tipo::Reale: return v.isReal();
+    case Tipo::Testo: return v.isText();
+    }
+    return false;
+}
 
-// Every group sum of the project, each found by zone, point and group number.
-SommePerChiave LeggiSomme(db::Database& d) {
+// What the check needs of a stored row beyond the model's copy of it: where it is, its
+// statistics marks (-1 for any stored value but 0 or 1), whether every result field holds the
+// kind of value written there, and what decides whether its zone and contaminant get source sizes.
+struct RigaLetta {
+    std::int64_t rowid = 0;
+    std::int64_t id = 0;          // the contaminant ID as stored, when an integer; else its place in altriId_
+    std::uint32_t zona = 0;       // its zone code as stored: a place in zoneLette_
+    std::array<std::int8_t, 4> marche{};
+    bool tipiScritti = false;
+    bool idIntero = false;
+    bool superataLetta = false;     // a flag of 1 as stored
+    bool superataScritta = false;   // a flag of 1 as last written
+};
+
+// A flag "= 1" as the database compares it: a number equal to 1, never a text.
+bool Uno(const db::Value& v) { return (v.isInteger() && v.toInt() == 1) || (v.isReal() && v.toDouble() == 1.0); }
+
+// A stored value and its kind, as a key: values of different kinds stay apart.
+std::string ChiaveValore(const db::Value& v) {
+    return v.visit([](const auto& x) -> std::string {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::int64_t>) {
+            return "i" + std::to_string(x);
+        } else if constexpr (std::is_same_v<T, double>) {
+            std::string k(1 + sizeof x, 'r');
+            std::memcpy(k.data() + 1, &x, sizeof x);
+            return k;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return "t" + x;
+        } else {
+            return "n";
+        }
+    });
+}
+
+using SommePunto = std::vector<std::pair<std::int64_t, SommaGruppo>>;   // by group number, first row first
+using SommePerPunto = std::unordered_map<std::string, SommePunto>;
+
+// Every group sum of the project, by zone and point; among rows of one group at one point the
+// first counts.
+SommePerPunto LeggiSomme(db::Database& d) {
     auto rs = d.query("SELECT CodiceCatastaleZona, CodicePunto, Numero, ConcSuolo, ConcFalda, LimiteSuoloA, "
                       "LimiteSuoloB, LimiteFalda FROM RagSup ORDER BY rowid");
-    SommePerChiave somme;
-    for (; !rs.eof(); rs.moveNext())
-        somme.try_emplace(RigheSalvate::chiave(rs[0].toText(), rs[1].toText(), rs[2].toInt()),
-                          SommaGruppo{rs[3].toDouble(), rs[4].toDouble(), rs[5].toDouble(), rs[6].toDouble(),
-                                      rs[7].toDouble()});
+    SommePerPunto somme;
+    for (; !rs.eof(); rs.moveNext()) {
+        SommePunto& punto = somme[RigheSalvate::chiave(rs[0].toText(), rs[1].toText(), 0)];
+        const std::int64_t numero = rs[2].toInt();
+        if (std::none_of(punto.begin(), punto.end(), [&](const auto& s) { return s.first == numero; }))
+            punto.emplace_back(numero, SommaGruppo{rs[3].toDouble(), rs[4].toDouble(), rs[5].toDouble(),
+                                                   rs[6].toDouble(), rs[7].toDouble()});
+    }
     return somme;
+}
+
+// The catalogue index of each contaminant ID: the first entry of that ID, as a search in order finds.
+std::unordered_map<int, int> IndiciCatalogo(const ModelloProgetto& m) {
+    std::unordered_map<int, int> indici;
+    for (int i = 1; i <= m.NumeroContaminanti; ++i)
+        indici.try_emplace(m.CatalogoContaminanti[i].ID, i);
+    return indici;
 }
 
 // The four flags of a point: soil, groundwater, leaching test, leaching test above 2 mm.
 using FlagPunto = std::array<int, 4>;
 
-// The point contaminants are read once: the rows that fill the model are those compared
-// and rewritten, each through the bookmark the model's row came from.
+// The point contaminants are read once, by one statement: the rows that fill the model are
+// those compared and rewritten, each by the rowid it was read with, and only when the check
+// changes what it holds.
 class Verifica {
 public:
     Verifica(ProgramState& stato, ModelloProgetto& m, Notifier& notifier)
-        : m_(m), notifier_(notifier),
-          righe_(stato.DatabaseProgetto, "ContaminantiSelezionati", "CodicePunto", "IDContaminante", kCampiRiga,
-                 ColonneContaminantiPunti()),
+        : m_(m), notifier_(notifier), db_(stato.DatabaseProgetto),
           punti_(stato.DatabaseProgetto, "Punti", "Codice", "", kCampiPunto),
-          somme_(LeggiSomme(stato.DatabaseProgetto)) {
-        RiempiContaminantiPunti(m_, righe_.righe(), &segnalibri_);
+          somme_(LeggiSomme(stato.DatabaseProgetto)), catalogo_(IndiciCatalogo(m)) {
+        std::vector<std::string> altre = kMarche;
+        altre.push_back("rowid");
+        const std::vector<std::string>& colonne = ColonneContaminantiPunti();
+        const auto posizione = [&](const std::string& nome) {
+            const auto trovata = std::find(colonne.begin(), colonne.end(), nome);
+            if (trovata != colonne.end())
+                return static_cast<int>(trovata - colonne.begin());
+            return static_cast<int>(colonne.size() + (std::find(altre.begin(), altre.end(), nome) - altre.begin()));
+        };
+        std::vector<std::pair<int, Tipo>> tipi;   // position among the values read, kind written
+        for (const std::string& campo : kCampiRiga)
+            tipi.emplace_back(posizione(campo), TipoDi(campo));
+        std::vector<int> flag;
+        for (const char* campo :
+             {"SuperamentoLiv1", "SuperamentoFalda", "SuperamentoEluato", "SuperamentoEluato2mm", "SuperamentoGruppo"})
+            flag.push_back(posizione(campo));
+        const int rowid = posizione("rowid"), zona = posizione("CodiceCatastaleZona"), id = posizione("IDContaminante");
+        const int marche = posizione(kMarche[0]);
+        std::size_t righeModello = 0;   // as many as the last load, most likely
+        for (const auto& zona : m_.NumeroContaminantiPunto)
+            for (int n : zona)
+                righeModello += static_cast<std::size_t>(n);
+        lette_.reserve(righeModello);
+        RiempiContaminantiPunti(m_, db_, altre, &segnalibri_, [&](const std::vector<db::Value>& v, std::size_t) {
+            RigaLetta r;
+            r.rowid = v[rowid].toInt();
+            for (std::size_t i = 0; i < kMarche.size(); ++i) {
+                const db::Value& marca = v[marche + static_cast<int>(i)];
+                r.marche[i] = marca.isInteger() && (marca.toInt() == 0 || marca.toInt() == 1)
+                                  ? static_cast<std::int8_t>(marca.toInt())
+                                  : std::int8_t{-1};
+            }
+            r.tipiScritti = std::all_of(tipi.begin(), tipi.end(),
+                                        [&](const auto& t) { return DelTipo(v[t.first], t.second); });
+            r.superataLetta = std::any_of(flag.begin(), flag.end(), [&](int f) { return Uno(v[f]); });
+            r.zona = zonaLetta(v[zona]);
+            r.idIntero = v[id].isInteger();
+            if (r.idIntero) {
+                r.id = v[id].toInt();
+            } else {
+                r.id = static_cast<std::int64_t>(altriId_.size());
+                altriId_.push_back(v[id]);
+            }
+            lette_.push_back(r);
+        });
+        scritte_.assign(lette_.size(), false);
     }
 
     void zona(int z);
     const std::vector<std::string>& fuoriCatalogo() const { return fuoriCatalogo_; }
+    std::vector<RigaSuperata> superate() const;
 
 private:
+    std::uint32_t zonaLetta(const db::Value& zona);
     void punto(int z, int p);
     bool riga(int z, int p, DatiContaminantePunto& r, FlagPunto& flag);
-    bool gruppi(const std::string& punto, const DatiContaminante& voce, FlagPunto& flag) const;
+    bool gruppi(const DatiContaminante& voce, FlagPunto& flag) const;
+    void scrivi(std::size_t indice, const DatiContaminantePunto& prima, const DatiContaminantePunto& r,
+                const MarcheStatistiche& s);
     void segnalaFuoriCatalogo(int z, int p, int id);
 
     ModelloProgetto& m_;
     Notifier& notifier_;
-    RigheSalvate righe_, punti_;
+    db::Database& db_;
+    RigheSalvate punti_;
     SegnalibriRighe segnalibri_;
-    const SommePerChiave somme_;
+    std::vector<RigaLetta> lette_;
+    std::vector<db::Value> zoneLette_;                         // each zone code as stored, once
+    std::unordered_map<std::string, std::uint32_t> postiZone_;   // their places, by ChiaveValore
+    std::uint32_t ultimaZona_ = 0;
+    std::vector<db::Value> altriId_;                           // contaminant IDs stored as other than integers
+    std::vector<bool> scritte_;   // by row read: written already, so no longer holding what was read
+    const SommePerPunto somme_;
+    const std::unordered_map<int, int> catalogo_;
     std::string zona_;
     std::string tipoLimite_;
+    const SommePunto* sommePunto_ = nullptr;
+    std::vector<DatiContaminantePunto> comeLette_;   // the point's rows as read, before the check
+    std::unordered_map<int, std::size_t> primaRiga_;  // by contaminant ID: its first row at the point
+    std::unique_ptr<db::Statement> aggiornamento_;   // UPDATE of the result fields by rowid
+    std::vector<db::Value> valori_;                  // the result fields, then the rowid
     std::vector<std::string> fuoriCatalogo_;
     std::set<std::string> giaSegnalati_;
 };
+
+// Rows come zone by zone: the zone of the row before usually answers at once.
+std::uint32_t Verifica::zonaLetta(const db::Value& zona) {
+    if (!zoneLette_.empty() && zoneLette_[ultimaZona_] == zona)
+        return ultimaZona_;
+    const auto [posto, nuovo] = postiZone_.try_emplace(ChiaveValore(zona), static_cast<std::uint32_t>(zoneLette_.size()));
+    if (nuovo)
+        zoneLette_.push_back(zona);
+    ultimaZona_ = posto->second;
+    return ultimaZona_;
+}
+
+// The zone and contaminant of every row with a flag of 1 once the check has written, in the
+// order added; a zone and contaminant stored with the same values as an earlier one's is left out.
+std::vector<RigaSuperata> Verifica::superate() const {
+    std::vector<RigaSuperata> superate;
+    std::set<std::tuple<std::uint32_t, std::int64_t, bool>> viste;
+    for (std::size_t i = 0; i < lette_.size(); ++i) {
+        const RigaLetta& r = lette_[i];
+        if (!(scritte_[i] ? r.superataScritta : r.superataLetta) || !viste.emplace(r.zona, r.id, r.idIntero).second)
+            continue;
+        superate.push_back({zoneLette_[r.zona], r.idIntero ? db::Value(r.id) : altriId_[static_cast<std::size_t>(r.id)]});
+    }
+    return superate;
+}
 
 void Verifica::zona(int z) {
     zona_ = TrovaCodiceZona(m_, z);
@@ -98,14 +252,19 @@ void Verifica::zona(int z) {
 // zone, point and contaminant finds.
 void Verifica::punto(int z, int p) {
     DatiPunto& punto = m_.ElencoPunti[z][p];
+    const auto somme = somme_.find(RigheSalvate::chiave(zona_, punto.Codice, 0));
+    sommePunto_ = somme == somme_.end() ? nullptr : &somme->second;
+    const CampioniPunto campioni = CampioniDi(punto);
     FlagPunto flag{};
-    std::unordered_map<int, db::Recordset::Bookmark> primaRiga;
+    primaRiga_.clear();
+    auto& righe = m_.ContaminantiPunto[z][p];
+    comeLette_.assign(righe.begin() + 1, righe.begin() + 1 + m_.NumeroContaminantiPunto[z][p]);
     for (int i = 1; i <= m_.NumeroContaminantiPunto[z][p]; ++i) {
-        DatiContaminantePunto& r = m_.ContaminantiPunto[z][p][i];
-        const auto prima = primaRiga.try_emplace(r.IDContaminante, segnalibri_[z][p][i - 1]).first->second;
+        DatiContaminantePunto& r = righe[i];
+        const std::size_t prima = primaRiga_.try_emplace(r.IDContaminante, i - 1).first->second;
         if (!riga(z, p, r, flag))
             continue;
-        righe_.scrivi(prima, ValoriRiga(r, MarcheDi(r, punto)));
+        scrivi(segnalibri_[z][p][prima], comeLette_[prima], r, MarcheDi(r, campioni));
     }
     punto.SuperamentoLiv1 = flag[0];
     punto.SuperamentoFalda = flag[1];
@@ -118,14 +277,14 @@ void Verifica::punto(int z, int p) {
 // Compares one row in memory and adds its outcome to the point's flags; false, with the row
 // left as it was, when its contaminant is not in the catalogue: a limit of 0 would be no limit.
 bool Verifica::riga(int z, int p, DatiContaminantePunto& r, FlagPunto& flag) {
-    const int indice = TrovaIndiceContaminante(m_, r.IDContaminante);
-    if (indice == 0) {
+    const auto indice = catalogo_.find(r.IDContaminante);
+    if (indice == catalogo_.end()) {
         segnalaFuoriCatalogo(z, p, r.IDContaminante);
         return false;
     }
-    const DatiContaminante& voce = m_.CatalogoContaminanti[indice];
+    const DatiContaminante& voce = m_.CatalogoContaminanti[indice->second];
     ConfrontaConLimiti(r, voce, tipoLimite_);
-    r.SuperamentoGruppo = gruppi(m_.ElencoPunti[z][p].Codice, voce, flag) ? 1 : 0;
+    r.SuperamentoGruppo = gruppi(voce, flag) ? 1 : 0;
     flag[0] |= r.SuperamentoLiv1;
     flag[1] |= r.SuperamentoFalda;
     flag[2] |= r.SuperamentoEluato;
@@ -135,13 +294,16 @@ bool Verifica::riga(int z, int p, DatiContaminantePunto& r, FlagPunto& flag) {
 
 // Whether a sum of one of the contaminant's groups exceeds at the point; a group without its
 // RagSup row there contributes nothing.
-bool Verifica::gruppi(const std::string& punto, const DatiContaminante& voce, FlagPunto& flag) const {
+bool Verifica::gruppi(const DatiContaminante& voce, FlagPunto& flag) const {
     bool supera = false;
+    if (!sommePunto_)
+        return false;
     for (int numero : {voce.NumeroGruppo1, voce.NumeroGruppo2, voce.NumeroGruppo3}) {
         if (numero <= 0)
             continue;
-        const auto somma = somme_.find(RigheSalvate::chiave(zona_, punto, numero));
-        if (somma == somme_.end())
+        const auto somma = std::find_if(sommePunto_->begin(), sommePunto_->end(),
+                                        [&](const auto& s) { return s.first == numero; });
+        if (somma == sommePunto_->end())
             continue;
         const SuperamentoSomma s = ConfrontaSomma(somma->second, tipoLimite_);
         flag[0] |= s.suolo;
@@ -149,6 +311,62 @@ bool Verifica::gruppi(const std::string& punto, const DatiContaminante& voce, Fl
         supera = supera || s.suolo || s.falda;
     }
     return supera;
+}
+
+// Writes the results of `r` into the stored row read at `indice`, unless it holds them already:
+// `prima` is the model's copy of that row as read. A row written once is written again.
+void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, const DatiContaminantePunto& r,
+                      const MarcheStatistiche& s) {
+    RigaLetta& letta = lette_[indice];
+    const bool invariata =
+        !scritte_[indice] && letta.tipiScritti && prima.SuperamentoLiv1 == r.SuperamentoLiv1 &&
+        prima.ValoreSuperamentoLiv1 == r.ValoreSuperamentoLiv1 && prima.ValoreLimite == r.ValoreLimite &&
+        prima.TipoLimite == r.TipoLimite && prima.SuperamentoFalda == r.SuperamentoFalda &&
+        letta.marche[0] == s.Suoli && letta.marche[1] == s.Falda && letta.marche[2] == s.Eluato &&
+        letta.marche[3] == s.Eluato2mm &&
+        prima.ValoreSuperamentoFalda == r.ValoreSuperamentoFalda && prima.ValoreLimiteFalda == r.ValoreLimiteFalda &&
+        prima.SuperamentoEluato == r.SuperamentoEluato &&
+        prima.ValoreSuperamentoEluato == r.ValoreSuperamentoEluato &&
+        prima.ValoreLimiteEluato == r.ValoreLimiteEluato && prima.SuperamentoEluato2mm == r.SuperamentoEluato2mm &&
+        prima.ValoreSuperamentoEluato2mm == r.ValoreSuperamentoEluato2mm &&
+        prima.ValoreLimiteEluato2mm == r.ValoreLimiteEluato2mm && prima.SuperamentoGruppo == r.SuperamentoGruppo;
+    if (invariata)
+        return;
+    scritte_[indice] = true;
+    letta.superataScritta = r.SuperamentoLiv1 == 1 || r.SuperamentoFalda == 1 || r.SuperamentoEluato == 1 ||
+                            r.SuperamentoEluato2mm == 1 || r.SuperamentoGruppo == 1;
+    if (!aggiornamento_) {
+        std::string assegnazioni;
+        for (const std::string& c : kCampiRiga)
+            assegnazioni += (assegnazioni.empty() ? "" : ", ") + db::quote(c) + " = ?";
+        aggiornamento_ = std::make_unique<db::Statement>(
+            db_.handle(), "UPDATE ContaminantiSelezionati SET " + assegnazioni + " WHERE rowid = ?");
+        valori_.resize(kCampiRiga.size() + 1);
+    }
+    valori_[0] = r.SuperamentoLiv1;
+    valori_[1] = r.ValoreSuperamentoLiv1;
+    valori_[2] = r.ValoreLimite;
+    valori_[3] = r.TipoLimite;
+    valori_[4] = r.SuperamentoFalda;
+    valori_[5] = s.Suoli;
+    valori_[6] = s.Falda;
+    valori_[7] = s.Eluato;
+    valori_[8] = s.Eluato2mm;
+    valori_[9] = r.ValoreSuperamentoFalda;
+    valori_[10] = r.ValoreLimiteFalda;
+    valori_[11] = r.SuperamentoEluato;
+    valori_[12] = r.ValoreSuperamentoEluato;
+    valori_[13] = r.ValoreLimiteEluato;
+    valori_[14] = r.SuperamentoEluato2mm;
+    valori_[15] = r.ValoreSuperamentoEluato2mm;
+    valori_[16] = r.ValoreLimiteEluato2mm;
+    valori_[17] = r.SuperamentoGruppo;
+    valori_[18] = letta.rowid;
+    aggiornamento_->reset();
+    aggiornamento_->bind(valori_);
+    while (aggiornamento_->step()) {
+    }
+    aggiornamento_->reset();
 }
 
 void Verifica::segnalaFuoriCatalogo(int z, int p, int id) {
@@ -173,7 +391,7 @@ void VerificaSuperamenti(ProgramState& stato, ModelloProgetto& m, Notifier& noti
         Verifica verifica(stato, m, notifier);
         for (int z = 1; z <= m.NumeroZone; ++z)
             verifica.zona(z);
-        CreaParametriContaminanti(stato.DatabaseProgetto);
+        CreaParametriContaminanti(stato.DatabaseProgetto, verifica.superate());
         transazione.commit();
         if (!verifica.fuoriCatalogo().empty())
             AvvisaFuoriCatalogo(notifier, stato.italiano(), verifica.fuoriCatalogo());

@@ -18,3 +18,11 @@ void AggiungiChiave(std::string& chiave, std::string_view codice) {
     for (char c : codice)
         chiave.push_back(minuscola(c));
 }
+
+std::uint64_t AggiungiImpronta(std::uint64_t impronta, std::string_view codice) {
+    constexpr std::uint64_t kPrimo = 1099511628211ull;   // FNV-1a
+    impronta = (impronta ^ codice.size()) * kPrimo;
+    for (char c : codice)
+        impronta = (impronta ^ static_cast<unsigned char>(minuscola(c))) * kPrimo;
+    return impronta;
+}

@@ -1,6 +1,7 @@
 #include <array>
+#include <cstdint>
+#include <string_view>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "app/store/LeggiProgetto.h"
 #include "app/store/LetturaCampi.h"
 #include "platform/db/Error.h"
+#include "platform/db/Names.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 namespace {
 
@@ -31,10 +34,12 @@ enum Campo : int {
     kSupEluato2mm, kValSupEluato2mm, kValLimEluato2mm, kSupGruppo, kCodicePunto, kCodiceZona, kNumeroCampi
 };
 
-std::string selezione() {
+std::string selezione(const std::vector<std::string>& altre = {}) {
     std::string colonne;
     for (const std::string& c : kColonne)
         colonne += (colonne.empty() ? "" : ", ") + db::quote(c);
+    for (const std::string& c : altre)
+        colonne += ", " + db::quote(c);
     return "SELECT " + colonne + " FROM ContaminantiSelezionati";
 }
 
@@ -54,129 +59,180 @@ private:
     std::array<int, kNumeroCampi> posizioni_{};
 };
 
-DatiContaminantePunto leggiRiga(const db::Recordset& rs, const Posizioni& at) {
+// `campo(c)` gives the stored value of column c of kColonne.
+template <typename Campi>
+DatiContaminantePunto leggiRiga(const Campi& campo) {
     DatiContaminantePunto c;
-    c.IDContaminante = lettura::intero16(rs[at[kID]]);
-    c.ConcSuoloSS = lettura::numero(rs[at[kSuoloSS]]);
-    c.ConcSuoloTQ = lettura::numero(rs[at[kSuoloTQ]]);
-    c.ConcFalda = lettura::numero(rs[at[kFalda]]);
-    c.ConcEluato = lettura::numero(rs[at[kEluato]]);
-    c.ConcEluato2mm = lettura::numero(rs[at[kEluato2mm]]);
-    c.SuperamentoLiv1 = lettura::intero16(rs[at[kSupLiv1]]);
-    c.ValoreSuperamentoLiv1 = lettura::numero(rs[at[kValSupLiv1]]);
-    c.ValoreLimite = lettura::numero(rs[at[kValLimite]]);
-    c.TipoLimite = lettura::testo(rs[at[kTipoLimite]]);
-    c.SuperamentoFalda = lettura::intero16(rs[at[kSupFalda]]);
-    c.ValoreSuperamentoFalda = lettura::numero(rs[at[kValSupFalda]]);
-    c.ValoreLimiteFalda = lettura::numero(rs[at[kValLimFalda]]);
-    c.SuperamentoEluato = lettura::intero16(rs[at[kSupEluato]]);
-    c.ValoreSuperamentoEluato = lettura::numero(rs[at[kValSupEluato]]);
-    c.ValoreLimiteEluato = lettura::numero(rs[at[kValLimEluato]]);
-    c.SuperamentoEluato2mm = lettura::intero16(rs[at[kSupEluato2mm]]);
-    c.ValoreSuperamentoEluato2mm = lettura::numero(rs[at[kValSupEluato2mm]]);
-    c.ValoreLimiteEluato2mm = lettura::numero(rs[at[kValLimEluato2mm]]);
-    c.SuperamentoGruppo = lettura::intero16(rs[at[kSupGruppo]]);
+    c.IDContaminante = lettura::intero16(campo(kID));
+    c.ConcSuoloSS = lettura::numero(campo(kSuoloSS));
+    c.ConcSuoloTQ = lettura::numero(campo(kSuoloTQ));
+    c.ConcFalda = lettura::numero(campo(kFalda));
+    c.ConcEluato = lettura::numero(campo(kEluato));
+    c.ConcEluato2mm = lettura::numero(campo(kEluato2mm));
+    c.SuperamentoLiv1 = lettura::intero16(campo(kSupLiv1));
+    c.ValoreSuperamentoLiv1 = lettura::numero(campo(kValSupLiv1));
+    c.ValoreLimite = lettura::numero(campo(kValLimite));
+    c.TipoLimite = lettura::testo(campo(kTipoLimite));
+    c.SuperamentoFalda = lettura::intero16(campo(kSupFalda));
+    c.ValoreSuperamentoFalda = lettura::numero(campo(kValSupFalda));
+    c.ValoreLimiteFalda = lettura::numero(campo(kValLimFalda));
+    c.SuperamentoEluato = lettura::intero16(campo(kSupEluato));
+    c.ValoreSuperamentoEluato = lettura::numero(campo(kValSupEluato));
+    c.ValoreLimiteEluato = lettura::numero(campo(kValLimEluato));
+    c.SuperamentoEluato2mm = lettura::intero16(campo(kSupEluato2mm));
+    c.ValoreSuperamentoEluato2mm = lettura::numero(campo(kValSupEluato2mm));
+    c.ValoreLimiteEluato2mm = lettura::numero(campo(kValLimEluato2mm));
+    c.SuperamentoGruppo = lettura::intero16(campo(kSupGruppo));
     return c;
 }
 
-void chiave(const std::string& zona, const std::string& punto, std::string& k) {
-    k.clear();
-    AggiungiChiave(k, zona);
-    AggiungiChiave(k, punto);
-}
-
 using Punti = std::vector<std::pair<int, int>>;   // (zone index, point index)
-const Punti kNessunPunto;   // so that a row of no point copies no list
 
-// Every loaded point, by the codes that name it.
-std::unordered_map<std::string, Punti> puntiPerCodici(const ModelloProgetto& m) {
-    std::unordered_map<std::string, Punti> mappa;
-    std::string k;
-    for (int z = 1; z <= m.NumeroZone; ++z)
-        for (int p = 1; p <= m.NumeroPuntiZona[z]; ++p) {
-            chiave(m.ElencoZone[z].CodiceCatastale, m.ElencoPunti[z][p].Codice, k);
-            mappa[k].emplace_back(z, p);
-        }
-    return mappa;
+std::uint64_t Impronta(std::string_view zona, std::string_view punto) {
+    return AggiungiImpronta(AggiungiImpronta(kImprontaVuota, zona), punto);
 }
 
-// Per row, the points it belongs to; none for a zone or point the model does not hold.
-std::vector<const Punti*> destinazioni(db::Recordset& rs, const Posizioni& at,
-                                      const std::unordered_map<std::string, Punti>& mappa) {
-    std::vector<const Punti*> dove;
-    dove.reserve(rs.recordCount());
-    if (rs.recordCount() == 0)
-        return dove;
-    std::string k;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        chiave(lettura::testo(rs[at[kCodiceZona]]), lettura::testo(rs[at[kCodicePunto]]), k);
-        const auto trovato = mappa.find(k);
-        dove.push_back(trovato == mappa.end() ? nullptr : &trovato->second);
+// Every loaded point, found by its zone and point codes as the database compares them. An
+// open-addressing table of point numbers: no code copied and nothing allocated per point, which
+// on projects of a hundred thousand points weighed more than the rows themselves.
+class IndicePunti {
+public:
+    explicit IndicePunti(const ModelloProgetto& m) : m_(m) {
+        for (int z = 1; z <= m.NumeroZone; ++z)
+            for (int p = 1; p <= m.NumeroPuntiZona[z]; ++p)
+                punti_.emplace_back(z, p);
+        std::size_t posti = 16;
+        while (posti < 2 * punti_.size())
+            posti *= 2;
+        posti_.assign(posti, 0);
+        // Points of the same codes follow one another along the probe in the model's order.
+        for (std::uint32_t i = 0; i < punti_.size(); ++i) {
+            const auto [z, p] = punti_[i];
+            std::size_t at = Impronta(m.ElencoZone[z].CodiceCatastale, m.ElencoPunti[z][p].Codice) & (posti - 1);
+            while (posti_[at] != 0)
+                at = (at + 1) & (posti - 1);
+            posti_[at] = i + 1;
+        }
     }
-    return dove;
-}
 
-// Counts the rows of each point first: a point beyond the capacity stops the load before
-// anything is filled, leaving every point without rows. Then each point gets its slot 0 and
-// room for its rows in one allocation.
-void faiPosto(ModelloProgetto& m, const std::vector<const Punti*>& dove) {
-    std::vector<std::vector<int>> conteggi = m.NumeroContaminantiPunto;
-    for (const Punti* punti : dove)
-        for (const auto& [z, p] : punti ? *punti : kNessunPunto)
-            if (++conteggi[z][p] > kMaxContaminantiPerPunto)
-                throw CapacitaSuperata("più di 1000 contaminanti nel punto " + m.ElencoPunti[z][p].Codice,
-                                       "more than 1000 contaminants at point " + m.ElencoPunti[z][p].Codice);
-    for (std::size_t z = 0; z < conteggi.size(); ++z)
-        for (std::size_t p = 0; p < conteggi[z].size(); ++p) {
-            auto& righe = m.ContaminantiPunto[z][p];
-            righe.reserve(conteggi[z][p] + 1);
-            righe.emplace_back();
+    // The points of these codes in the model's order; none when no point has them.
+    void trova(const std::string& zona, const std::string& punto, Punti& trovati) const {
+        trovati.clear();
+        const std::size_t maschera = posti_.size() - 1;
+        for (std::size_t at = Impronta(zona, punto) & maschera; posti_[at] != 0; at = (at + 1) & maschera) {
+            const auto [z, p] = punti_[posti_[at] - 1];
+            if (db::sameName(m_.ElencoZone[z].CodiceCatastale, zona) && db::sameName(m_.ElencoPunti[z][p].Codice, punto))
+                trovati.emplace_back(z, p);
         }
-    m.NumeroContaminantiPunto = std::move(conteggi);
+    }
+
+private:
+    const ModelloProgetto& m_;
+    Punti punti_;
+    std::vector<std::uint32_t> posti_;   // 1 + an index into punti_; 0 for a free place
+};
+
+// The points of each row, found by its zone and point codes; rows come point by point, so the
+// codes of the row before usually answer without a lookup.
+class Destinazioni {
+public:
+    explicit Destinazioni(const ModelloProgetto& m) : indice_(m) {}
+
+    const Punti& di(const db::Value& zona, const db::Value& punto) {
+        if (trovati_ && zona == zona_ && punto == punto_)
+            return punti_;
+        indice_.trova(lettura::testo(zona), lettura::testo(punto), punti_);
+        zona_ = zona;
+        punto_ = punto;
+        trovati_ = true;
+        return punti_;
+    }
+
+private:
+    const IndicePunti indice_;
+    Punti punti_;
+    db::Value zona_, punto_;
+    bool trovati_ = false;
+};
+
+// A point beyond the capacity stops the load leaving every point without rows.
+[[noreturn]] void oltreCapacita(ModelloProgetto& m, int z, int p, SegnalibriRighe* segnalibri) {
+    const std::string codice = m.ElencoPunti[z][p].Codice;
+    for (std::size_t zz = 0; zz < m.ContaminantiPunto.size(); ++zz)
+        for (std::size_t pp = 0; pp < m.ContaminantiPunto[zz].size(); ++pp) {
+            m.ContaminantiPunto[zz][pp] = {};
+            m.NumeroContaminantiPunto[zz][pp] = 0;
+            if (segnalibri)
+                (*segnalibri)[zz][pp] = {};
+        }
+    throw CapacitaSuperata("più di 1000 contaminanti nel punto " + codice,
+                           "more than 1000 contaminants at point " + codice);
 }
 
 }  // namespace
 
 void LeggiContaminantiPunti(ProgramState& stato, ModelloProgetto& m) {
-    // One query over the table rather than one per point: the same rows, in the order added.
-    auto rs = stato.DatabaseProgetto.query(selezione() + " ORDER BY rowid");
-    RiempiContaminantiPunti(m, rs);
+    RiempiContaminantiPunti(m, stato.DatabaseProgetto, {}, nullptr, {});
 }
 
 const std::vector<std::string>& ColonneContaminantiPunti() { return kColonne; }
 
-void RiempiContaminantiPunti(ModelloProgetto& m, db::Recordset& righe, SegnalibriRighe* segnalibri) {
+void RiempiContaminantiPunti(ModelloProgetto& m, db::Database& d, const std::vector<std::string>& altre,
+                             SegnalibriRighe* segnalibri, const OgniRigaLetta& ogniRiga) {
     // Each zone holds slots for its own points: sized by the project's total, 100 zones of
-    // 1,000 points would take 10 million slots. Points stay empty until faiPosto.
-    m.NumeroContaminantiPunto.assign(m.NumeroZone + 1, {});
-    m.ContaminantiPunto.assign(m.NumeroZone + 1, {});
+    // 1,000 points would take 10 million slots. A point keeps the room its rows took before
+    // (a reload of the same project allocates nothing); a new project starts from an empty model.
+    m.NumeroContaminantiPunto.resize(m.NumeroZone + 1);
+    m.ContaminantiPunto.resize(m.NumeroZone + 1);
     for (int z = 0; z <= m.NumeroZone; ++z) {
         const auto punti = static_cast<std::size_t>(m.NumeroPuntiZona[z]) + 1;
         m.NumeroContaminantiPunto[z].assign(punti, 0);
         m.ContaminantiPunto[z].resize(punti);
+        for (auto& righe : m.ContaminantiPunto[z])
+            righe.clear();
     }
     if (segnalibri) {
         segnalibri->assign(m.NumeroZone + 1, {});
         for (int z = 0; z <= m.NumeroZone; ++z)
             (*segnalibri)[z].resize(static_cast<std::size_t>(m.NumeroPuntiZona[z]) + 1);
     }
-    const Posizioni at(righe);
-    const auto mappa = puntiPerCodici(m);
-    const auto dove = destinazioni(righe, at, mappa);
-    faiPosto(m, dove);
-    if (segnalibri)
-        for (int z = 0; z <= m.NumeroZone; ++z)
-            for (std::size_t p = 0; p < (*segnalibri)[z].size(); ++p)
-                (*segnalibri)[z][p].reserve(static_cast<std::size_t>(m.NumeroContaminantiPunto[z][p]));
-    if (dove.empty())
-        return;
-    righe.moveFirst();
-    for (std::size_t i = 0; !righe.eof(); righe.moveNext(), ++i)
-        for (const auto& [z, p] : dove[i] ? *dove[i] : kNessunPunto) {
-            m.ContaminantiPunto[z][p].push_back(leggiRiga(righe, at));
+    Destinazioni destinazioni(m);
+    // One statement stepped over the table, one query rather than one per point, in the order
+    // added: each row goes straight into its points, never held as a whole record set first.
+    db::Statement st(d.handle(), selezione(altre) + " ORDER BY rowid");
+    std::vector<db::Value> valori(static_cast<std::size_t>(st.columnCount()));
+    const auto campo = [&valori](Campo c) -> const db::Value& { return valori[c]; };
+    const int* puntoPrima = nullptr;   // the count of the point that last got its first row
+    int righePuntoPrima = 1;
+    for (std::size_t indice = 0; st.step(); ++indice) {
+        for (std::size_t c = 0; c < valori.size(); ++c)
+            valori[c] = st.column(static_cast<int>(c));
+        for (const auto& [z, p] : destinazioni.di(valori[kCodiceZona], valori[kCodicePunto])) {
+            if (++m.NumeroContaminantiPunto[z][p] > kMaxContaminantiPerPunto)
+                oltreCapacita(m, z, p, segnalibri);
+            auto& righe = m.ContaminantiPunto[z][p];
+            if (righe.empty()) {
+                // Points of one project mostly hold as many rows as each other: room for as
+                // many as the point before took saves growing row by row.
+                if (puntoPrima)
+                    righePuntoPrima = *puntoPrima;
+                puntoPrima = &m.NumeroContaminantiPunto[z][p];
+                righe.reserve(static_cast<std::size_t>(righePuntoPrima) + 1);
+                righe.emplace_back();   // slot 0
+                if (segnalibri)
+                    (*segnalibri)[z][p].reserve(righe.capacity() - 1);
+            }
+            righe.push_back(leggiRiga(campo));
             if (segnalibri)
-                (*segnalibri)[z][p].push_back(righe.bookmark());
+                (*segnalibri)[z][p].push_back(indice);
         }
+        if (ogniRiga)
+            ogniRiga(valori, indice);
+    }
+    for (auto& zona : m.ContaminantiPunto)
+        for (auto& righe : zona)
+            if (righe.empty())
+                righe.emplace_back();
 }
 
 void LeggiContaminantiPunto(ProgramState& stato, ModelloProgetto& m, const std::string& codiceZona,
@@ -192,8 +248,9 @@ void LeggiContaminantiPunto(ProgramState& stato, ModelloProgetto& m, const std::
                                "more than 1000 contaminants at point " + codicePunto);
     std::vector<DatiContaminantePunto> righe(1);
     const Posizioni at(rs);
+    const auto campo = [&rs, &at](Campo c) -> const db::Value& { return rs[at[c]]; };
     for (; !rs.eof(); rs.moveNext())
-        righe.push_back(leggiRiga(rs, at));
+        righe.push_back(leggiRiga(campo));
     FaiPostoAlPunto(m, z, p);   // the point may have come after the last full load
     m.ContaminantiPunto[z][p] = std::move(righe);
     m.NumeroContaminantiPunto[z][p] = static_cast<int>(rs.recordCount());

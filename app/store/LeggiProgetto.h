@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,16 +26,21 @@ void LeggiPunti(ProgramState& stato, ModelloProgetto& m);
 void LeggiElencoContaminanti(ProgramState& stato, ModelloProgetto& m, Notifier& notifier);
 // Re-dimensions the point-contaminant arrays to the zones and points loaded and fills them.
 void LeggiContaminantiPunti(ProgramState& stato, ModelloProgetto& m);
-// Where the rows of each point stand in the record set they came from: [z][p][i - 1] for row
-// i of point p of zone z.
-using SegnalibriRighe = std::vector<std::vector<std::vector<platform::db::Recordset::Bookmark>>>;
-// The columns of ContaminantiSelezionati the point contaminants are filled from.
+// Where the rows of each point stand among the rows read, counted from 0 in the order added:
+// [z][p][i - 1] for row i of point p of zone z.
+using SegnalibriRighe = std::vector<std::vector<std::vector<std::size_t>>>;
+// Shown every row of ContaminantiSelezionati as it is read, whether the model holds its point
+// or not: its values (the columns the model is filled from, then the caller's further columns)
+// and its place among the rows read.
+using OgniRigaLetta = std::function<void(const std::vector<platform::db::Value>& valori, std::size_t indice)>;
+// The columns of ContaminantiSelezionati the point contaminants are filled from, in the order
+// RiempiContaminantiPunti shows them.
 const std::vector<std::string>& ColonneContaminantiPunti();
-// As LeggiContaminantiPunti, from rows of ContaminantiSelezionati already read in the order
-// added, with at least ColonneContaminantiPunti() (found by name); for a caller that reads
-// further columns of the same rows and would not read the table twice.
-void RiempiContaminantiPunti(ModelloProgetto& m, platform::db::Recordset& righe,
-                             SegnalibriRighe* segnalibri = nullptr);
+// As LeggiContaminantiPunti, for a caller that also needs further columns of the same rows
+// (`altre`, after ColonneContaminantiPunti() in the values shown) and would not read the
+// table twice: the rows are read once, by one statement, without being held twice.
+void RiempiContaminantiPunti(ModelloProgetto& m, platform::db::Database& d, const std::vector<std::string>& altre,
+                             SegnalibriRighe* segnalibri, const OgniRigaLetta& ogniRiga);
 // One point's rows; nothing when the model holds no such zone or point.
 void LeggiContaminantiPunto(ProgramState& stato, ModelloProgetto& m, const std::string& codiceZona,
                             const std::string& codicePunto);

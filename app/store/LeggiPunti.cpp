@@ -6,7 +6,7 @@
 #include "app/store/ChiaveCodice.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/LetturaCampi.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ enum Campo : int {
     kSupEluato2mm, kTipoSuolo
 };
 
-DatiPunto leggiPunto(const db::Recordset& rs) {
+DatiPunto leggiPunto(const std::vector<db::Value>& rs) {
     DatiPunto p;
     p.NCampione = lettura::intero16(rs[kNCampione]);
     p.FileImmagine = lettura::testo(rs[kFileImmagine]);
@@ -53,40 +53,53 @@ std::unordered_map<std::string, std::vector<int>> zonePerCodice(const ModelloPro
     return zone;
 }
 
-// Per row, the zones it belongs to; none for a zone the model does not hold.
-std::vector<const std::vector<int>*> zoneDelleRighe(db::Recordset& rs,
-                                                   const std::unordered_map<std::string, std::vector<int>>& zone) {
-    std::vector<const std::vector<int>*> dove;
-    dove.reserve(rs.recordCount());
-    for (; !rs.eof(); rs.moveNext()) {
-        const auto trovata = zone.find(ChiaveCodice(lettura::testo(rs[kZona])));
-        dove.push_back(trovata == zone.end() ? nullptr : &trovata->second);
+// The zones of each row, found by its zone code; rows come zone by zone, so the code of the
+// row before usually answers without a lookup.
+class ZoneDelleRighe {
+public:
+    explicit ZoneDelleRighe(const ModelloProgetto& m) : zone_(zonePerCodice(m)) {}
+
+    const std::vector<int>& di(const db::Value& zona) {
+        if (trovate_ && zona == zona_)
+            return *ultime_;
+        const auto trovata = zone_.find(ChiaveCodice(lettura::testo(zona)));
+        ultime_ = trovata == zone_.end() ? &nessuna_ : &trovata->second;
+        zona_ = zona;
+        trovate_ = true;
+        return *ultime_;
     }
-    return dove;
-}
+
+private:
+    const std::unordered_map<std::string, std::vector<int>> zone_;
+    const std::vector<int> nessuna_;
+    const std::vector<int>* ultime_ = &nessuna_;
+    db::Value zona_;
+    bool trovate_ = false;
+};
 
 }  // namespace
 
-// One read of the table for all zones: a query per zone would read it once per zone.
+// One read of the table for all zones: a query per zone would read it once per zone. The
+// statement is stepped twice, rows never held as a record set: first the zones' points are
+// counted, so that a zone beyond the capacity stops the load before anything is filled and each
+// zone's points take one allocation; then the points are read.
 void LeggiPunti(ProgramState& stato, ModelloProgetto& m) {
     m.MaxPuntiZona = 0;
     m.NumeroPuntiZona.fill(0);
     for (auto& punti : m.ElencoPunti)
         punti.assign(1, DatiPunto{});
-    auto rs = stato.DatabaseProgetto.query(
+    db::Statement st(
+        stato.DatabaseProgetto.handle(),
         "SELECT " +
-        lettura::elencoColonne({"CodiceCatastaleZona", "NCampione", "FileImmagine", "Sondaggio", "Codice", "CoordX",
-                                "CoordY", "CoordZ", "PianoCampagna", "Umidita", "CampioneSuolo", "CampioneFalda",
-                                "CampioneEluato", "Eluatosopra2mm", "LNAPL", "SuperamentoLiv1", "SuperamentoFalda",
-                                "SuperamentoEluato", "SuperamentoEluato2mm", "TipoSuolo"}) +
-        " FROM Punti ORDER BY rowid");
-    const auto zone = zonePerCodice(m);
-    const auto dove = zoneDelleRighe(rs, zone);
-    // Counted first: a zone beyond the capacity stops the load before anything is filled.
-    for (const auto* zoneRiga : dove)
-        if (zoneRiga)
-            for (int z : *zoneRiga)
-                ++m.NumeroPuntiZona[z];
+            lettura::elencoColonne({"CodiceCatastaleZona", "NCampione", "FileImmagine", "Sondaggio", "Codice",
+                                    "CoordX", "CoordY", "CoordZ", "PianoCampagna", "Umidita", "CampioneSuolo",
+                                    "CampioneFalda", "CampioneEluato", "Eluatosopra2mm", "LNAPL", "SuperamentoLiv1",
+                                    "SuperamentoFalda", "SuperamentoEluato", "SuperamentoEluato2mm", "TipoSuolo"}) +
+            " FROM Punti ORDER BY rowid");
+    ZoneDelleRighe zone(m);
+    while (st.step())
+        for (int z : zone.di(st.column(kZona)))
+            ++m.NumeroPuntiZona[z];
     for (int z = 1; z <= m.NumeroZone; ++z)
         if (m.NumeroPuntiZona[z] > kMaxPuntiPerZona)
             throw CapacitaSuperata("più di 1000 punti nella zona " + m.ElencoZone[z].CodiceCatastale,
@@ -95,11 +108,12 @@ void LeggiPunti(ProgramState& stato, ModelloProgetto& m) {
         m.ElencoPunti[z].reserve(m.NumeroPuntiZona[z] + 1);
         m.MaxPuntiZona += m.NumeroPuntiZona[z];
     }
-    if (dove.empty())
-        return;
-    rs.moveFirst();
-    for (std::size_t i = 0; !rs.eof(); rs.moveNext(), ++i)
-        if (dove[i])
-            for (int z : *dove[i])
-                m.ElencoPunti[z].push_back(leggiPunto(rs));
+    st.reset();
+    std::vector<db::Value> valori(static_cast<std::size_t>(st.columnCount()));
+    while (st.step()) {
+        for (std::size_t c = 0; c < valori.size(); ++c)
+            valori[c] = st.column(static_cast<int>(c));
+        for (int z : zone.di(valori[kZona]))
+            m.ElencoPunti[z].push_back(leggiPunto(valori));
+    }
 }

@@ -106,28 +106,30 @@ struct DatiGruppo {
     std::string DescrizioneUK;
 };
 
-// One contaminant measured at one point, with its last stored level-1 results.
+// One contaminant measured at one point, with its last stored level-1 results. The whole
+// numbers come first, side by side, so that a row (one per contaminant and point, the largest
+// part of the model) packs without padding.
 struct DatiContaminantePunto {
     int IDContaminante = 0;
+    int SuperamentoLiv1 = 0;
+    int SuperamentoFalda = 0;
+    int SuperamentoEluato = 0;
+    int SuperamentoEluato2mm = 0;
+    int SuperamentoGruppo = 0;
     double ConcSuoloSS = 0;
     double ConcSuoloTQ = 0;
     double ConcFalda = 0;
     double ConcEluato = 0;
     double ConcEluato2mm = 0;
-    int SuperamentoLiv1 = 0;
     double ValoreSuperamentoLiv1 = 0;
     double ValoreLimite = 0;
-    std::string TipoLimite;      // "A"/"B"
-    int SuperamentoFalda = 0;
     double ValoreSuperamentoFalda = 0;
     double ValoreLimiteFalda = 0;
-    int SuperamentoEluato = 0;
     double ValoreSuperamentoEluato = 0;
     double ValoreLimiteEluato = 0;
-    int SuperamentoEluato2mm = 0;
     double ValoreSuperamentoEluato2mm = 0;
     double ValoreLimiteEluato2mm = 0;
-    int SuperamentoGruppo = 0;
+    std::string TipoLimite;      // "A"/"B"
 };
 
 // Sizes, kept in step by the loaders:

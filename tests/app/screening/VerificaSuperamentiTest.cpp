@@ -207,6 +207,40 @@ TEST(VerificaSuperamenti, ASecondRunChangesNothing) {
     EXPECT_TRUE(p.notifier.messaggi.empty());
 }
 
+// Empty fields read as 0 in memory, as the check's own results may be: the table must still
+// get the numbers, which queries of "= 0" find and NULL would not match.
+TEST(VerificaSuperamenti, ResultsStoredEmptyAreWrittenEvenWhenTheyReadAsTheCheckWould) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.punto("Z1", "P1");
+    p.contaminante("Z1", "P1", kIdSolo, {"50"});
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+    p.db().exec("UPDATE ContaminantiSelezionati SET SuperamentoGruppo = NULL, EseguiStatisticheFalda = NULL, "
+                "ValoreLimiteEluato = NULL");
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ContaminantiSelezionati WHERE SuperamentoGruppo = 0 AND "
+                      "EseguiStatisticheFalda = 0 AND ValoreLimiteEluato = 0"),
+              1);
+}
+
+// Rows of a zone the project no longer holds are not checked, but flags they keep still count.
+TEST(VerificaSuperamenti, AStoredFlagOfARowNotCheckedStillGivesItsZoneSourceSizes) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.punto("Z1", "P1");
+    p.contaminante("Z1", "P1", kIdSolo, {"5"});
+    p.db().exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante, "
+                "SuperamentoFalda) VALUES ('Z9', 'P1', ?, 1), ('z9', 'P2', ?, 1)",
+                kIdSolo, kIdSolo);
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ParametriContaminanti"), 1);
+    EXPECT_EQ(p.valore("SELECT CodiceCatastaleZona FROM ParametriContaminanti").toText(), "Z9");
+}
+
 TEST(VerificaSuperamenti, ALoweredConcentrationClearsItsMarksButKeepsItsSourceSizes) {
     ProgettoScreening p;
     p.zona("Z1");
