@@ -76,8 +76,10 @@ void encodeValue(std::vector<char>& out, const Value& value) {
     });
 }
 
-void encodeColumn(std::vector<char>& out, sqlite3_stmt* st, int c) {
-    switch (sqlite3_column_type(st, c)) {
+// True when the field was a blob, which is stored as its bytes, like a text.
+bool encodeColumn(std::vector<char>& out, sqlite3_stmt* st, int c) {
+    const int type = sqlite3_column_type(st, c);
+    switch (type) {
     case SQLITE_INTEGER:
         encodeInt(out, sqlite3_column_int64(st, c));
         break;
@@ -93,6 +95,7 @@ void encodeColumn(std::vector<char>& out, sqlite3_stmt* st, int c) {
         encodeText(out, text, static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
     }
     }
+    return type == SQLITE_BLOB;
 }
 
 // Steps over one encoded field.
@@ -331,10 +334,9 @@ char* RowStore::reserve(std::size_t bytes) {
 
 std::size_t RowStore::append(sqlite3_stmt* st, int first) {
     scratch_.clear();
-    for (int c = first, n = sqlite3_column_count(st); c < n; ++c) {
-        blobs_ = blobs_ || sqlite3_column_type(st, c) == SQLITE_BLOB;
-        encodeColumn(scratch_, st, c);
-    }
+    for (int c = first, n = sqlite3_column_count(st); c < n; ++c)
+        if (encodeColumn(scratch_, st, c))
+            blobs_ = true;
     char* at = reserve(scratch_.size());
     std::memcpy(at, scratch_.data(), scratch_.size());
     rows_.push_back(at);
