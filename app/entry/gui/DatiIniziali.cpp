@@ -120,9 +120,14 @@ DatiIniziali::DatiIniziali(const ContestoFinestra& contesto, QWidget* parent)
         for (const char* nome : {"Label10", "Label9", "Label15", "Label16", "Label14", "Label18"})
             if (auto* l = frameEditPunto_->findChild<QLabel*>(QString::fromLatin1(nome)))
                 l->hide();
-    if (semplice)
+    if (semplice) {
         for (QLineEdit* e : {editX_, editY_, editPCamp_})
             e->hide();
+        // The frame's spare height goes below the boxes shown: the empty rows of the hidden
+        // ones would otherwise take it, as gaps between them.
+        if (auto* righe = qobject_cast<QGridLayout*>(frameEditPunto_->layout()))
+            righe->setRowStretch(6, 1);
+    }
     FontGriglia(grigliaZone_);
     FontGriglia(grigliaPunti_);
     VedoDati();

@@ -492,6 +492,19 @@ TEST_F(CasoSemplice, TheOnlyZonesPointsShowAtOnceAndASecondZoneIsRefused) {
     EXPECT_EQ(finestra->TipoEditZona(), "");
 }
 
+// The rows the simple case hides leave no gap: the boxes shown keep the spacing they have
+// among themselves.
+TEST_F(CasoSemplice, TheHiddenPointRowsLeaveNoGap) {
+    zona("Z1");
+    apri();
+    premi("CmdAggiungiSup");
+    QApplication::processEvents();
+    const QRect sondaggio = w("EditSondaggioPunto")->geometry(), z = w("EditZPunto")->geometry(),
+                umidita = w("EditUmiditaPunto")->geometry();
+    ASSERT_TRUE(w("EditZPunto")->isVisible());
+    EXPECT_LE(z.top() - sondaggio.bottom(), umidita.top() - z.bottom());
+}
+
 TEST_F(CasoSemplice, OnePointOfEachKindAndDeletingOneFreesItsButton) {
     zona("Z1");
     punto("Z1", Punto("S1", "1"));
