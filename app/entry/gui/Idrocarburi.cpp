@@ -200,10 +200,7 @@ void Idrocarburi::clickNodo(KeyedTree* albero) {
     const double valori[5] = {v.ConcSuoloSS, v.ConcSuoloTQ, v.ConcFalda, v.ConcEluato, v.ConcEluato2mm};
     for (int i = 0; i < 5; ++i)
         caselle_[i]->setText(q(platform::numbers::general(valori[i], contesto_.stato.SeparatoreDecimale)));
-    // The designed size, wider when the fraction's name needs it, kept inside the window.
-    const int larghezza = std::min(std::max(Twip(5235), frameIns_->minimumSizeHint().width()), width());
-    frameIns_->setGeometry(std::clamp(Twip(3480), 0, std::max(0, width() - larghezza)), frameIns_->y(), larghezza,
-                           frameIns_->height());
+    disponiFrameIns();
     frameIns_->show();
     frameIns_->raise();
     caselle_[0]->setFocus();
@@ -288,6 +285,18 @@ void Idrocarburi::mostraInserite() {
 void Idrocarburi::chiudiSenzaAggiornare() {
     aggiorna_ = false;
     close();
+}
+
+void Idrocarburi::disponiFrameIns() {
+    const int larghezza = std::min(std::max(Twip(5235), frameIns_->minimumSizeHint().width()), width());
+    frameIns_->setGeometry(std::clamp(Twip(3480), 0, std::max(0, width() - larghezza)), frameIns_->y(), larghezza,
+                           frameIns_->height());
+}
+
+void Idrocarburi::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (frameIns_)
+        disponiFrameIns();
 }
 
 void Idrocarburi::closeEvent(QCloseEvent* event) {

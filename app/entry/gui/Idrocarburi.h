@@ -50,9 +50,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* pannello(const char* titolo, const char* prefisso);
+    // The entry frame at its designed size, wider when its title needs it, inside the window.
+    void disponiFrameIns();
     void avvisa(const QString& messaggio);
 
     ContestoFinestra contesto_;

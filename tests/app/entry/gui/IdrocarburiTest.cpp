@@ -124,6 +124,9 @@ TEST_F(EditorIdrocarburi, TheEntryFrameShowsItsWholeTitle) {
     ASSERT_TRUE(e.FrameIns()->isVisible());
     EXPECT_GE(e.FrameIns()->width(), e.FrameIns()->minimumSizeHint().width());
     EXPECT_LE(e.FrameIns()->geometry().right(), e.rect().right());
+    // A narrower window keeps the open frame inside it.
+    e.resize(500, 800);
+    EXPECT_LE(e.FrameIns()->geometry().right(), e.rect().right());
 }
 
 TEST_F(EditorIdrocarburi, ClosingShowsThePointInTheContaminationWindowAndAnotherPointRebuilds) {
