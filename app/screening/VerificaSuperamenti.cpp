@@ -258,7 +258,7 @@ void Verifica::punto(int z, int p) {
     FlagPunto flag{};
     primaRiga_.clear();
     auto& righe = m_.ContaminantiPunto[z][p];
-    comeLette_.assign(righe.begin() + 1, righe.begin() + 1 + m_.NumeroContaminantiPunto[z][p]);
+    comeLette_.assign(righe.begin(), righe.begin() + m_.NumeroContaminantiPunto[z][p]);
     for (int i = 1; i <= m_.NumeroContaminantiPunto[z][p]; ++i) {
         DatiContaminantePunto& r = righe[i];
         const std::size_t prima = primaRiga_.try_emplace(r.IDContaminante, i - 1).first->second;

@@ -217,10 +217,9 @@ void RiempiContaminantiPunti(ModelloProgetto& m, db::Database& d, const std::vec
                 if (puntoPrima)
                     righePuntoPrima = *puntoPrima;
                 puntoPrima = &m.NumeroContaminantiPunto[z][p];
-                righe.reserve(static_cast<std::size_t>(righePuntoPrima) + 1);
-                righe.emplace_back();   // slot 0
+                righe.reserve(static_cast<std::size_t>(righePuntoPrima));
                 if (segnalibri)
-                    (*segnalibri)[z][p].reserve(righe.capacity() - 1);
+                    (*segnalibri)[z][p].reserve(righe.capacity());
             }
             righe.push_back(leggiRiga(campo));
             if (segnalibri)
@@ -229,10 +228,6 @@ void RiempiContaminantiPunti(ModelloProgetto& m, db::Database& d, const std::vec
         if (ogniRiga)
             ogniRiga(valori, indice);
     }
-    for (auto& zona : m.ContaminantiPunto)
-        for (auto& righe : zona)
-            if (righe.empty())
-                righe.emplace_back();
 }
 
 void LeggiContaminantiPunto(ProgramState& stato, ModelloProgetto& m, const std::string& codiceZona,
@@ -246,7 +241,8 @@ void LeggiContaminantiPunto(ProgramState& stato, ModelloProgetto& m, const std::
     if (rs.recordCount() > static_cast<std::size_t>(kMaxContaminantiPerPunto))
         throw CapacitaSuperata("più di 1000 contaminanti nel punto " + codicePunto,
                                "more than 1000 contaminants at point " + codicePunto);
-    std::vector<DatiContaminantePunto> righe(1);
+    RighePunto righe;
+    righe.reserve(rs.recordCount());
     const Posizioni at(rs);
     const auto campo = [&rs, &at](Campo c) -> const db::Value& { return rs[at[c]]; };
     for (; !rs.eof(); rs.moveNext())

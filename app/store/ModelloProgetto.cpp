@@ -13,15 +13,16 @@ void FaiPostoAlPunto(ModelloProgetto& m, int z, int p) {
     }
     if (m.NumeroContaminantiPunto[z].size() <= static_cast<std::size_t>(p)) {
         m.NumeroContaminantiPunto[z].resize(p + 1, 0);
-        m.ContaminantiPunto[z].resize(p + 1, std::vector<DatiContaminantePunto>(1));
+        m.ContaminantiPunto[z].resize(p + 1);
     }
 }
 
 DatiContaminantePunto& NuovoContaminanteInMemoria(ModelloProgetto& m, int z, int p) {
     FaiPostoAlPunto(m, z, p);
     auto& righe = m.ContaminantiPunto[z][p];
-    righe.resize(++m.NumeroContaminantiPunto[z][p] + 1);
-    return righe.back();
+    const int n = ++m.NumeroContaminantiPunto[z][p];
+    righe.resize(static_cast<std::size_t>(n));
+    return righe[n];
 }
 
 int TrovaIndiceZona(const ModelloProgetto& m, const std::string& codiceZona) {

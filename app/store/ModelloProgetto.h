@@ -4,8 +4,8 @@
 #include <vector>
 
 // The in-memory copy of the open project. Every index is 1-based as the windows
-// and computations use it: slot 0 of each zone, point and row dimension exists
-// and is never filled. The loaders (LeggiProgetto.h) fill it and the store's
+// and computations use it: slot 0 of each zone and point dimension exists and is
+// never filled (a point's rows keep none, see RighePunto). The loaders (LeggiProgetto.h) fill it and the store's
 // operations keep it in step with the file they write.
 
 // Capacities the model promises; the store refuses data beyond them when it enters.
@@ -132,12 +132,38 @@ struct DatiContaminantePunto {
     std::string TipoLimite;      // "A"/"B"
 };
 
+// The contaminant rows of one point, numbered from 1 as the model's other arrays. Unlike them
+// it stores no slot 0: there is one such list per point, and on projects of a hundred thousand
+// points an empty slot each weighed as much as the rows themselves.
+class RighePunto {
+public:
+    DatiContaminantePunto& operator[](int k) { return righe_[static_cast<std::size_t>(k - 1)]; }
+    const DatiContaminantePunto& operator[](int k) const { return righe_[static_cast<std::size_t>(k - 1)]; }
+
+    // The rows stored, from row 1.
+    std::size_t size() const { return righe_.size(); }
+    bool empty() const { return righe_.empty(); }
+    auto begin() { return righe_.begin(); }
+    auto end() { return righe_.end(); }
+    auto begin() const { return righe_.begin(); }
+    auto end() const { return righe_.end(); }
+
+    void reserve(std::size_t n) { righe_.reserve(n); }
+    std::size_t capacity() const { return righe_.capacity(); }
+    void clear() { righe_.clear(); }
+    void resize(std::size_t n) { righe_.resize(n); }
+    DatiContaminantePunto& push_back(DatiContaminantePunto riga) { return righe_.emplace_back(std::move(riga)); }
+
+private:
+    std::vector<DatiContaminantePunto> righe_;
+};
+
 // Sizes, kept in step by the loaders:
 //   ElencoZone[0..NumeroZone], NumeroPuntiZona[0..kMaxZone],
 //   ElencoPunti[z][0..NumeroPuntiZona[z]] for z in 0..kMaxZone,
 //   CatalogoContaminanti[0..NumeroContaminanti], GruppiContaminanti[0..kMaxNumeroGruppo],
 //   NumeroContaminantiPunto[0..NumeroZone][0..NumeroPuntiZona[z]] (grown by FaiPostoAlPunto),
-//   ContaminantiPunto[z][p][0..NumeroContaminantiPunto[z][p]].
+//   ContaminantiPunto[z][p][1..NumeroContaminantiPunto[z][p]].
 // Add a point contaminant in memory only through NuovoContaminanteInMemoria.
 struct ModelloProgetto {
     std::string CodiceArea;
@@ -159,9 +185,8 @@ struct ModelloProgetto {
 
     std::vector<std::vector<int>> NumeroContaminantiPunto =
         std::vector<std::vector<int>>(1, std::vector<int>(1, 0));
-    std::vector<std::vector<std::vector<DatiContaminantePunto>>> ContaminantiPunto =
-        std::vector<std::vector<std::vector<DatiContaminantePunto>>>(
-            1, std::vector<std::vector<DatiContaminantePunto>>(1, std::vector<DatiContaminantePunto>(1)));
+    std::vector<std::vector<RighePunto>> ContaminantiPunto =
+        std::vector<std::vector<RighePunto>>(1, std::vector<RighePunto>(1));
 };
 
 // Grows the point-contaminant arrays so that point p of zone z can be addressed.

@@ -203,8 +203,8 @@ TEST(LeggiProgetto, ProjectBeyondTheCapacitiesIsRefusedWithAMessage) {
         const ModelloProgetto& m = f.modello;
         for (std::size_t z = 0; z < m.NumeroContaminantiPunto.size(); ++z)
             for (std::size_t p = 0; p < m.NumeroContaminantiPunto[z].size(); ++p)
-                EXPECT_LT(static_cast<std::size_t>(m.NumeroContaminantiPunto[z][p]),
-                          std::max<std::size_t>(m.ContaminantiPunto.at(z).at(p).size(), 1))
+                EXPECT_LE(static_cast<std::size_t>(m.NumeroContaminantiPunto[z][p]),
+                          m.ContaminantiPunto.at(z).at(p).size())
                     << c.nome;
         ASSERT_EQ(f.notifier.messaggi.size(), 1u) << c.nome;
         EXPECT_EQ(f.notifier.messaggi[0].testo.rfind("Il progetto supera i limiti del programma: ", 0), 0u) << c.nome;
