@@ -89,12 +89,19 @@ Statistiche::Statistiche(const ContestoFinestra& contesto, QWidget* parent)
 }
 
 Statistiche::Statistiche(const ContestoFinestra& contesto, Calcoli calcoli, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), calcoli_(std::move(calcoli)) {
+    : QWidget(parent),
+      contesto_(contesto),
+      calcoli_(std::move(calcoli)),
+      righeZone_(std::make_unique<RigheStatisticheZone>(contesto_.stato.DatabaseProgetto, contesto_.modello,
+                                                        contesto_.stato.italiano(),
+                                                        contesto_.stato.SeparatoreDecimale)) {
     costruisci();
     SettaGriglia();
     VedoDati();
     mostraPrimaZona();
 }
+
+Statistiche::~Statistiche() = default;
 
 void Statistiche::costruisci() {
     const bool it = contesto_.stato.italiano();
@@ -290,8 +297,7 @@ void Statistiche::VedoDati() {
 
 void Statistiche::VedoContaminanti(const std::string& codiceZona) {
     griglia_->setRows(1);
-    const auto righe = RigheStatistiche(contesto_.stato.DatabaseProgetto, contesto_.modello, codiceZona,
-                                        contesto_.stato.italiano(), contesto_.stato.SeparatoreDecimale);
+    const auto& righe = righeZone_->righe(codiceZona);
     griglia_->setRows(1 + static_cast<int>(righe.size()));
     for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
         for (int c = 0; c < kColonneStatistiche; ++c)

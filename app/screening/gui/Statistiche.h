@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class RigheStatisticheZone;
 
 namespace platform::ui {
 class FlexGrid;
@@ -30,6 +32,7 @@ public:
 
     explicit Statistiche(const ContestoFinestra& contesto, QWidget* parent = nullptr);
     Statistiche(const ContestoFinestra& contesto, Calcoli calcoli, QWidget* parent = nullptr);
+    ~Statistiche() override;
 
     void SettaGriglia();
     void VedoDati();
@@ -47,6 +50,8 @@ public:
     QString didascaliaCornice() const;
     const platform::ui::FlexGrid& griglia() const { return *griglia_; }
     platform::ui::KeyedTree& albero() const { return *albero_; }
+    // Every zone's rows, read when the window opens and again only after the project changed.
+    const RigheStatisticheZone& righeZone() const { return *righeZone_; }
 
 private:
     // The user's own choices: each rewrites the row; a statistic reruns the risks.
@@ -69,6 +74,7 @@ private:
     bool calcoloInCorso_ = false;
     std::optional<long long> idElaboratoCorrente_;
     std::string tipoCorrente_;
+    std::unique_ptr<RigheStatisticheZone> righeZone_;
 
     platform::ui::KeyedTree* albero_ = nullptr;
     platform::ui::FlexGrid* griglia_ = nullptr;
