@@ -163,10 +163,11 @@ void FlexGrid::setRowHeight(int row, int twips) {
         showRow(row);
 }
 
+// A width set again unchanged costs the view nothing: resizing a section measures the header.
 void FlexGrid::showColumn(int col) {
     const bool hidden = data_.colHidden(col);
     table_->setColumnHidden(col, hidden);
-    if (!hidden)
+    if (!hidden && table_->columnWidth(col) != Twip(data_.colWidth(col)))
         table_->setColumnWidth(col, Twip(data_.colWidth(col)));
 }
 

@@ -298,10 +298,18 @@ void Statistiche::VedoDati() {
 void Statistiche::VedoContaminanti(const std::string& codiceZona) {
     griglia_->setRows(1);
     const auto& righe = righeZone_->righe(codiceZona);
+    TestiZona& testi = testiZone_[codiceZona];
+    if (testi.lettura != righeZone_->letture()) {
+        testi.celle.resize(righe.size());
+        for (std::size_t r = 0; r < righe.size(); ++r)
+            for (int c = 0; c < kColonneStatistiche; ++c)
+                testi.celle[r][c] = Q(righe[r].celle[c]);
+        testi.lettura = righeZone_->letture();
+    }
     griglia_->setRows(1 + static_cast<int>(righe.size()));
     for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
         for (int c = 0; c < kColonneStatistiche; ++c)
-            griglia_->setTextMatrix(r + 1, c, Q(righe[r].celle[c]));
+            griglia_->setTextMatrix(r + 1, c, testi.celle[r][c]);
         griglia_->setRowData(r + 1, static_cast<long>(righe[r].id));
     }
 }

@@ -1,18 +1,22 @@
 #pragma once
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "app/common/gui/ContestoFinestra.h"
+#include "app/screening/VistaStatistiche.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class RigheStatisticheZone;
 
 namespace platform::ui {
 class FlexGrid;
@@ -75,6 +79,13 @@ private:
     std::optional<long long> idElaboratoCorrente_;
     std::string tipoCorrente_;
     std::unique_ptr<RigheStatisticheZone> righeZone_;
+    // Each zone's texts as the grid takes them, converted once for each reading of the rows: the
+    // grid shares them rather than copying them.
+    struct TestiZona {
+        int lettura = -1;
+        std::vector<std::array<QString, kColonneStatistiche>> celle;
+    };
+    std::unordered_map<std::string, TestiZona> testiZone_;
 
     platform::ui::KeyedTree* albero_ = nullptr;
     platform::ui::FlexGrid* griglia_ = nullptr;
