@@ -11,21 +11,17 @@
 
 #include "app/common/ChiaviAlbero.h"
 #include "app/common/ProgramState.h"
-#include "app/common/gui/ContestoFinestra.h"
-#include "app/common/gui/FinestraPrincipale.h"
 #include "app/screening/CalcolaStatistiche.h"
 #include "app/screening/VerificaSuperamenti.h"
 #include "app/screening/VistaLivello1.h"
 #include "app/screening/VistaStatistiche.h"
 #include "app/screening/gui/Livello1.h"
 #include "app/screening/gui/Statistiche.h"
-#include "app/store/LeggiProgetto.h"
-#include "platform/component/ComponentRuntime.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedTree.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/AttorniFinestra.h"
 #include "support/ProgettoRiempito.h"
 
 namespace {
@@ -33,10 +29,6 @@ namespace {
 namespace db = platform::db;
 using namespace benchsupport;
 using Orologio = std::chrono::steady_clock;
-
-struct SenzaDiagramma : FinestraPrincipale {
-    void mostraDiagramma(bool) override {}
-};
 
 // Every contaminant exceeds its soil limit at a third of the points of every zone, and no
 // groundwater is measured, so that the statistics step gives each zone one soil row per
@@ -50,10 +42,6 @@ struct Progetto : ProgettoRiempito<NessunAvviso> {
         VerificaSuperamenti(stato, modello, avvisi);
         CalcolaStatistiche(stato, modello, componenti, avvisi);
     }
-    ContestoFinestra contesto() { return {stato, dialogs, avvisi, principale, modello, componenti, ""}; }
-
-    platform::ui::ScriptedDialogs dialogs;
-    SenzaDiagramma principale;
 };
 
 Progetto& progetto() {
@@ -62,11 +50,9 @@ Progetto& progetto() {
 }
 
 template <typename Finestra>
-std::unique_ptr<Finestra> Mostrata(Progetto& p) {
-    auto finestra = std::make_unique<Finestra>(p.contesto());
-    finestra->resize(1200, 900);
-    finestra->show();
-    QApplication::processEvents();
+std::unique_ptr<Finestra> Mostrata(Progetto& p, AttorniFinestra& attorni) {
+    auto finestra = std::make_unique<Finestra>(attorni.contesto(p));
+    MostraFinestra(*finestra);
     return finestra;
 }
 
@@ -99,9 +85,10 @@ void LeggiConcentrazioni(db::Database& d) {
 // The window opened and shown: its tree of zones and exceeding points.
 void BM_Livello1Apertura(benchmark::State& state) {
     Progetto& p = progetto();
+    AttorniFinestra attorni;
     std::unique_ptr<Livello1> finestra;
     Confronta(
-        state, [&] { finestra = Mostrata<Livello1>(p); }, [&] { LeggiConcentrazioni(p.stato.DatabaseProgetto); },
+        state, [&] { finestra = Mostrata<Livello1>(p, attorni); }, [&] { LeggiConcentrazioni(p.stato.DatabaseProgetto); },
         [&] { finestra.reset(); });
 }
 BENCHMARK(BM_Livello1Apertura)->Unit(benchmark::kMillisecond)->MinTime(3);
@@ -109,7 +96,8 @@ BENCHMARK(BM_Livello1Apertura)->Unit(benchmark::kMillisecond)->MinTime(3);
 // The general summary shown, with its paint, against one read of the 200,000 concentration rows.
 void BM_Livello1Riassuntivo(benchmark::State& state) {
     Progetto& p = progetto();
-    auto finestra = Mostrata<Livello1>(p);
+    AttorniFinestra attorni;
+    auto finestra = Mostrata<Livello1>(p, attorni);
     Confronta(
         state,
         [&] {
@@ -143,11 +131,12 @@ void LeggiRisultati(db::Database& d) {
     benchmark::DoNotOptimize(rs.recordCount());
 }
 
-// Every zone chosen in the tree in turn, as the user does, each shown with its paint: the window
+// Every zone chosen in the tree in turn, as the user does, each shown with its paint: the grid
 // holds one zone's rows at a time. Against one read of the 1,000 rows of results.
 void BM_StatisticheOgniZona(benchmark::State& state) {
     Progetto& p = progetto();
-    auto finestra = Mostrata<Statistiche>(p);
+    AttorniFinestra attorni;
+    auto finestra = Mostrata<Statistiche>(p, attorni);
     platform::ui::KeyedTree& albero = finestra->albero();
     int righe = 0;
     Confronta(
@@ -170,7 +159,8 @@ BENCHMARK(BM_StatisticheOgniZona)->Unit(benchmark::kMillisecond);
 // repaint of every zone in between.
 void BM_StatisticheOgniZonaUnaPittura(benchmark::State& state) {
     Progetto& p = progetto();
-    auto finestra = Mostrata<Statistiche>(p);
+    AttorniFinestra attorni;
+    auto finestra = Mostrata<Statistiche>(p, attorni);
     platform::ui::KeyedTree& albero = finestra->albero();
     Confronta(
         state,
@@ -185,14 +175,15 @@ void BM_StatisticheOgniZonaUnaPittura(benchmark::State& state) {
 }
 BENCHMARK(BM_StatisticheOgniZonaUnaPittura)->Unit(benchmark::kMillisecond);
 
-// The rows alone, without the grid.
+// The rows alone, without the grid: every zone's rows read afresh, as the window reads them when
+// it opens and after the project changed, then handed out zone by zone.
 void BM_RigheStatisticheOgniZona(benchmark::State& state) {
     Progetto& p = progetto();
-    for (auto _ : state)
+    for (auto _ : state) {
+        RigheStatisticheZone righe(p.stato.DatabaseProgetto, p.modello, true, '.');
         for (int z = 1; z <= p.modello.NumeroZone; ++z)
-            benchmark::DoNotOptimize(
-                RigheStatistiche(p.stato.DatabaseProgetto, p.modello, p.modello.ElencoZone[z].CodiceCatastale, true, '.')
-                    .size());
+            benchmark::DoNotOptimize(righe.righe(p.modello.ElencoZone[z].CodiceCatastale).size());
+    }
 }
 BENCHMARK(BM_RigheStatisticheOgniZona)->Unit(benchmark::kMillisecond);
 

@@ -89,12 +89,19 @@ Statistiche::Statistiche(const ContestoFinestra& contesto, QWidget* parent)
 }
 
 Statistiche::Statistiche(const ContestoFinestra& contesto, Calcoli calcoli, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), calcoli_(std::move(calcoli)) {
+    : QWidget(parent),
+      contesto_(contesto),
+      calcoli_(std::move(calcoli)),
+      righeZone_(std::make_unique<RigheStatisticheZone>(contesto_.stato.DatabaseProgetto, contesto_.modello,
+                                                        contesto_.stato.italiano(),
+                                                        contesto_.stato.SeparatoreDecimale)) {
     costruisci();
     SettaGriglia();
     VedoDati();
     mostraPrimaZona();
 }
+
+Statistiche::~Statistiche() = default;
 
 void Statistiche::costruisci() {
     const bool it = contesto_.stato.italiano();
@@ -290,12 +297,19 @@ void Statistiche::VedoDati() {
 
 void Statistiche::VedoContaminanti(const std::string& codiceZona) {
     griglia_->setRows(1);
-    const auto righe = RigheStatistiche(contesto_.stato.DatabaseProgetto, contesto_.modello, codiceZona,
-                                        contesto_.stato.italiano(), contesto_.stato.SeparatoreDecimale);
+    const auto& righe = righeZone_->righe(codiceZona);
+    TestiZona& testi = testiZone_[codiceZona];
+    if (testi.lettura != righeZone_->letture()) {
+        testi.celle.resize(righe.size());
+        for (std::size_t r = 0; r < righe.size(); ++r)
+            for (int c = 0; c < kColonneStatistiche; ++c)
+                testi.celle[r][c] = Q(righe[r].celle[c]);
+        testi.lettura = righeZone_->letture();
+    }
     griglia_->setRows(1 + static_cast<int>(righe.size()));
     for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
         for (int c = 0; c < kColonneStatistiche; ++c)
-            griglia_->setTextMatrix(r + 1, c, Q(righe[r].celle[c]));
+            griglia_->setTextMatrix(r + 1, c, testi.celle[r][c]);
         griglia_->setRowData(r + 1, static_cast<long>(righe[r].id));
     }
 }

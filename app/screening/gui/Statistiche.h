@@ -1,10 +1,16 @@
 #pragma once
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "app/common/gui/ContestoFinestra.h"
+#include "app/screening/VistaStatistiche.h"
 
 class QComboBox;
 class QGroupBox;
@@ -30,6 +36,7 @@ public:
 
     explicit Statistiche(const ContestoFinestra& contesto, QWidget* parent = nullptr);
     Statistiche(const ContestoFinestra& contesto, Calcoli calcoli, QWidget* parent = nullptr);
+    ~Statistiche() override;
 
     void SettaGriglia();
     void VedoDati();
@@ -47,6 +54,8 @@ public:
     QString didascaliaCornice() const;
     const platform::ui::FlexGrid& griglia() const { return *griglia_; }
     platform::ui::KeyedTree& albero() const { return *albero_; }
+    // Every zone's rows, read when the window opens and again only after the project changed.
+    const RigheStatisticheZone& righeZone() const { return *righeZone_; }
 
 private:
     // The user's own choices: each rewrites the row; a statistic reruns the risks.
@@ -69,6 +78,14 @@ private:
     bool calcoloInCorso_ = false;
     std::optional<long long> idElaboratoCorrente_;
     std::string tipoCorrente_;
+    std::unique_ptr<RigheStatisticheZone> righeZone_;
+    // Each zone's texts as the grid takes them, converted once for each reading of the rows: the
+    // grid shares them rather than copying them.
+    struct TestiZona {
+        int lettura = -1;
+        std::vector<std::array<QString, kColonneStatistiche>> celle;
+    };
+    std::unordered_map<std::string, TestiZona> testiZone_;
 
     platform::ui::KeyedTree* albero_ = nullptr;
     platform::ui::FlexGrid* griglia_ = nullptr;

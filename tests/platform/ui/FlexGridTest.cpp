@@ -1,9 +1,14 @@
 #include "platform/ui/FlexGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 using platform::ui::FlexGrid;
 using platform::ui::GridView;
@@ -145,4 +150,53 @@ TEST(FlexGrid, RowsAddedAndRemovedKeepTheViewInStep) {
     EXPECT_EQ(mostrato(g, 1, 1, Qt::DisplayRole).toString(), "first");
     g.setCols(1);
     EXPECT_EQ(g.tableView()->model()->columnCount(), 1);
+}
+
+// The grid draws its cells exactly as Qt's own item painter draws them: short, cut and wrapped
+// texts in every alignment, bold, coloured, on a coloured or selected cell, in narrow and wide
+// columns, drawn twice so that a second drawing of the same cells looks like the first.
+TEST(FlexGrid, CellsLookAsQtsOwnPainterDrawsThem) {
+    const auto riempi = [](FlexGrid& g) {
+        g.resize(900, 420);
+        g.setRows(9);
+        g.setCols(9);
+        g.setFixedRows(1);
+        g.setFixedCols(0);
+        const int larghezze[] = {800, 2950, 1000, 1000, 1290, 300, 1290, 2000, 600};
+        for (int c = 0; c < 9; ++c) {
+            g.setColWidth(c, larghezze[c]);
+            g.setColAlignment(c, c);   // every alignment code from 0 to 8
+        }
+        g.setFixedAlignment(2, platform::ui::kAlignGeneral);
+        g.setRowHeight(3, 700);
+        g.setRowHeight(4, 200);
+        const QString testi[] = {"7429-90-5",        "Limite confidenza", "1000000.0000", "S.Sup", "",
+                                 "Tipo Camp.",       "AVa Te,yo",         "0,7500",       "12",
+                                 "Eluato>2mm",       "Benzo(a)pirene e altre sostanze di lungo nome", "-3.5e-7"};
+        int k = 0;
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c)
+                g.setTextMatrix(r, c, testi[k++ % std::size(testi)]);
+        g.setCellFontBold(2, 1, true);
+        g.setCellForeColor(5, 2, QColor(0, 128, 0));
+        g.setCellBackColor(6, 3, QColor(255, 255, 128));
+        g.setCellAlignment(7, 4, platform::ui::kAlignGeneral);
+        g.setRow(8);
+        g.show();
+        QApplication::processEvents();
+    };
+    FlexGrid nostra;
+    riempi(nostra);
+    FlexGrid diQt;
+    diQt.tableView()->setItemDelegate(new QStyledItemDelegate(diQt.tableView()));
+    riempi(diQt);
+    // Each drawn as the active window, where the current cell shows selected.
+    const auto disegno = [](FlexGrid& g) {
+        g.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&g));
+        return g.grab().toImage();
+    };
+    const QImage attesa = disegno(diQt);
+    for (int volta = 0; volta < 2; ++volta)
+        EXPECT_TRUE(disegno(nostra) == attesa) << volta;
 }

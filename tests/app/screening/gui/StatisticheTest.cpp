@@ -93,6 +93,41 @@ TEST_F(StatisticheTest, TheSpreadsheetButtonWritesTheZoneShown) {
         EXPECT_NE(testi.find(atteso), std::string::npos) << atteso;
 }
 
+// The rows are read when the window opens and served from memory while nothing changes; any row
+// written since is shown at the next zone. A zone's rows stored under another letter case are its.
+TEST_F(StatisticheTest, ZonesShowTheirRowsAsStoredReadingAgainOnlyAfterAWrite) {
+    riga("A", "S", 20, 1);
+    riga("b", "P", 7, 2);
+    Statistiche& w = apri();
+    const auto zona = [&w](const char* chiave) {
+        w.albero().setCurrentItem(w.albero().node(chiave));
+        w.clickAlbero();
+    };
+    for (int giro = 0; giro < 2; ++giro) {
+        zona("Liv12");
+        ASSERT_EQ(w.griglia().rows(), 2);
+        EXPECT_EQ(cella(1, 2), "S.Pro");
+        zona("Liv11");
+        ASSERT_EQ(w.griglia().rows(), 2);
+        EXPECT_EQ(cella(1, 4), "1.0000");
+    }
+    EXPECT_EQ(w.righeZone().letture(), 1);
+
+    p.db().exec("UPDATE ContaminantiElaborati SET Media = 2.5 WHERE CodiceCatastaleZona = 'A'");
+    riga("B", "F", 3, 4);
+    zona("Liv12");
+    ASSERT_EQ(w.griglia().rows(), 3);
+    EXPECT_EQ(cella(2, 2), "Falda");
+    zona("Liv11");
+    EXPECT_EQ(cella(1, 4), "2.5000");
+    EXPECT_EQ(w.righeZone().letture(), 2);
+
+    p.db().exec("DELETE FROM ContaminantiElaborati WHERE TipoCampione = 'P'");
+    zona("Liv12");
+    EXPECT_EQ(w.griglia().rows(), 2);
+    EXPECT_EQ(cella(1, 2), "Falda");
+}
+
 TEST_F(StatisticheTest, AClickOnTheRootEmptiesTheGridAndKeepsTheZone) {
     riga("A", "S", 20, 1);
     Statistiche& w = apri();
