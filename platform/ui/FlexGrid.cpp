@@ -1,21 +1,15 @@
 #include "platform/ui/FlexGrid.h"
 
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QBrush>
 #include <QFont>
-#include <QFontMetrics>
-#include <QHash>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <memory>
 
 #include "platform/numbers/Parse.h"
+#include "platform/ui/CellPainter.h"
 
 namespace platform::ui {
 
@@ -34,114 +28,6 @@ Qt::Alignment toQt(int code, const QString& text) {
     static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     return horizontal[code / 3] | vertical[code % 3];
 }
-
-// Draws the cells as Qt's item painter does, keeping the laid-out text of every cell drawn: Qt
-// lays a cell's text out three times at each drawing, which is most of the time a grid takes to
-// draw. A text of one line, cut or whole, is drawn from the kept layout, at the place and in the
-// pen Qt gives it; anything else (texts of several lines, icons, check boxes, the focus frame, an
-// edited cell, right-to-left) is left to Qt. The layout depends on what the key holds alone.
-class CellPainter : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        const QStyleOptionViewItem::ViewItemFeatures others =
-            opt.features & ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText);
-        if (opt.text.isEmpty() || others || opt.direction != Qt::LeftToRight ||
-            (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing))) {
-            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-            return;
-        }
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
-        const Text* text = laidOut(opt, textRect);
-        if (!text) {
-            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-            return;
-        }
-        opt.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-        QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
-            group = QPalette::Inactive;
-        painter->save();
-        painter->setClipRect(opt.rect);
-        painter->setPen(opt.palette.color(
-            group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        text->layout->draw(painter, QPointF(textRect.x(), textRect.y() + text->top));
-        painter->restore();
-    }
-
-private:
-    struct Key {
-        QString text;
-        QString font;
-        QSize size;
-        int alignment;
-        int elide;
-        bool wrap;
-        bool operator==(const Key&) const = default;
-        friend size_t qHash(const Key& k, size_t seed = 0) {
-            return qHashMulti(seed, k.text, k.font, k.size.width(), k.size.height(), k.alignment, k.elide, k.wrap);
-        }
-    };
-    struct Text {
-        std::shared_ptr<QTextLayout> layout;   // none: a text Qt draws itself
-        int top = 0;                           // from the top of the text's rectangle
-    };
-    static constexpr qsizetype kKept = 4096;
-
-    static void layOut(QTextLayout& layout, int width) {
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, 0));
-        }
-        layout.endLayout();
-    }
-
-    const Text* laidOut(const QStyleOptionViewItem& opt, const QRect& textRect) const {
-        const bool wrap = opt.features & QStyleOptionViewItem::WrapText;
-        const Key key{opt.text,      opt.font.key(), textRect.size(), static_cast<int>(opt.displayAlignment),
-                opt.textElideMode, wrap};
-        if (const auto found = kept_.constFind(key); found != kept_.cend())
-            return found->layout ? &*found : nullptr;
-        return remember(key, opt, textRect);
-    }
-
-    const Text* remember(const Key& key, const QStyleOptionViewItem& opt, const QRect& textRect) const {
-        if (kept_.size() >= kKept)
-            kept_.clear();
-        QTextOption textOption;
-        textOption.setWrapMode(key.wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-        textOption.setTextDirection(opt.direction);
-        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-        auto layout = std::make_shared<QTextLayout>(opt.text, opt.font);
-        layout->setTextOption(textOption);
-        layOut(*layout, textRect.width());
-        Text text;
-        if (layout->lineCount() == 1) {
-            const QSize size = layout->boundingRect().size().toSize();
-            text.top = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment & Qt::AlignVertical_Mask,
-                                           size, textRect).top() - textRect.top();
-            if (layout->lineAt(0).naturalTextWidth() > textRect.width()) {
-                const QString cut = QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, textRect.width());
-                layout = std::make_shared<QTextLayout>(cut, opt.font);
-                layout->setTextOption(textOption);
-                layOut(*layout, textRect.width());
-            }
-            text.layout = std::move(layout);
-        }
-        const Text& kept = *kept_.insert(key, text);
-        return kept.layout ? &kept : nullptr;
-    }
-
-    mutable QHash<Key, Text> kept_;
-};
 
 }  // namespace
 
