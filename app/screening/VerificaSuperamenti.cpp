@@ -1,5 +1,7 @@
 #include "app/screening/VerificaSuperamenti.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -211,7 +213,6 @@ private:
     std::vector<DatiContaminantePunto> comeLette_;   // the point's rows as read, before the check
     std::unordered_map<int, std::size_t> primaRiga_;  // by contaminant ID: its first row at the point
     std::unique_ptr<db::Statement> aggiornamento_;   // UPDATE of the result fields by rowid
-    std::vector<db::Value> valori_;                  // the result fields, then the rowid
     std::vector<std::string> fuoriCatalogo_;
     std::set<std::string> giaSegnalati_;
 };
@@ -341,32 +342,39 @@ void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, co
             assegnazioni += (assegnazioni.empty() ? "" : ", ") + db::quote(c) + " = ?";
         aggiornamento_ = std::make_unique<db::Statement>(
             db_.handle(), "UPDATE ContaminantiSelezionati SET " + assegnazioni + " WHERE rowid = ?");
-        valori_.resize(kCampiRiga.size() + 1);
     }
-    valori_[0] = r.SuperamentoLiv1;
-    valori_[1] = r.ValoreSuperamentoLiv1;
-    valori_[2] = r.ValoreLimite;
-    valori_[3] = r.TipoLimite;
-    valori_[4] = r.SuperamentoFalda;
-    valori_[5] = s.Suoli;
-    valori_[6] = s.Falda;
-    valori_[7] = s.Eluato;
-    valori_[8] = s.Eluato2mm;
-    valori_[9] = r.ValoreSuperamentoFalda;
-    valori_[10] = r.ValoreLimiteFalda;
-    valori_[11] = r.SuperamentoEluato;
-    valori_[12] = r.ValoreSuperamentoEluato;
-    valori_[13] = r.ValoreLimiteEluato;
-    valori_[14] = r.SuperamentoEluato2mm;
-    valori_[15] = r.ValoreSuperamentoEluato2mm;
-    valori_[16] = r.ValoreLimiteEluato2mm;
-    valori_[17] = r.SuperamentoGruppo;
-    valori_[18] = letta.rowid;
-    aggiornamento_->reset();
-    aggiornamento_->bind(valori_);
+    // Bound straight from the row, every value each time, the text read in place until the
+    // reset: on a first check of a large project this runs once per row.
+    sqlite3_stmt* st = aggiornamento_->raw();
+    int posto = 0;
+    const auto vincola = [&](int rc) {
+        if (rc != SQLITE_OK)
+            db::raiseSqlite(db_.handle(), rc);
+    };
+    const auto intero = [&](std::int64_t v) { vincola(sqlite3_bind_int64(st, ++posto, v)); };
+    const auto reale = [&](double v) { vincola(sqlite3_bind_double(st, ++posto, v)); };
+    intero(r.SuperamentoLiv1);
+    reale(r.ValoreSuperamentoLiv1);
+    reale(r.ValoreLimite);
+    vincola(sqlite3_bind_text(st, ++posto, r.TipoLimite.data(), static_cast<int>(r.TipoLimite.size()), SQLITE_STATIC));
+    intero(r.SuperamentoFalda);
+    intero(s.Suoli);
+    intero(s.Falda);
+    intero(s.Eluato);
+    intero(s.Eluato2mm);
+    reale(r.ValoreSuperamentoFalda);
+    reale(r.ValoreLimiteFalda);
+    intero(r.SuperamentoEluato);
+    reale(r.ValoreSuperamentoEluato);
+    reale(r.ValoreLimiteEluato);
+    intero(r.SuperamentoEluato2mm);
+    reale(r.ValoreSuperamentoEluato2mm);
+    reale(r.ValoreLimiteEluato2mm);
+    intero(r.SuperamentoGruppo);
+    intero(letta.rowid);
     while (aggiornamento_->step()) {
     }
-    aggiornamento_->reset();
+    sqlite3_reset(st);
 }
 
 void Verifica::segnalaFuoriCatalogo(int z, int p, int id) {
