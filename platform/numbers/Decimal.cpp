@@ -232,9 +232,12 @@ Decimal::Decimal(double value) {
         throw DecimalError("value beyond the range of the decimal type");
     const int scale = static_cast<int>(number.digits.size()) - 1 - number.exponent;
     const Mantissa digits = digitsOf(number);
-    // The 15 digits themselves always fit; a whole number past them may pass even 2^127.
+    // Digits without trailing zeros at a scale the type keeps are already in its form; a
+    // whole number past them may pass even 2^127.
     Mantissa whole = 0;
-    if (scale >= 0)
+    if (scale >= 0 && scale <= kMaxScale)
+        *this = Decimal(digits, scale);
+    else if (scale >= 0)
         *this = rounded(digits, scale);
     else if (!__builtin_mul_overflow(digits, kNarrowPowersOfTen[-scale], &whole))
         *this = rounded(whole, 0);
