@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,8 @@ const std::vector<std::string> kCampiRiga = {
 // The statistics marks, the result fields the model does not keep; read after the model's columns.
 const std::vector<std::string> kMarche = {"EseguiStatisticheSuoli", "EseguiStatisticheFalda",
                                           "EseguiStatisticheEluato", "EseguiStatisticheEluato2mm"};
+// At most this many UPDATEs of different fields are kept prepared.
+constexpr std::size_t kInsiemiPreparati = 64;
 const std::vector<std::string> kCampiPunto = {"SuperamentoLiv1", "SuperamentoFalda", "SuperamentoEluato",
                                               "SuperamentoEluato2mm"};
 
@@ -212,7 +215,7 @@ private:
     const SommePunto* sommePunto_ = nullptr;
     std::vector<DatiContaminantePunto> comeLette_;   // the point's rows as read, before the check
     std::unordered_map<int, std::size_t> primaRiga_;  // by contaminant ID: its first row at the point
-    std::unique_ptr<db::Statement> aggiornamento_;   // UPDATE of the result fields by rowid
+    std::unordered_map<std::uint32_t, std::unique_ptr<db::Statement>> aggiornamenti_;   // by the fields they set
     std::vector<std::string> fuoriCatalogo_;
     std::set<std::string> giaSegnalati_;
 };
@@ -319,33 +322,45 @@ bool Verifica::gruppi(const DatiContaminante& voce, FlagPunto& flag) const {
 void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, const DatiContaminantePunto& r,
                       const MarcheStatistiche& s) {
     RigaLetta& letta = lette_[indice];
-    const bool invariata =
-        !scritte_[indice] && letta.tipiScritti && prima.SuperamentoLiv1 == r.SuperamentoLiv1 &&
-        prima.ValoreSuperamentoLiv1 == r.ValoreSuperamentoLiv1 && prima.ValoreLimite == r.ValoreLimite &&
-        prima.TipoLimite == r.TipoLimite && prima.SuperamentoFalda == r.SuperamentoFalda &&
-        letta.marche[0] == s.Suoli && letta.marche[1] == s.Falda && letta.marche[2] == s.Eluato &&
-        letta.marche[3] == s.Eluato2mm &&
-        prima.ValoreSuperamentoFalda == r.ValoreSuperamentoFalda && prima.ValoreLimiteFalda == r.ValoreLimiteFalda &&
-        prima.SuperamentoEluato == r.SuperamentoEluato &&
-        prima.ValoreSuperamentoEluato == r.ValoreSuperamentoEluato &&
-        prima.ValoreLimiteEluato == r.ValoreLimiteEluato && prima.SuperamentoEluato2mm == r.SuperamentoEluato2mm &&
-        prima.ValoreSuperamentoEluato2mm == r.ValoreSuperamentoEluato2mm &&
-        prima.ValoreLimiteEluato2mm == r.ValoreLimiteEluato2mm && prima.SuperamentoGruppo == r.SuperamentoGruppo;
-    if (invariata)
+    // The fields that change, in the order of kCampiRiga; all of them when the stored row may
+    // hold other kinds of values, or no longer holds what was read.
+    std::uint32_t cambiati = (std::uint32_t{1} << kCampiRiga.size()) - 1;
+    if (!scritte_[indice] && letta.tipiScritti) {
+        const bool uguali[] = {
+            prima.SuperamentoLiv1 == r.SuperamentoLiv1, prima.ValoreSuperamentoLiv1 == r.ValoreSuperamentoLiv1,
+            prima.ValoreLimite == r.ValoreLimite, prima.TipoLimite == r.TipoLimite,
+            prima.SuperamentoFalda == r.SuperamentoFalda, letta.marche[0] == s.Suoli, letta.marche[1] == s.Falda,
+            letta.marche[2] == s.Eluato, letta.marche[3] == s.Eluato2mm,
+            prima.ValoreSuperamentoFalda == r.ValoreSuperamentoFalda, prima.ValoreLimiteFalda == r.ValoreLimiteFalda,
+            prima.SuperamentoEluato == r.SuperamentoEluato, prima.ValoreSuperamentoEluato == r.ValoreSuperamentoEluato,
+            prima.ValoreLimiteEluato == r.ValoreLimiteEluato, prima.SuperamentoEluato2mm == r.SuperamentoEluato2mm,
+            prima.ValoreSuperamentoEluato2mm == r.ValoreSuperamentoEluato2mm,
+            prima.ValoreLimiteEluato2mm == r.ValoreLimiteEluato2mm, prima.SuperamentoGruppo == r.SuperamentoGruppo};
+        static_assert(std::size(uguali) == 18);
+        for (std::size_t c = 0; c < std::size(uguali); ++c)
+            if (uguali[c])
+                cambiati &= ~(std::uint32_t{1} << c);
+    }
+    if (cambiati == 0)
         return;
     scritte_[indice] = true;
     letta.superataScritta = r.SuperamentoLiv1 == 1 || r.SuperamentoFalda == 1 || r.SuperamentoEluato == 1 ||
                             r.SuperamentoEluato2mm == 1 || r.SuperamentoGruppo == 1;
-    if (!aggiornamento_) {
+    // One UPDATE by rowid for each set of changed fields, prepared once: a row is read again
+    // and written whole whatever it sets, but binding the fields that stay was most of the cost.
+    if (aggiornamenti_.size() >= kInsiemiPreparati && !aggiornamenti_.count(cambiati))
+        cambiati = (std::uint32_t{1} << kCampiRiga.size()) - 1;   // a project of many patterns: all fields
+    std::unique_ptr<db::Statement>& aggiornamento = aggiornamenti_[cambiati];
+    if (!aggiornamento) {
         std::string assegnazioni;
-        for (const std::string& c : kCampiRiga)
-            assegnazioni += (assegnazioni.empty() ? "" : ", ") + db::quote(c) + " = ?";
-        aggiornamento_ = std::make_unique<db::Statement>(
+        for (std::size_t c = 0; c < kCampiRiga.size(); ++c)
+            if (cambiati & (std::uint32_t{1} << c))
+                assegnazioni += (assegnazioni.empty() ? "" : ", ") + db::quote(kCampiRiga[c]) + " = ?";
+        aggiornamento = std::make_unique<db::Statement>(
             db_.handle(), "UPDATE ContaminantiSelezionati SET " + assegnazioni + " WHERE rowid = ?");
     }
-    // Bound straight from the row, every value each time, the text read in place until the
-    // reset: on a first check of a large project this runs once per row.
-    sqlite3_stmt* st = aggiornamento_->raw();
+    // Bound straight from the row, the text read in place until the reset.
+    sqlite3_stmt* st = aggiornamento->raw();
     int posto = 0;
     const auto vincola = [&](int rc) {
         if (rc != SQLITE_OK)
@@ -353,26 +368,35 @@ void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, co
     };
     const auto intero = [&](std::int64_t v) { vincola(sqlite3_bind_int64(st, ++posto, v)); };
     const auto reale = [&](double v) { vincola(sqlite3_bind_double(st, ++posto, v)); };
-    intero(r.SuperamentoLiv1);
-    reale(r.ValoreSuperamentoLiv1);
-    reale(r.ValoreLimite);
-    vincola(sqlite3_bind_text(st, ++posto, r.TipoLimite.data(), static_cast<int>(r.TipoLimite.size()), SQLITE_STATIC));
-    intero(r.SuperamentoFalda);
-    intero(s.Suoli);
-    intero(s.Falda);
-    intero(s.Eluato);
-    intero(s.Eluato2mm);
-    reale(r.ValoreSuperamentoFalda);
-    reale(r.ValoreLimiteFalda);
-    intero(r.SuperamentoEluato);
-    reale(r.ValoreSuperamentoEluato);
-    reale(r.ValoreLimiteEluato);
-    intero(r.SuperamentoEluato2mm);
-    reale(r.ValoreSuperamentoEluato2mm);
-    reale(r.ValoreLimiteEluato2mm);
-    intero(r.SuperamentoGruppo);
+    for (std::size_t c = 0; c < kCampiRiga.size(); ++c) {
+        if (!(cambiati & (std::uint32_t{1} << c)))
+            continue;
+        switch (c) {
+        case 0: intero(r.SuperamentoLiv1); break;
+        case 1: reale(r.ValoreSuperamentoLiv1); break;
+        case 2: reale(r.ValoreLimite); break;
+        case 3:
+            vincola(sqlite3_bind_text(st, ++posto, r.TipoLimite.data(), static_cast<int>(r.TipoLimite.size()),
+                                      SQLITE_STATIC));
+            break;
+        case 4: intero(r.SuperamentoFalda); break;
+        case 5: intero(s.Suoli); break;
+        case 6: intero(s.Falda); break;
+        case 7: intero(s.Eluato); break;
+        case 8: intero(s.Eluato2mm); break;
+        case 9: reale(r.ValoreSuperamentoFalda); break;
+        case 10: reale(r.ValoreLimiteFalda); break;
+        case 11: intero(r.SuperamentoEluato); break;
+        case 12: reale(r.ValoreSuperamentoEluato); break;
+        case 13: reale(r.ValoreLimiteEluato); break;
+        case 14: intero(r.SuperamentoEluato2mm); break;
+        case 15: reale(r.ValoreSuperamentoEluato2mm); break;
+        case 16: reale(r.ValoreLimiteEluato2mm); break;
+        case 17: intero(r.SuperamentoGruppo); break;
+        }
+    }
     intero(letta.rowid);
-    while (aggiornamento_->step()) {
+    while (aggiornamento->step()) {
     }
     sqlite3_reset(st);
 }
