@@ -63,14 +63,15 @@ bool DelTipo(const db::Value& v, Tipo t) {
 }
 
 // What the check needs of a stored row beyond the model's copy of it: where it is, its
-// statistics marks (-1 for any stored value but 0 or 1), whether every result field holds the
-// kind of value written there, and what decides whether its zone and contaminant get source sizes.
+// statistics marks (-1 for any stored value but 0 or 1), which result fields hold another kind
+// of value than the one written there, and what decides whether its zone and contaminant get
+// source sizes.
 struct RigaLetta {
     std::int64_t rowid = 0;
     std::int64_t id = 0;          // the contaminant ID as stored, when an integer; else its place in altriId_
     std::uint32_t zona = 0;       // its zone code as stored: a place in zoneLette_
     std::array<std::int8_t, 4> marche{};
-    bool tipiScritti = false;
+    std::uint32_t altriTipi = 0;   // by the order of kCampiRiga
     bool idIntero = false;
     bool superataLetta = false;     // a flag of 1 as stored
     bool superataScritta = false;   // a flag of 1 as last written
@@ -168,8 +169,9 @@ public:
                                   ? static_cast<std::int8_t>(marca.toInt())
                                   : std::int8_t{-1};
             }
-            r.tipiScritti = std::all_of(tipi.begin(), tipi.end(),
-                                        [&](const auto& t) { return DelTipo(v[t.first], t.second); });
+            for (std::size_t c = 0; c < tipi.size(); ++c)
+                if (!DelTipo(v[tipi[c].first], tipi[c].second))
+                    r.altriTipi |= std::uint32_t{1} << c;
             r.superataLetta = std::any_of(flag.begin(), flag.end(), [&](int f) { return Uno(v[f]); });
             r.zona = zonaLetta(v[zona]);
             r.idIntero = v[id].isInteger();
@@ -322,10 +324,10 @@ bool Verifica::gruppi(const DatiContaminante& voce, FlagPunto& flag) const {
 void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, const DatiContaminantePunto& r,
                       const MarcheStatistiche& s) {
     RigaLetta& letta = lette_[indice];
-    // The fields that change, in the order of kCampiRiga; all of them when the stored row may
-    // hold other kinds of values, or no longer holds what was read.
+    // The fields that change, in the order of kCampiRiga: those whose stored value is of another
+    // kind or differs from the check's; all of them once the row no longer holds what was read.
     std::uint32_t cambiati = (std::uint32_t{1} << kCampiRiga.size()) - 1;
-    if (!scritte_[indice] && letta.tipiScritti) {
+    if (!scritte_[indice]) {
         const bool uguali[] = {
             prima.SuperamentoLiv1 == r.SuperamentoLiv1, prima.ValoreSuperamentoLiv1 == r.ValoreSuperamentoLiv1,
             prima.ValoreLimite == r.ValoreLimite, prima.TipoLimite == r.TipoLimite,
@@ -340,6 +342,7 @@ void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, co
         for (std::size_t c = 0; c < std::size(uguali); ++c)
             if (uguali[c])
                 cambiati &= ~(std::uint32_t{1} << c);
+        cambiati |= letta.altriTipi;
     }
     if (cambiati == 0)
         return;

@@ -372,9 +372,9 @@ TEST(VerificaSuperamenti, EveryRowOfALargeProjectIsWritten) {
     EXPECT_EQ(p.conta("SELECT COUNT(*) FROM Punti WHERE SuperamentoLiv1 = 1"), 2);
 }
 
-// Rows whose stored results differ from the check's in some fields, a different set of fields
-// in each row (more sets than the check keeps statements for): each row gets back exactly what
-// the first check wrote.
+// Rows whose stored results differ from the check's in some fields, in value or in kind, a
+// different set of fields in each row (more sets than the check keeps statements for): each
+// row gets back exactly what the first check wrote.
 TEST(VerificaSuperamenti, RowsWithSomeResultsChangedGetBackTheCheckResultsWhicheverFieldsChanged) {
     ProgettoScreening p;
     p.zona("Z1");
@@ -407,6 +407,8 @@ TEST(VerificaSuperamenti, RowsWithSomeResultsChangedGetBackTheCheckResultsWhiche
         }
         p.db().execute("UPDATE ContaminantiSelezionati SET " + q + " = " + nuovo + " WHERE ((rowid * 37) >> ?) & 1 = 1",
                        {termine, k});
+        // ...or is left empty, which reads as the 0 or "" the check may write.
+        p.db().execute("UPDATE ContaminantiSelezionati SET " + q + " = NULL WHERE ((rowid * 53) >> ?) & 7 = 0", {k});
     }
     ASSERT_NE(p.righe("ContaminantiSelezionati"), selezionati);
 
