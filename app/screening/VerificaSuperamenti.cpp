@@ -218,6 +218,8 @@ private:
     std::vector<DatiContaminantePunto> comeLette_;   // the point's rows as read, before the check
     std::unordered_map<int, std::size_t> primaRiga_;  // by contaminant ID: its first row at the point
     std::unordered_map<std::uint32_t, std::unique_ptr<db::Statement>> aggiornamenti_;   // by the fields they set
+    std::uint32_t cambiatiUltimi_ = 0;   // the fields the last row written set, through ultimo_
+    db::Statement* ultimo_ = nullptr;
     std::vector<std::string> fuoriCatalogo_;
     std::set<std::string> giaSegnalati_;
 };
@@ -351,19 +353,23 @@ void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, co
                             r.SuperamentoEluato2mm == 1 || r.SuperamentoGruppo == 1;
     // One UPDATE by rowid for each set of changed fields, prepared once: a row is read again
     // and written whole whatever it sets, but binding the fields that stay was most of the cost.
-    if (aggiornamenti_.size() >= kInsiemiPreparati && !aggiornamenti_.count(cambiati))
-        cambiati = (std::uint32_t{1} << kCampiRiga.size()) - 1;   // a project of many patterns: all fields
-    std::unique_ptr<db::Statement>& aggiornamento = aggiornamenti_[cambiati];
-    if (!aggiornamento) {
-        std::string assegnazioni;
-        for (std::size_t c = 0; c < kCampiRiga.size(); ++c)
-            if (cambiati & (std::uint32_t{1} << c))
-                assegnazioni += (assegnazioni.empty() ? "" : ", ") + db::quote(kCampiRiga[c]) + " = ?";
-        aggiornamento = std::make_unique<db::Statement>(
-            db_.handle(), "UPDATE ContaminantiSelezionati SET " + assegnazioni + " WHERE rowid = ?");
+    if (cambiati != cambiatiUltimi_ || !ultimo_) {
+        if (aggiornamenti_.size() >= kInsiemiPreparati && !aggiornamenti_.count(cambiati))
+            cambiati = (std::uint32_t{1} << kCampiRiga.size()) - 1;   // a project of many patterns: all fields
+        std::unique_ptr<db::Statement>& aggiornamento = aggiornamenti_[cambiati];
+        if (!aggiornamento) {
+            std::string assegnazioni;
+            for (std::size_t c = 0; c < kCampiRiga.size(); ++c)
+                if (cambiati & (std::uint32_t{1} << c))
+                    assegnazioni += (assegnazioni.empty() ? "" : ", ") + db::quote(kCampiRiga[c]) + " = ?";
+            aggiornamento = std::make_unique<db::Statement>(
+                db_.handle(), "UPDATE ContaminantiSelezionati SET " + assegnazioni + " WHERE rowid = ?");
+        }
+        cambiatiUltimi_ = cambiati;
+        ultimo_ = aggiornamento.get();
     }
     // Bound straight from the row, the text read in place until the reset.
-    sqlite3_stmt* st = aggiornamento->raw();
+    sqlite3_stmt* st = ultimo_->raw();
     int posto = 0;
     const auto vincola = [&](int rc) {
         if (rc != SQLITE_OK)
@@ -371,10 +377,8 @@ void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, co
     };
     const auto intero = [&](std::int64_t v) { vincola(sqlite3_bind_int64(st, ++posto, v)); };
     const auto reale = [&](double v) { vincola(sqlite3_bind_double(st, ++posto, v)); };
-    for (std::size_t c = 0; c < kCampiRiga.size(); ++c) {
-        if (!(cambiati & (std::uint32_t{1} << c)))
-            continue;
-        switch (c) {
+    for (std::uint32_t resto = cambiati; resto != 0; resto &= resto - 1) {
+        switch (__builtin_ctz(resto)) {
         case 0: intero(r.SuperamentoLiv1); break;
         case 1: reale(r.ValoreSuperamentoLiv1); break;
         case 2: reale(r.ValoreLimite); break;
@@ -399,7 +403,7 @@ void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, co
         }
     }
     intero(letta.rowid);
-    while (aggiornamento->step()) {
+    while (ultimo_->step()) {
     }
     sqlite3_reset(st);
 }
