@@ -1,5 +1,7 @@
 #include "app/screening/VerificaSuperamenti.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +39,8 @@ const std::vector<std::string> kCampiRiga = {
 // The statistics marks, the result fields the model does not keep; read after the model's columns.
 const std::vector<std::string> kMarche = {"EseguiStatisticheSuoli", "EseguiStatisticheFalda",
                                           "EseguiStatisticheEluato", "EseguiStatisticheEluato2mm"};
+// At most this many UPDATEs of different fields are kept prepared.
+constexpr std::size_t kInsiemiPreparati = 64;
 const std::vector<std::string> kCampiPunto = {"SuperamentoLiv1", "SuperamentoFalda", "SuperamentoEluato",
                                               "SuperamentoEluato2mm"};
 
@@ -58,14 +63,15 @@ bool DelTipo(const db::Value& v, Tipo t) {
 }
 
 // What the check needs of a stored row beyond the model's copy of it: where it is, its
-// statistics marks (-1 for any stored value but 0 or 1), whether every result field holds the
-// kind of value written there, and what decides whether its zone and contaminant get source sizes.
+// statistics marks (-1 for any stored value but 0 or 1), which result fields hold another kind
+// of value than the one written there, and what decides whether its zone and contaminant get
+// source sizes.
 struct RigaLetta {
     std::int64_t rowid = 0;
     std::int64_t id = 0;          // the contaminant ID as stored, when an integer; else its place in altriId_
     std::uint32_t zona = 0;       // its zone code as stored: a place in zoneLette_
     std::array<std::int8_t, 4> marche{};
-    bool tipiScritti = false;
+    std::uint32_t altriTipi = 0;   // by the order of kCampiRiga
     bool idIntero = false;
     bool superataLetta = false;     // a flag of 1 as stored
     bool superataScritta = false;   // a flag of 1 as last written
@@ -163,8 +169,9 @@ public:
                                   ? static_cast<std::int8_t>(marca.toInt())
                                   : std::int8_t{-1};
             }
-            r.tipiScritti = std::all_of(tipi.begin(), tipi.end(),
-                                        [&](const auto& t) { return DelTipo(v[t.first], t.second); });
+            for (std::size_t c = 0; c < tipi.size(); ++c)
+                if (!DelTipo(v[tipi[c].first], tipi[c].second))
+                    r.altriTipi |= std::uint32_t{1} << c;
             r.superataLetta = std::any_of(flag.begin(), flag.end(), [&](int f) { return Uno(v[f]); });
             r.zona = zonaLetta(v[zona]);
             r.idIntero = v[id].isInteger();
@@ -210,8 +217,9 @@ private:
     const SommePunto* sommePunto_ = nullptr;
     std::vector<DatiContaminantePunto> comeLette_;   // the point's rows as read, before the check
     std::unordered_map<int, std::size_t> primaRiga_;  // by contaminant ID: its first row at the point
-    std::unique_ptr<db::Statement> aggiornamento_;   // UPDATE of the result fields by rowid
-    std::vector<db::Value> valori_;                  // the result fields, then the rowid
+    std::unordered_map<std::uint32_t, std::unique_ptr<db::Statement>> aggiornamenti_;   // by the fields they set
+    std::uint32_t cambiatiUltimi_ = 0;   // the fields the last row written set, through ultimo_
+    db::Statement* ultimo_ = nullptr;
     std::vector<std::string> fuoriCatalogo_;
     std::set<std::string> giaSegnalati_;
 };
@@ -318,55 +326,86 @@ bool Verifica::gruppi(const DatiContaminante& voce, FlagPunto& flag) const {
 void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, const DatiContaminantePunto& r,
                       const MarcheStatistiche& s) {
     RigaLetta& letta = lette_[indice];
-    const bool invariata =
-        !scritte_[indice] && letta.tipiScritti && prima.SuperamentoLiv1 == r.SuperamentoLiv1 &&
-        prima.ValoreSuperamentoLiv1 == r.ValoreSuperamentoLiv1 && prima.ValoreLimite == r.ValoreLimite &&
-        prima.TipoLimite == r.TipoLimite && prima.SuperamentoFalda == r.SuperamentoFalda &&
-        letta.marche[0] == s.Suoli && letta.marche[1] == s.Falda && letta.marche[2] == s.Eluato &&
-        letta.marche[3] == s.Eluato2mm &&
-        prima.ValoreSuperamentoFalda == r.ValoreSuperamentoFalda && prima.ValoreLimiteFalda == r.ValoreLimiteFalda &&
-        prima.SuperamentoEluato == r.SuperamentoEluato &&
-        prima.ValoreSuperamentoEluato == r.ValoreSuperamentoEluato &&
-        prima.ValoreLimiteEluato == r.ValoreLimiteEluato && prima.SuperamentoEluato2mm == r.SuperamentoEluato2mm &&
-        prima.ValoreSuperamentoEluato2mm == r.ValoreSuperamentoEluato2mm &&
-        prima.ValoreLimiteEluato2mm == r.ValoreLimiteEluato2mm && prima.SuperamentoGruppo == r.SuperamentoGruppo;
-    if (invariata)
+    // The fields that change, in the order of kCampiRiga: those whose stored value is of another
+    // kind or differs from the check's; all of them once the row no longer holds what was read.
+    std::uint32_t cambiati = (std::uint32_t{1} << kCampiRiga.size()) - 1;
+    if (!scritte_[indice]) {
+        const bool uguali[] = {
+            prima.SuperamentoLiv1 == r.SuperamentoLiv1, prima.ValoreSuperamentoLiv1 == r.ValoreSuperamentoLiv1,
+            prima.ValoreLimite == r.ValoreLimite, prima.TipoLimite == r.TipoLimite,
+            prima.SuperamentoFalda == r.SuperamentoFalda, letta.marche[0] == s.Suoli, letta.marche[1] == s.Falda,
+            letta.marche[2] == s.Eluato, letta.marche[3] == s.Eluato2mm,
+            prima.ValoreSuperamentoFalda == r.ValoreSuperamentoFalda, prima.ValoreLimiteFalda == r.ValoreLimiteFalda,
+            prima.SuperamentoEluato == r.SuperamentoEluato, prima.ValoreSuperamentoEluato == r.ValoreSuperamentoEluato,
+            prima.ValoreLimiteEluato == r.ValoreLimiteEluato, prima.SuperamentoEluato2mm == r.SuperamentoEluato2mm,
+            prima.ValoreSuperamentoEluato2mm == r.ValoreSuperamentoEluato2mm,
+            prima.ValoreLimiteEluato2mm == r.ValoreLimiteEluato2mm, prima.SuperamentoGruppo == r.SuperamentoGruppo};
+        static_assert(std::size(uguali) == 18);
+        for (std::size_t c = 0; c < std::size(uguali); ++c)
+            if (uguali[c])
+                cambiati &= ~(std::uint32_t{1} << c);
+        cambiati |= letta.altriTipi;
+    }
+    if (cambiati == 0)
         return;
     scritte_[indice] = true;
     letta.superataScritta = r.SuperamentoLiv1 == 1 || r.SuperamentoFalda == 1 || r.SuperamentoEluato == 1 ||
                             r.SuperamentoEluato2mm == 1 || r.SuperamentoGruppo == 1;
-    if (!aggiornamento_) {
-        std::string assegnazioni;
-        for (const std::string& c : kCampiRiga)
-            assegnazioni += (assegnazioni.empty() ? "" : ", ") + db::quote(c) + " = ?";
-        aggiornamento_ = std::make_unique<db::Statement>(
-            db_.handle(), "UPDATE ContaminantiSelezionati SET " + assegnazioni + " WHERE rowid = ?");
-        valori_.resize(kCampiRiga.size() + 1);
+    // One UPDATE by rowid for each set of changed fields, prepared once: a row is read again
+    // and written whole whatever it sets, but binding the fields that stay was most of the cost.
+    if (cambiati != cambiatiUltimi_ || !ultimo_) {
+        if (aggiornamenti_.size() >= kInsiemiPreparati && !aggiornamenti_.count(cambiati))
+            cambiati = (std::uint32_t{1} << kCampiRiga.size()) - 1;   // a project of many patterns: all fields
+        std::unique_ptr<db::Statement>& aggiornamento = aggiornamenti_[cambiati];
+        if (!aggiornamento) {
+            std::string assegnazioni;
+            for (std::size_t c = 0; c < kCampiRiga.size(); ++c)
+                if (cambiati & (std::uint32_t{1} << c))
+                    assegnazioni += (assegnazioni.empty() ? "" : ", ") + db::quote(kCampiRiga[c]) + " = ?";
+            aggiornamento = std::make_unique<db::Statement>(
+                db_.handle(), "UPDATE ContaminantiSelezionati SET " + assegnazioni + " WHERE rowid = ?");
+        }
+        cambiatiUltimi_ = cambiati;
+        ultimo_ = aggiornamento.get();
     }
-    valori_[0] = r.SuperamentoLiv1;
-    valori_[1] = r.ValoreSuperamentoLiv1;
-    valori_[2] = r.ValoreLimite;
-    valori_[3] = r.TipoLimite;
-    valori_[4] = r.SuperamentoFalda;
-    valori_[5] = s.Suoli;
-    valori_[6] = s.Falda;
-    valori_[7] = s.Eluato;
-    valori_[8] = s.Eluato2mm;
-    valori_[9] = r.ValoreSuperamentoFalda;
-    valori_[10] = r.ValoreLimiteFalda;
-    valori_[11] = r.SuperamentoEluato;
-    valori_[12] = r.ValoreSuperamentoEluato;
-    valori_[13] = r.ValoreLimiteEluato;
-    valori_[14] = r.SuperamentoEluato2mm;
-    valori_[15] = r.ValoreSuperamentoEluato2mm;
-    valori_[16] = r.ValoreLimiteEluato2mm;
-    valori_[17] = r.SuperamentoGruppo;
-    valori_[18] = letta.rowid;
-    aggiornamento_->reset();
-    aggiornamento_->bind(valori_);
-    while (aggiornamento_->step()) {
+    // Bound straight from the row, the text read in place until the reset.
+    sqlite3_stmt* st = ultimo_->raw();
+    int posto = 0;
+    const auto vincola = [&](int rc) {
+        if (rc != SQLITE_OK)
+            db::raiseSqlite(db_.handle(), rc);
+    };
+    const auto intero = [&](std::int64_t v) { vincola(sqlite3_bind_int64(st, ++posto, v)); };
+    const auto reale = [&](double v) { vincola(sqlite3_bind_double(st, ++posto, v)); };
+    for (std::uint32_t resto = cambiati; resto != 0; resto &= resto - 1) {
+        switch (__builtin_ctz(resto)) {
+        case 0: intero(r.SuperamentoLiv1); break;
+        case 1: reale(r.ValoreSuperamentoLiv1); break;
+        case 2: reale(r.ValoreLimite); break;
+        case 3:
+            vincola(sqlite3_bind_text(st, ++posto, r.TipoLimite.data(), static_cast<int>(r.TipoLimite.size()),
+                                      SQLITE_STATIC));
+            break;
+        case 4: intero(r.SuperamentoFalda); break;
+        case 5: intero(s.Suoli); break;
+        case 6: intero(s.Falda); break;
+        case 7: intero(s.Eluato); break;
+        case 8: intero(s.Eluato2mm); break;
+        case 9: reale(r.ValoreSuperamentoFalda); break;
+        case 10: reale(r.ValoreLimiteFalda); break;
+        case 11: intero(r.SuperamentoEluato); break;
+        case 12: reale(r.ValoreSuperamentoEluato); break;
+        case 13: reale(r.ValoreLimiteEluato); break;
+        case 14: intero(r.SuperamentoEluato2mm); break;
+        case 15: reale(r.ValoreSuperamentoEluato2mm); break;
+        case 16: reale(r.ValoreLimiteEluato2mm); break;
+        case 17: intero(r.SuperamentoGruppo); break;
+        }
     }
-    aggiornamento_->reset();
+    intero(letta.rowid);
+    while (ultimo_->step()) {
+    }
+    sqlite3_reset(st);
 }
 
 void Verifica::segnalaFuoriCatalogo(int z, int p, int id) {

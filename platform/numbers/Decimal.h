@@ -2,8 +2,6 @@
 #include <stdexcept>
 #include <string>
 
-#include <boost/multiprecision/cpp_int.hpp>
-
 namespace platform::numbers {
 
 // A value beyond the decimal's range, a division by zero, or a double that is not finite.
@@ -11,6 +9,15 @@ class DecimalError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+class Decimal;
+// The same operations worked wholly in wide integers, whatever the operands: what the
+// 128-bit arithmetic of the operators must agree with to the last digit.
+namespace wide {
+Decimal fromDouble(double value);
+Decimal sum(const Decimal& a, const Decimal& b);
+Decimal product(const Decimal& a, const Decimal& b);
+}  // namespace wide
 
 // The platform's 28-digit decimal: an integer below 2^96 in magnitude scaled by a power of ten
 // from 0 to 28, so ±79228162514264337593543950335 at most. Differences of values that agree
@@ -35,14 +42,19 @@ public:
     // Values are kept without trailing zeros, so equal values have equal members.
     friend bool operator==(const Decimal& a, const Decimal& b) = default;
 
-private:
-    // Fixed width, so that no step allocates: every intermediate of the operations below
-    // stays under 2^290 (a quotient's numerator is the largest), and a step that would not
-    // raises rather than wrap.
-    using Integer = boost::multiprecision::checked_int512_t;
-    Decimal(Integer mantissa, int scale);
+    // Below 2^96 in magnitude, a 128-bit integer holds every mantissa.
+    using Mantissa = __int128;
 
-    Integer mantissa_;
+private:
+    Decimal(Mantissa mantissa, int scale) : mantissa_(mantissa), scale_(scale) {}
+    // The exact value mantissa / 10^scale in the type's form, rounded as the type rounds.
+    static Decimal rounded(Mantissa mantissa, int scale);
+
+    friend Decimal wide::fromDouble(double value);
+    friend Decimal wide::sum(const Decimal& a, const Decimal& b);
+    friend Decimal wide::product(const Decimal& a, const Decimal& b);
+
+    Mantissa mantissa_ = 0;
     int scale_ = 0;
 };
 

@@ -372,6 +372,53 @@ TEST(VerificaSuperamenti, EveryRowOfALargeProjectIsWritten) {
     EXPECT_EQ(p.conta("SELECT COUNT(*) FROM Punti WHERE SuperamentoLiv1 = 1"), 2);
 }
 
+// Rows whose stored results differ from the check's in some fields, in value or in kind, a
+// different set of fields in each row (more sets than the check keeps statements for): each
+// row gets back exactly what the first check wrote.
+TEST(VerificaSuperamenti, RowsWithSomeResultsChangedGetBackTheCheckResultsWhicheverFieldsChanged) {
+    ProgettoScreening p;
+    p.zona("Z1");
+    p.punto("Z1", "P1");
+    p.punto("Z1", "P2");
+    p.db().exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante, ConcSuoloSS, "
+                "ConcFalda) SELECT 'Z1', Punto, ID, 1e9 * (ID % 2), 0.001 FROM (SELECT ID FROM ElencoContaminanti "
+                "ORDER BY ID LIMIT 120), (SELECT 'P1' AS Punto UNION ALL SELECT 'P2')");
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+    const auto selezionati = p.righe("ContaminantiSelezionati");
+    const auto punti = p.righe("Punti");
+    const char* const campi[] = {
+        "SuperamentoLiv1", "ValoreSuperamentoLiv1", "ValoreLimite", "TipoLimite", "SuperamentoFalda",
+        "EseguiStatisticheSuoli", "EseguiStatisticheFalda", "EseguiStatisticheEluato", "EseguiStatisticheEluato2mm",
+        "ValoreSuperamentoFalda", "ValoreLimiteFalda", "SuperamentoEluato", "ValoreSuperamentoEluato",
+        "ValoreLimiteEluato", "SuperamentoEluato2mm", "ValoreSuperamentoEluato2mm", "ValoreLimiteEluato2mm",
+        "SuperamentoGruppo"};
+    for (int k = 0; k < 18; ++k) {
+        const std::string campo = campi[k];
+        const std::string q = db::quote(campo);
+        // Each field keeps its kind of value: a flag flips, a number moves, a text changes.
+        std::string nuovo = "? - " + q;
+        db::Value termine = 1;
+        if (campo == "TipoLimite") {
+            nuovo = "?";
+            termine = "B";
+        } else if (campo.rfind("Valore", 0) == 0) {
+            nuovo = q + " + ?";
+            termine = 1.5;
+        }
+        p.db().execute("UPDATE ContaminantiSelezionati SET " + q + " = " + nuovo + " WHERE ((rowid * 37) >> ?) & 1 = 1",
+                       {termine, k});
+        // ...or is left empty, which reads as the 0 or "" the check may write.
+        p.db().execute("UPDATE ContaminantiSelezionati SET " + q + " = NULL WHERE ((rowid * 53) >> ?) & 7 = 0", {k});
+    }
+    ASSERT_NE(p.righe("ContaminantiSelezionati"), selezionati);
+
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+
+    EXPECT_EQ(p.righe("ContaminantiSelezionati"), selezionati);
+    EXPECT_EQ(p.righe("Punti"), punti);
+    EXPECT_TRUE(p.notifier.messaggi.empty());
+}
+
 // Codes of a file written elsewhere may hold the byte keys were once joined with: zone "a\x1fb"
 // with point "c" and zone "a" with point "b\x1fc" are two points, and each keeps its own marks.
 TEST(VerificaSuperamenti, CodesHoldingAnyByteStillNameTheirOwnPoint) {
