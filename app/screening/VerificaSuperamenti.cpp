@@ -1,9 +1,8 @@
 #include "app/screening/VerificaSuperamenti.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <tuple>
 #include <type_traits>
@@ -368,24 +367,17 @@ void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, co
         cambiatiUltimi_ = cambiati;
         ultimo_ = aggiornamento.get();
     }
-    // Bound straight from the row, the text read in place until the reset.
-    sqlite3_stmt* st = ultimo_->raw();
+    // Bound straight from the row, its text read in place: the model's row outlives the statement.
+    db::Statement& st = *ultimo_;
     int posto = 0;
-    const auto vincola = [&](int rc) {
-        if (rc != SQLITE_OK)
-            db::raiseSqlite(db_.handle(), rc);
-    };
-    const auto intero = [&](std::int64_t v) { vincola(sqlite3_bind_int64(st, ++posto, v)); };
-    const auto reale = [&](double v) { vincola(sqlite3_bind_double(st, ++posto, v)); };
+    const auto intero = [&](std::int64_t v) { st.bindInteger(++posto, v); };
+    const auto reale = [&](double v) { st.bindReal(++posto, v); };
     for (std::uint32_t resto = cambiati; resto != 0; resto &= resto - 1) {
-        switch (__builtin_ctz(resto)) {
+        switch (std::countr_zero(resto)) {
         case 0: intero(r.SuperamentoLiv1); break;
         case 1: reale(r.ValoreSuperamentoLiv1); break;
         case 2: reale(r.ValoreLimite); break;
-        case 3:
-            vincola(sqlite3_bind_text(st, ++posto, r.TipoLimite.data(), static_cast<int>(r.TipoLimite.size()),
-                                      SQLITE_STATIC));
-            break;
+        case 3: st.bindTextInPlace(++posto, r.TipoLimite); break;
         case 4: intero(r.SuperamentoFalda); break;
         case 5: intero(s.Suoli); break;
         case 6: intero(s.Falda); break;
@@ -403,9 +395,9 @@ void Verifica::scrivi(std::size_t indice, const DatiContaminantePunto& prima, co
         }
     }
     intero(letta.rowid);
-    while (ultimo_->step()) {
+    while (st.step()) {
     }
-    sqlite3_reset(st);
+    st.rewind();
 }
 
 void Verifica::segnalaFuoriCatalogo(int z, int p, int id) {

@@ -86,6 +86,26 @@ bool Statement::step() {
     raiseSqlite(db_, rc, sql_);
 }
 
+void Statement::bindInteger(int place, std::int64_t value) {
+    if (const int rc = sqlite3_bind_int64(stmt_, place, value); rc != SQLITE_OK)
+        raiseSqlite(db_, rc, sql_);
+}
+
+void Statement::bindReal(int place, double value) {
+    if (const int rc = sqlite3_bind_double(stmt_, place, value); rc != SQLITE_OK)
+        raiseSqlite(db_, rc, sql_);
+}
+
+void Statement::bindTextInPlace(int place, std::string_view text) {
+    if (const int rc = sqlite3_bind_text(stmt_, place, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        rc != SQLITE_OK)
+        raiseSqlite(db_, rc, sql_);
+}
+
+void Statement::rewind() {
+    sqlite3_reset(stmt_);   // its answer repeats the last step's failure, already raised by step()
+}
+
 void Statement::reset() {
     sqlite3_reset(stmt_);   // its answer repeats the last step's failure, already raised by step()
     sqlite3_clear_bindings(stmt_);

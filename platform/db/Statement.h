@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/Value.h"
@@ -26,11 +28,19 @@ public:
     enum class Texts { Copied, KeptUntilReset };
     // Binds values to the '?' in order; fewer values than markers is error 3061.
     void bind(const std::vector<Value>& values, Texts texts = Texts::Copied);
+    // One value at a place (from 1), for a statement run for many rows that binds every marker
+    // again each run: nothing boxed, nothing cleared. A text is read in place, so it must stay
+    // alive and unchanged until it is bound over or the statement dies.
+    void bindInteger(int place, std::int64_t value);
+    void bindReal(int place, double value);
+    void bindTextInPlace(int place, std::string_view text);
     // True while a row is ready; raises on failure.
     bool step();
     // Makes the statement ready to run again, its values to be bound afresh: a statement run
     // many times is prepared once.
     void reset();
+    // Makes the statement ready to run again with its values still bound.
+    void rewind();
     int columnCount() const;
     std::string columnName(int i) const;
     sqlite3_stmt* raw() const { return stmt_; }
