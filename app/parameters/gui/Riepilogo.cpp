@@ -207,8 +207,13 @@ void Riepilogo::clickGriglia() {
     insTab_->raise();
     rigaInModifica_ = r;
     colonnaInModifica_ = c;
-    testoAperto_ = griglia_->textMatrix(r, c);
-    insTab_->setText(testoAperto_ == QLatin1String("0") ? QString() : testoAperto_);
+    // A zero opens empty whatever its written form: digits typed after "0,00E+00" would
+    // change only its exponent and the value would stay zero.
+    const QString mostrato = griglia_->textMatrix(r, c);
+    const bool zero =
+        platform::numbers::parseNumber(mostrato.toStdString(), contesto_.stato.SeparatoreDecimale) == 0.0;
+    insTab_->setText(zero ? QString() : mostrato);
+    testoAperto_ = insTab_->text();
     insTab_->setCursorPosition(static_cast<int>(insTab_->text().size()));
     insTab_->setFocus();
     spostamento_ = 0;
@@ -223,8 +228,8 @@ bool Riepilogo::AggiornaDato() {
     const QString editore = insTab_->text();
     const QString nuovo = editore.isEmpty() ? QStringLiteral("0") : editore;
     bool accettato = true;
-    // A cell left as it opened keeps the full stored value behind its rounded text.
-    if (nuovo != testoAperto_ && !(editore.isEmpty() && testoAperto_.isEmpty())) {
+    // An editor left as it opened keeps the full stored value behind the cell's rounded text.
+    if (editore != testoAperto_) {
         RigaRiepilogo& riga = righe_[static_cast<std::size_t>(r - 1)];
         const std::optional<double> valore =
             platform::numbers::parseNumber(nuovo.toStdString(), contesto_.stato.SeparatoreDecimale);
@@ -234,7 +239,6 @@ bool Riepilogo::AggiornaDato() {
             accettato = false;
         } else {
             griglia_->setTextMatrix(r, c, nuovo);
-            testoAperto_ = nuovo;
             std::optional<double> sol, koc;
             (c == kColonnaSol ? sol : koc) = *valore;
             if (tipoVista_ == kVistaChimicoFisici) {
@@ -253,6 +257,8 @@ bool Riepilogo::AggiornaDato() {
     }
     if (accettato && editore == QLatin1String("0"))
         insTab_->clear();
+    if (accettato)
+        testoAperto_ = insTab_->text();
     inCommit_ = false;
     return accettato;
 }

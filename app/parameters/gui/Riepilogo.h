@@ -76,7 +76,7 @@ private:
     int rigaInModifica_ = 0;
     int colonnaInModifica_ = 0;
     int spostamento_ = 0;
-    QString testoAperto_;                // the cell's text when the editor opened on it
+    QString testoAperto_;                // the editor's text when it opened, or after its last commit
     bool inCommit_ = false;
     bool seguoAttivazione_ = false;
 };

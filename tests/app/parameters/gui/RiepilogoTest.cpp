@@ -99,7 +99,8 @@ TEST_F(RiepilogoTest, TheEditorOpensOnSolubilityAndOnKdOnlyWhereTheCatalogueAllo
         if (c.apre) {
             EXPECT_EQ(w.RigaInModifica(), c.riga);
             EXPECT_EQ(w.ColonnaInModifica(), c.colonna);
-            EXPECT_EQ(editor().text(), w.Griglia().textMatrix(c.riga, c.colonna));
+            // Row 3 holds zero, which opens empty; the others open on the text shown.
+            EXPECT_EQ(editor().text(), c.riga == 3 ? QString() : w.Griglia().textMatrix(c.riga, c.colonna));
         }
     }
     editor().hide();
@@ -149,7 +150,7 @@ TEST_F(RiepilogoTest, UpAndDownCommitAndMoveAlongSolubilityOnly) {
     EXPECT_EQ(w.RigaInModifica(), 3);
     EXPECT_TRUE(editor().isVisible());
     EXPECT_EQ(w.SpostamentoDaTastiera(), 0);
-    // Row 3 shows "0,00E+00": the editor shows it as it stands.
+    // Row 3 holds zero: its editor opens empty.
     digita("33");
     QTest::keyClick(&editor(), Qt::Key_Down);   // the last row: commit, no move
     EXPECT_DOUBLE_EQ(stored("Sol", 9), 33);
@@ -181,6 +182,38 @@ TEST_F(RiepilogoTest, AnEmptiedEditorStoresZeroAndReopensEmpty) {
     EXPECT_DOUBLE_EQ(stored("Sol", 3), 0);
     CliccaCella(w.griglia(), 1, 5);
     EXPECT_EQ(editor().text(), "");
+}
+
+// Digits typed after a zero shown in exponent form would change only the exponent; a
+// zero opens empty whatever its written form, so what the user types is what is stored.
+TEST_F(RiepilogoTest, ACellThatHoldsZeroOpensEmptyAndTakesTheTypedValue) {
+    Riepilogo& w = apri();
+    struct Caso {
+        QString cella;
+        QString editore;   // what the editor opens with
+        double salvato;    // Sol of ID 9 after "5" is typed at the caret and committed
+    };
+    // Cells that are no zero open as they stand: the test of the editor's opening covers them.
+    const Caso casi[] = {
+        {"0,00E+00", "", 5},
+        {"0", "", 5},
+        {"0,0", "", 5},
+        {"0.00E+00", "", 5},
+    };
+    for (const Caso& c : casi) {
+        w.griglia().setTextMatrix(3, 5, c.cella);
+        CliccaCella(w.griglia(), 3, 5);
+        ASSERT_TRUE(editor().isVisible());
+        EXPECT_EQ(editor().text(), c.editore) << c.cella.toStdString();
+        EXPECT_EQ(editor().cursorPosition(), editor().text().size());
+        QTest::keyClicks(&editor(), "5");
+        altrove();
+        EXPECT_DOUBLE_EQ(stored("Sol", 9), c.salvato) << c.cella.toStdString();
+        EXPECT_DOUBLE_EQ(stored("Sol", 9, "ElencoContaminantiUK"), c.salvato) << c.cella.toStdString();
+        p.db().execute("UPDATE ElencoContaminanti SET Sol = 0 WHERE ID = 9");
+        p.db().execute("UPDATE ElencoContaminantiUK SET Sol = 0 WHERE ID = 9");
+    }
+    EXPECT_TRUE(p.dialogs.messages().empty());
 }
 
 TEST_F(RiepilogoTest, TextThatIsNoNumberIsRefusedWithAWarningNamingTheContaminant) {
