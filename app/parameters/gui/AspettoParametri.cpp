@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTableView>
 
+#include "platform/numbers/Parse.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NumericKeyFilter.h"
 
@@ -69,6 +70,10 @@ void MarcaRigaScelta(FlexGrid& griglia, int vecchia, int nuova) {
 void MarcaScritta(FlexGrid& griglia, int riga, int colonna) {
     griglia.setCellForeColor(riga, colonna, kVerde);
     griglia.setCellFontBold(riga, colonna, true);
+}
+
+QString TestoInCasella(const QString& cella, char separatore) {
+    return platform::numbers::parseNumber(cella.toStdString(), separatore) == 0.0 ? QString() : cella;
 }
 
 QString TestoDaScrivere(const QString& casella) { return casella.isEmpty() ? QStringLiteral("0") : casella; }

@@ -45,6 +45,9 @@ void SoloSegni(platform::ui::FlexGrid& griglia);
 void MarcaRigaScelta(platform::ui::FlexGrid& griglia, int vecchia, int nuova);
 // A value written from a box: green and bold.
 void MarcaScritta(platform::ui::FlexGrid& griglia, int riga, int colonna);
+// The text a box opens with on a cell: empty for a zero in any written form ("0",
+// "0,00E+00"), since digits typed after it would leave the value zero or change only an exponent.
+QString TestoInCasella(const QString& cella, char separatore);
 // The text a box writes: "0" for an empty box.
 QString TestoDaScrivere(const QString& casella);
 // Every empty cell of the rows and columns given becomes "0", as a save stores it.

@@ -96,7 +96,7 @@ void PannelloAmbientali::VedoParAmb(const std::string& codiceZona) {
 void PannelloAmbientali::clickGriglia(int riga) {
     if (!scheda_->scegli(riga))
         return;
-    casella_->setText(scheda_->valoreScelto());
+    casella_->setText(TestoInCasella(scheda_->valoreScelto(), separatore()));
     casella_->setFocus();
     casella_->selectAll();
 }

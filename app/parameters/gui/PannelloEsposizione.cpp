@@ -134,7 +134,7 @@ void PannelloEsposizione::clickGriglia(int riga) {
     MarcaRigaScelta(*griglia_, scelta_, riga);
     scelta_ = riga;
     for (int k = 0; k < kRecettori; ++k)
-        caselle_[k]->setText(griglia_->textMatrix(riga, kPrimaColonnaValori + k));
+        caselle_[k]->setText(TestoInCasella(griglia_->textMatrix(riga, kPrimaColonnaValori + k), separatore()));
 }
 
 void PannelloEsposizione::scrivi(int recettore) {

@@ -159,7 +159,7 @@ void PannelloSorgenti::clickGriglia(int riga, int colonna) {
     colonna_ = colonna < 1 || colonna >= kColonne ? 1 : colonna;
     MarcaRigaScelta(*griglia_, riga_, riga);
     riga_ = riga;
-    casella_->setText(griglia_->textMatrix(riga_, colonna_));
+    casella_->setText(TestoInCasella(griglia_->textMatrix(riga_, colonna_), separatore()));
     casella_->setFocus();
     casella_->selectAll();
 }

@@ -170,7 +170,7 @@ void PannelloTerreno::clickInsat(int riga) {
     corrente_ = "I";
     schedaSat_->smarca();
     if (schedaInsat_->scegli(riga)) {
-        casella_->setText(schedaInsat_->valoreScelto());
+        casella_->setText(TestoInCasella(schedaInsat_->valoreScelto(), separatore()));
         casella_->setFocus();
         casella_->selectAll();
     }
@@ -180,7 +180,7 @@ void PannelloTerreno::clickSat(int riga) {
     corrente_ = "S";
     schedaInsat_->smarca();
     if (schedaSat_->scegli(riga)) {
-        casella_->setText(schedaSat_->valoreScelto());
+        casella_->setText(TestoInCasella(schedaSat_->valoreScelto(), separatore()));
         casella_->setFocus();
         casella_->selectAll();
     }

@@ -16,6 +16,7 @@
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
 #include "app/exchange/gui/CorniceFoglio.h"
+#include "app/parameters/gui/AspettoParametri.h"
 #include "app/reports/gui/StampeParametri.h"
 #include "platform/db/Error.h"
 #include "platform/numbers/Format.h"
@@ -207,12 +208,7 @@ void Riepilogo::clickGriglia() {
     insTab_->raise();
     rigaInModifica_ = r;
     colonnaInModifica_ = c;
-    // A zero opens empty whatever its written form: digits typed after "0,00E+00" would
-    // change only its exponent and the value would stay zero.
-    const QString mostrato = griglia_->textMatrix(r, c);
-    const bool zero =
-        platform::numbers::parseNumber(mostrato.toStdString(), contesto_.stato.SeparatoreDecimale) == 0.0;
-    insTab_->setText(zero ? QString() : mostrato);
+    insTab_->setText(TestoInCasella(griglia_->textMatrix(r, c), contesto_.stato.SeparatoreDecimale));
     testoAperto_ = insTab_->text();
     insTab_->setCursorPosition(static_cast<int>(insTab_->text().size()));
     insTab_->setFocus();

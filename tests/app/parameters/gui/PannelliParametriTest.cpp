@@ -181,6 +181,28 @@ TEST_F(EditoriTest, TextThatIsNoNumberIsRefusedWithAWarningNamingTheRow) {
     EXPECT_DOUBLE_EQ(campo("ParametriEsposizioneUmana", "PesoCorporeoAdulti"), prima);
 }
 
+// A box opened on a zero, in whatever form it is written, is empty: what the user types
+// is the value, never digits after a zero.
+TEST_F(EditoriTest, ABoxOpenedOnAZeroIsEmpty) {
+    p.db().execute("UPDATE ParametriEsposizioneUmana SET PesoCorporeoBambini = 0 WHERE CodiceCatastaleZona = 'Z1'");
+    p.db().execute("UPDATE ParametriSito SET DenSec = 0 WHERE CodiceCatastaleZona = 'Z1'");
+    const long id = p.sorgente("Z1", 1);
+    p.db().execute("UPDATE ParametriContaminanti SET SpeSorFalda = 0 WHERE ID = " + std::to_string(id));
+    editori->VedoParEsp("Z1");
+    esp().griglia().setTextMatrix(1, 4, "0,00E+00");
+    CliccaCella(esp().griglia(), 1, 0);
+    EXPECT_EQ(esp().casella(1)->text(), "");   // "0"
+    EXPECT_EQ(esp().casella(2)->text(), "");   // "0,00E+00"
+    EXPECT_NE(esp().casella(0)->text(), "");
+    editori->VedoParTer("Z1");
+    CliccaCella(ter().grigliaInsat(), 1, 0);
+    EXPECT_EQ(ter().InDato2()->text(), "");
+    premi(ter(), "Command20");
+    CliccaCella(sorg().griglia(), 0, 9);
+    EXPECT_EQ(sorg().InDato4()->text(), "");
+    EXPECT_TRUE(p.dialogs.messages().empty());
+}
+
 class EditoriIngleseTest : public EditoriTest {
 protected:
     EditoriIngleseTest() : EditoriTest("UK", '.') {}
