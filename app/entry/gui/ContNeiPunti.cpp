@@ -405,7 +405,9 @@ void ContNeiPunti::onIdrocarburi() {
     if (indiceZona_ < 1 || indicePunto_ < 1)
         return;
     if (editor_ && (editor_->IDRCodiceZona != zonaCorrente_ || editor_->IDRCodicePunto != puntoCorrente_)) {
-        editor_->chiudiSenzaAggiornare();
+        // An entry of the other point that is refused keeps that editor, in front of the user.
+        if (!editor_->chiudiSenzaAggiornare())
+            return;
         delete editor_.data();
     }
     if (!editor_)
@@ -470,13 +472,16 @@ void ContNeiPunti::modificaRiga(int riga) {
 
 void ContNeiPunti::closeEvent(QCloseEvent* event) {
     if (!chiusa_) {
+        // The dialog and the editor work on this window's points and project: they do not
+        // outlive it. The editor's open entry is saved first; refused, it keeps this window open.
+        if (editor_ && !editor_->chiudiSenzaAggiornare()) {
+            event->ignore();
+            return;
+        }
         chiusa_ = true;
         terminaScelta();
-        // The dialog and the editor work on this window's points and project: they do not outlive it.
         if (dialogo_)
             dialogo_->close();
-        if (editor_)
-            editor_->chiudiSenzaAggiornare();
         // The main window shows its diagram again once this window is gone.
         ChiusuraContaminazione(contesto_.stato, calcoli_, contesto_.notifier);
     }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -117,6 +118,14 @@ Idrocarburi::Idrocarburi(const ContestoFinestra& contesto, ContNeiPunti& finestr
     connect(calcola, &QPushButton::clicked, this, &Idrocarburi::calcolaTQ);
     connect(annullaB, &QPushButton::clicked, this, &Idrocarburi::annulla);
     connect(confermaB, &QPushButton::clicked, this, &Idrocarburi::conferma);
+    // Enter in a box confirms the frame, on a button presses it; Esc cancels the frame.
+    for (QLineEdit* casella : caselle_)
+        connect(casella, &QLineEdit::returnPressed, this, &Idrocarburi::conferma);
+    for (QPushButton* b : {calcola, annullaB, confermaB})
+        b->setAutoDefault(true);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), frameIns_);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &Idrocarburi::annulla);
     frameIns_->hide();
 
     VedoContaminanti();
@@ -200,6 +209,9 @@ void Idrocarburi::clickNodo(KeyedTree* albero) {
     const double valori[5] = {v.ConcSuoloSS, v.ConcSuoloTQ, v.ConcFalda, v.ConcEluato, v.ConcEluato2mm};
     for (int i = 0; i < 5; ++i)
         caselle_[i]->setText(q(platform::numbers::general(valori[i], contesto_.stato.SeparatoreDecimale)));
+    aperti_.clear();
+    for (QLineEdit* casella : caselle_)
+        aperti_ << casella->text();
     disponiFrameIns();
     frameIns_->show();
     frameIns_->raise();
@@ -223,7 +235,7 @@ void Idrocarburi::avvisa(const QString& messaggio) {
                               Dialogs::Icon::Warning);
 }
 
-void Idrocarburi::conferma() {
+bool Idrocarburi::conferma() {
     const bool it = contesto_.stato.italiano();
     double valori[5] = {};
     for (int i = 0; i < 5; ++i) {
@@ -236,24 +248,24 @@ void Idrocarburi::conferma() {
             campo.remove(QLatin1Char(':'));
             avvisa(q(Testo(TestoContaminazione::NonNumero, it, {campo.trimmed().toStdString()})));
             caselle_[i]->setFocus();
-            return;
+            return false;
         }
         valori[i] = *numero;
     }
     if (valori[0] < valori[1]) {
         avvisa(q(Testo(TestoContaminazione::TQOltreSS, it)));
-        return;
+        return false;
     }
     if (valori[0] != 0 && valori[1] == 0) {
         avvisa(q(Testo(TestoIdrocarburi::TQMancante, it)));
-        return;
+        return false;
     }
     const std::string esito =
         SalvaFrazioneIdrocarburi(contesto_.stato, contesto_.modello, IDRCodiceZona, IDRCodicePunto, idInEdit_,
                                  {valori[0], valori[1], valori[2], valori[3], valori[4]});
     if (esito != "OK") {
         avvisa(q(esito.size() > 5 ? esito.substr(5) : esito));
-        return;
+        return false;
     }
     // The nodes of the fraction written, whatever node is selected now.
     const std::string id = std::to_string(idInEdit_);
@@ -265,6 +277,7 @@ void Idrocarburi::conferma() {
     CalcolaTotaleCMin12();
     frameIns_->hide();
     contesto_.notifier.abilitaMenu(VoceMenu::MenuLivello1, true);
+    return true;
 }
 
 void Idrocarburi::annulla() { frameIns_->hide(); }
@@ -282,9 +295,31 @@ void Idrocarburi::mostraInserite() {
         }
 }
 
-void Idrocarburi::chiudiSenzaAggiornare() {
+bool Idrocarburi::chiudiSenzaAggiornare() {
     aggiorna_ = false;
-    close();
+    if (close())
+        return true;
+    aggiorna_ = true;
+    return false;
+}
+
+bool Idrocarburi::salvaEditAperto() {
+    if (!frameIns_->isVisible())
+        return true;
+    QStringList testi;
+    for (QLineEdit* casella : caselle_)
+        testi << casella->text();
+    if (testi == aperti_) {
+        annulla();
+        return true;
+    }
+    if (conferma())
+        return true;
+    // The refusal is in front of the user: the editor comes forward with its frame.
+    show();
+    raise();
+    activateWindow();
+    return false;
 }
 
 void Idrocarburi::disponiFrameIns() {
@@ -300,6 +335,11 @@ void Idrocarburi::resizeEvent(QResizeEvent* event) {
 }
 
 void Idrocarburi::closeEvent(QCloseEvent* event) {
+    // An entry left open is saved as its Conferma would; a refused one keeps the editor open.
+    if (!salvaEditAperto()) {
+        event->ignore();
+        return;
+    }
     // The project may be gone by now: nothing is read through a released connection.
     if (aggiorna_ && contesto_.stato.progettoAperto())
         finestra_.aggiornaVista(IDRCodiceZona, IDRCodicePunto);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/common/gui/ContestoFinestra.h"
+#include "app/common/gui/EditAperto.h"
 
 class ContNeiPunti;
 class QGroupBox;
@@ -18,7 +19,7 @@ class KeyedTree;
 // The hydrocarbon fraction editor of one point: the C<12 and C>12 fraction trees with
 // their totals and the frame that enters a fraction's five concentrations. Built for
 // the point it is opened on; the contamination window closes and reopens it for another.
-class Idrocarburi : public QWidget {
+class Idrocarburi : public QWidget, public EditAperto {
     Q_OBJECT
 public:
     Idrocarburi(const ContestoFinestra& contesto, ContNeiPunti& finestra, int numeroZona, int numeroPunto,
@@ -36,7 +37,8 @@ public:
     // A click on a node of either tree; the entry frame's commands; "Mostra".
     void clickNodo(platform::ui::KeyedTree* albero);
     void calcolaTQ();
-    void conferma();
+    // False when the entry is refused: the user is told and the frame stays open.
+    bool conferma();
     void annulla();
     void mostraInserite();
 
@@ -45,8 +47,10 @@ public:
     QGroupBox* FrameIns() const { return frameIns_; }
     QLineEdit* casella(int i) const { return caselle_[i]; }
     QString totale(const char* nome) const;
-    // Closed by its owner: no refresh of a window that is closing itself.
-    void chiudiSenzaAggiornare();
+    // Closed by its owner: no refresh of a window that is closing itself. False when an
+    // open entry was refused and the editor stays.
+    bool chiudiSenzaAggiornare();
+    bool salvaEditAperto() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +68,7 @@ private:
     platform::ui::KeyedTree* mag12_ = nullptr;
     QGroupBox* frameIns_ = nullptr;
     QLineEdit* caselle_[5] = {};
+    QStringList aperti_;   // the boxes' texts when the frame opened
     std::map<std::string, QLabel*> totali_;
     int idInEdit_ = 0;
     platform::ui::KeyedTree* alberoInEdit_ = nullptr;

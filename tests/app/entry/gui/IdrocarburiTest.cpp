@@ -45,15 +45,26 @@ protected:
         finestra->onIdrocarburi();
         return *finestra->editorIdrocarburi();
     }
-    // A click on the fraction's soil node, the boxes typed, "Conferma".
-    void inserisci(Idrocarburi& e, int id, const QStringList& valori) {
+    // A click on the fraction's soil node and the boxes typed.
+    void scrivi(Idrocarburi& e, int id, const QStringList& valori) {
         KeyedTree* albero = e.ElencoCMag12();
         albero->setCurrentItem(albero->node(QStringLiteral("Liv3SS%1").arg(id)));
         e.clickNodo(albero);
         ASSERT_TRUE(e.FrameIns()->isVisible());
         for (int i = 0; i < 5; ++i)
             e.casella(i)->setText(valori[i]);
+    }
+    // The same, then "Conferma".
+    void inserisci(Idrocarburi& e, int id, const QStringList& valori) {
+        scrivi(e, id, valori);
         e.conferma();
+    }
+    double salvato(const char* campo, int id) {
+        return p.stato.DatabaseProgetto
+            .scalar(std::string("SELECT ") + campo +
+                        " FROM ContaminantiSelezionati WHERE CodicePunto = 'P1' AND IDContaminante = ?",
+                    {id})
+            .toDouble();
     }
 
     ProgettoContaminazione p;
@@ -146,4 +157,67 @@ TEST_F(EditorIdrocarburi, ClosingShowsThePointInTheContaminationWindowAndAnother
     finestra->close();
     QTest::qWait(0);
     EXPECT_TRUE(aperto.isNull());
+}
+
+// Closing the editor around an open entry saves it as Conferma would; a refused entry keeps
+// the editor, and the contamination window around it, open; an untouched frame just closes.
+TEST_F(EditorIdrocarburi, ClosingAroundAnOpenEntrySavesItOrKeepsTheEditorOnARefusal) {
+    struct Caso {
+        QStringList valori;   // null: the frame opened and left as it is
+        QString messaggio;
+        bool chiuso;
+    };
+    const Caso casi[] = {
+        {{"", "", "5.2", "", ""}, "", true},
+        {{"5.2", "", "", "", ""}, "Attenzione, inserire la concentrazione del Suolo T.Q.", false},
+        {{}, "", true},
+    };
+    for (const Caso& c : casi) {
+        dialogs.clear();
+        QPointer<Idrocarburi> e = &apri();
+        if (c.valori.isEmpty()) {
+            KeyedTree* albero = e->ElencoCMag12();
+            albero->setCurrentItem(albero->node(QStringLiteral("Liv3FA%1").arg(kIdFrazione2)));
+            e->clickNodo(albero);
+        } else {
+            scrivi(*e, kIdFrazione, c.valori);
+        }
+        EXPECT_EQ(e->close(), c.chiuso);
+        ASSERT_EQ(dialogs.messages().size(), c.messaggio.isEmpty() ? 0u : 1u);
+        if (!c.chiuso) {
+            EXPECT_EQ(dialogs.messages()[0].text, c.messaggio);
+            EXPECT_TRUE(e->FrameIns()->isVisible());
+            // The contamination window's own closing stops at the editor's refusal too.
+            EXPECT_FALSE(finestra->close());
+            EXPECT_TRUE(e->isVisible());
+            e->annulla();
+            EXPECT_TRUE(e->close());
+        }
+        QTest::qWait(0);
+        EXPECT_TRUE(e.isNull());
+    }
+    EXPECT_DOUBLE_EQ(salvato("ConcFalda", kIdFrazione), 5.2);
+    EXPECT_DOUBLE_EQ(salvato("ConcSuoloSS", kIdFrazione), 0);
+    EXPECT_EQ(p.righe("Z1", "P1"), 1);
+}
+
+// Esc cancels the entry frame; Enter in a box confirms it.
+TEST_F(EditorIdrocarburi, EscCancelsAndEnterConfirmsTheEntryFrame) {
+    Idrocarburi& e = apri();
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    scrivi(e, kIdFrazione, {"", "", "3", "", ""});
+    e.casella(2)->setFocus();
+    QTest::keyClick(e.casella(2), Qt::Key_Escape);
+    EXPECT_FALSE(e.FrameIns()->isVisible());
+    EXPECT_EQ(p.righe("Z1", "P1"), 0);
+    scrivi(e, kIdFrazione, {"", "", "3", "", ""});
+    QTest::keyClick(e.casella(2), Qt::Key_Return);
+    EXPECT_FALSE(e.FrameIns()->isVisible());
+    EXPECT_DOUBLE_EQ(salvato("ConcFalda", kIdFrazione), 3);
+    // A refusal on Enter leaves the frame open.
+    scrivi(e, kIdFrazione, {"9", "", "3", "", ""});
+    QTest::keyClick(e.casella(0), Qt::Key_Enter);
+    EXPECT_TRUE(e.FrameIns()->isVisible());
+    EXPECT_EQ(dialogs.messages().size(), 1u);
 }
