@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <functional>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -690,10 +691,59 @@ bool DatiIniziali::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DatiIniziali::closeEvent(QCloseEvent* event) {
+    // An entry frame left open is saved as its Conferma would; a refused entry keeps the window.
+    if (!salvaEditAperto()) {
+        event->ignore();
+        return;
+    }
     salvaArea();
     PuntatoreCroce(false);
     contesto_.principale.mostraDiagramma(true);
     QWidget::closeEvent(event);
+}
+
+QStringList DatiIniziali::contenutoZona() const {
+    return {editCodiceZona_->text(), editCodiceInternoZona_->text(), editDescrizioneZona_->text(),
+            destinazioneScelta(), fileImmagineZona_->text()};
+}
+
+QStringList DatiIniziali::contenutoPunto() const {
+    QStringList contenuto;
+    for (QLineEdit* e : {editSondaggio_, editX_, editY_, editZ_, editPCamp_, editUmidita_, fileImmaginePunto_})
+        contenuto << e->text();
+    for (QCheckBox* c : {selSuolo_, selFalda_, selEluato_, selEluato2mm_, selLNAPL_})
+        contenuto << (c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return contenuto;
+}
+
+bool DatiIniziali::salvaEditAperto() {
+    struct Frame {
+        QStackedWidget* pila;
+        QWidget* frame;
+        QStringList contenuto;
+        const QStringList& aperto;
+        std::function<bool()> conferma;
+        std::function<void()> annulla;
+    };
+    const Frame frames[] = {
+        {pilaZone_, frameEditZona_, contenutoZona(), zonaAperta_, [this] { return confermaZona(); },
+         [this] { annullaZona(); }},
+        {pilaPunti_, frameEditPunto_, contenutoPunto(), puntoAperto_, [this] { return confermaPunto(); },
+         [this] { annullaPunto(); }},
+    };
+    for (const Frame& f : frames) {
+        if (f.pila->currentWidget() != f.frame)
+            continue;
+        if (f.contenuto == f.aperto) {
+            f.annulla();
+            continue;
+        }
+        // The frame in view for its refusal, should a picture or the summary cover it.
+        sopra_->setCurrentWidget(principale_);
+        if (!f.conferma())
+            return false;
+    }
+    return true;
 }
 
 // ---- Zones ----
@@ -732,6 +782,7 @@ void DatiIniziali::aggiungiZona() {
     frameEditZona_->setTitle(t(TestoDI::TitoloInserisciZona));
     PulisciFrameEditZona();
     pilaZone_->setCurrentWidget(frameEditZona_);
+    zonaAperta_ = contenutoZona();
     editCodiceZona_->setFocus();
 }
 
@@ -808,11 +859,12 @@ void DatiIniziali::clickZona(int riga) {
             if (destinazione == codici[i])
                 selDest_[i]->setChecked(true);
         pilaZone_->setCurrentWidget(frameEditZona_);
+        zonaAperta_ = contenutoZona();
         editCodiceZona_->setFocus();
     }
 }
 
-void DatiIniziali::confermaZona() {
+bool DatiIniziali::confermaZona() {
     const CampiZona campi{S(editCodiceZona_->text()), S(editCodiceInternoZona_->text()),
                           S(editDescrizioneZona_->text()), S(destinazioneScelta()), S(fileImmagineZona_->text())};
     std::string esito;
@@ -832,7 +884,7 @@ void DatiIniziali::confermaZona() {
             editCodiceInternoZona_->setFocus();
         else if (codice == "ER004")
             editDescrizioneZona_->setFocus();
-        return;
+        return false;
     }
     const bool aggiunta = tipoEditZona_ == QLatin1String("A");
     if (tipoEditZona_ == QLatin1String("M"))
@@ -850,6 +902,7 @@ void DatiIniziali::confermaZona() {
         grigliaZone_->setRow(ultima);
         clickZona(ultima);
     }
+    return true;
 }
 
 void DatiIniziali::annullaZona() {
@@ -885,6 +938,7 @@ void DatiIniziali::apriInserimentoPunto() {
     tipoEditPunto_ = QStringLiteral("A");
     PulisciFrameEditPunto();
     pilaPunti_->setCurrentWidget(frameEditPunto_);
+    puntoAperto_ = contenutoPunto();
     editSondaggio_->setFocus();
 }
 
@@ -909,6 +963,7 @@ void DatiIniziali::aggiungiPuntoTipo(const QString& tipo) {
         c->setEnabled(falda);
     (falda ? selFalda_ : selSuolo_)->setChecked(true);
     tipoPunto_ = tipo;
+    puntoAperto_ = contenutoPunto();
 }
 
 void DatiIniziali::aggiungiPunto() {
@@ -1005,6 +1060,7 @@ void DatiIniziali::clickPunto(int riga) {
                 tipoPunto_ = QStringLiteral("F");
             }
         }
+        puntoAperto_ = contenutoPunto();
         editSondaggio_->setFocus();
     }
 }
@@ -1027,19 +1083,20 @@ bool DatiIniziali::numeriLeggibili() {
     return true;
 }
 
-void DatiIniziali::confermaPunto() {
+bool DatiIniziali::confermaPunto() {
     const bool aggiunta = tipoEditPunto_ == QLatin1String("A");
     const bool modifica = tipoEditPunto_ == QLatin1String("M");
     if (aggiunta || modifica) {
         // A text the filter let through but no number reads (two separators, a lone one) is
         // named before anything is checked or written.
         if (!numeriLeggibili())
-            return;
+            return false;
         if (contesto_.stato.casoSemplice()) {
             const std::string messaggio = ControlloProfonditaSemplice(S(editZ_->text()), S(tipoPunto_), sep_);
             if (!messaggio.empty()) {
                 avviso(Q(messaggio), Q(Testo(TestoComune::Attenzione, true)));
-                return;
+                editZ_->setFocus();
+                return false;
             }
         }
         const CampiPunto campi{S(editCodicePunto_->text()), S(editSondaggio_->text()), S(editX_->text()),
@@ -1061,7 +1118,7 @@ void DatiIniziali::confermaPunto() {
             codicePuntoInModifica_.clear();
             pilaPunti_->setCurrentWidget(framePunti_);
             fineEditPunto();
-            return;
+            return true;
         }
         if (esito != kOK) {
             avviso(Q(esito.substr(5)), titolo);
@@ -1075,7 +1132,7 @@ void DatiIniziali::confermaPunto() {
                                                                        : nullptr;
             if (fuoco)
                 fuoco->setFocus();
-            return;
+            return false;
         }
         if (modifica)
             codicePuntoInModifica_.clear();
@@ -1083,6 +1140,7 @@ void DatiIniziali::confermaPunto() {
         VedoPunti(codiceZonaCorrente_);   // the store has reloaded the points
     }
     fineEditPunto();
+    return true;
 }
 
 void DatiIniziali::fineEditPunto() {

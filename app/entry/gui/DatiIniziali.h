@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "app/common/gui/ContestoFinestra.h"
+#include "app/common/gui/EditAperto.h"
 #include "app/entry/AreaCampionamento.h"
 
 enum class TestoDI;
@@ -22,7 +24,7 @@ class GridView;
 // The area window: the site record, the exposure zones, the sampling points of the zone
 // shown, the general summary and the pictures of zones and points. Every change goes to
 // the project at once through the store.
-class DatiIniziali : public QWidget {
+class DatiIniziali : public QWidget, public EditAperto {
     Q_OBJECT
 public:
     explicit DatiIniziali(const ContestoFinestra& contesto, QWidget* parent = nullptr);
@@ -43,6 +45,8 @@ public:
     void VedoDati();
     void VedoPunti(const QString& codiceZona);
     void VedoRiassuntivo();
+    // The zone frame, then the point frame, saved as their Conferma would when open.
+    bool salvaEditAperto() override;
 
     // Edit state, for the tests that drive the window.
     const QString& TipoEditZona() const { return tipoEditZona_; }
@@ -81,7 +85,8 @@ private:
     void aggiungiZona();
     void pickZona(bool elimina);
     void clickZona(int riga);
-    void confermaZona();
+    // False when the entry is refused: the user is told and the frame stays open.
+    bool confermaZona();
     void annullaZona();
     QString destinazioneScelta() const;
 
@@ -91,11 +96,14 @@ private:
     void apriInserimentoPunto();
     void pickPunto(bool elimina);
     void clickPunto(int riga);
-    void confermaPunto();
+    bool confermaPunto();
     void annullaPunto();
     void fineEditPunto();
     void rifaiCodicePunto();
     bool numeriLeggibili();
+    // What an entry frame holds, to tell a frame the user changed from one left as it opened.
+    QStringList contenutoZona() const;
+    QStringList contenutoPunto() const;
 
     // Pictures.
     void scegliImmagine(QLineEdit* box, int filtro);
@@ -112,6 +120,8 @@ private:
     QString tipoPunto_;
     QString codiceZonaCorrente_;
     ConteggiPunti conteggi_;
+    QStringList zonaAperta_;    // the zone frame as it opened
+    QStringList puntoAperto_;   // the point frame as it opened
 
     QStackedWidget* sopra_ = nullptr;
     QStackedWidget* pilaZone_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/entry/gui/DatiIniziali.h"
 
 #include <QApplication>
+#include <functional>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
@@ -548,12 +549,13 @@ TEST_F(CasoSemplice, TheDepthMustAgreeWithTheKind) {
     };
     for (const Caso& c : casi) {
         premi(c.bottone);
-        scrivi("EditSondaggioPunto", "S");
         scrivi("EditZPunto", c.z);
+        scrivi("EditSondaggioPunto", "S");
         premi("Command3");
         EXPECT_EQ(ultimoMessaggio(), c.messaggio);
         EXPECT_EQ(dialogs.calls().back().title, "Attenzione");
         EXPECT_TRUE(visibile("FrameEditPunto"));
+        EXPECT_EQ(QApplication::focusWidget(), w("EditZPunto")) << c.z;
         premi("Command4");
     }
     EXPECT_EQ(modello.NumeroPuntiZona[1], 0);
@@ -631,6 +633,83 @@ TEST_F(FinestraArea, LeavingASiteBoxAndClosingSaveTheSiteRecord) {
     finestra->close();
     EXPECT_EQ(modello.ProprietarioArea, "Comune");
     EXPECT_TRUE(principale.diagramma);
+}
+
+// Closing the window around an open entry frame saves it as its Conferma would; a refused
+// entry is told and keeps the window and its frame open; a frame left as it opened just closes.
+TEST_F(FinestraArea, ClosingAroundAnOpenFrameSavesItOrStaysOnARefusal) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> compila;
+        const char* messaggio;   // null: closed without a word
+        const char* fuoco;
+    };
+    const Caso casi[] = {
+        {"zona vuota", [&] { premi("CmdAggiungiZona"); }, nullptr, nullptr},
+        {"zona senza codice",
+         [&] {
+             premi("CmdAggiungiZona");
+             scrivi("EditCodiceInternoZona", "I9");
+             scrivi("EditDescrizioneZona", "Capannoni");
+             w<QRadioButton>("SelDestZonaI")->setChecked(true);
+         },
+         "Specificare il codice della zona", "EditCodiceCatastaleZona"},
+        {"zona intera",
+         [&] {
+             premi("CmdAggiungiZona");
+             scrivi("EditCodiceCatastaleZona", "Z9");
+             scrivi("EditCodiceInternoZona", "I9");
+             scrivi("EditDescrizioneZona", "Capannoni");
+             w<QRadioButton>("SelDestZonaI")->setChecked(true);
+         },
+         nullptr, nullptr},
+        {"punto illeggibile",
+         [&] {
+             clicca("GrigliaZone", 1);
+             premi("CmdAggiungiPunto");
+             scrivi("EditSondaggioPunto", "P9");
+             scrivi("EditZPunto", "1,,2");
+         },
+         "Il valore di Prof. di camp. (Z) non è un numero", "EditZPunto"},
+        {"punto intero",
+         [&] {
+             clicca("GrigliaZone", 1);
+             premi("CmdAggiungiPunto");
+             scrivi("EditSondaggioPunto", "P9");
+             scrivi("EditXPunto", "1");
+             scrivi("EditYPunto", "2");
+             scrivi("EditZPunto", "1");
+             scrivi("EditPCampPunto", "100");
+             w<QCheckBox>("SelPuntoSuolo")->setChecked(true);
+         },
+         nullptr, nullptr},
+    };
+    zona("Z1");
+    for (const Caso& c : casi) {
+        apri();
+        dialogs.clear();
+        c.compila();
+        const bool chiusa = finestra->close();
+        EXPECT_EQ(chiusa, c.messaggio == nullptr) << c.nome;
+        if (c.messaggio) {
+            EXPECT_EQ(ultimoMessaggio(), QString::fromUtf8(c.messaggio)) << c.nome;
+            EXPECT_EQ(QApplication::focusWidget(), w(c.fuoco)) << c.nome;
+            EXPECT_TRUE(visibile(c.fuoco)) << c.nome;
+            premi(QString::fromUtf8(c.nome).startsWith("zona") ? "Command1" : "Command4");
+            EXPECT_TRUE(finestra->close()) << c.nome;
+        } else {
+            EXPECT_TRUE(dialogs.messages().empty()) << c.nome;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(finestra.isNull()) << c.nome;
+    }
+    ModelloProgetto letto;
+    LeggiProgetto(stato, letto, notifier);
+    ASSERT_EQ(letto.NumeroZone, 2);
+    EXPECT_EQ(letto.ElencoZone[2].CodiceCatastale, "Z9");
+    EXPECT_EQ(letto.ElencoZone[2].Destinazione, "I");
+    ASSERT_EQ(letto.NumeroPuntiZona[1], 1);
+    EXPECT_EQ(letto.ElencoPunti[1][1].Codice, "P9/1");
 }
 
 TEST_F(FinestraArea, EnglishCaptionsAndLandUse) {
