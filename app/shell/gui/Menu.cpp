@@ -10,6 +10,7 @@
 
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
+#include "app/common/gui/EditAperto.h"
 #include "app/common/gui/VistaZone.h"
 #include "app/shell/NomiFile.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
@@ -183,8 +184,8 @@ void Menu::collegaCatalogo() {
             continue;
         }
         connect(azione, &QAction::triggered, this, [this, riga] {
-            if (riga->posto == RigaCatalogo::Posto::Figlia)
-                ChiudiForm();
+            if (riga->posto == RigaCatalogo::Posto::Figlia && !ChiudiForm())
+                return;
             apri(riga->finestra);
         });
     }
@@ -242,7 +243,8 @@ void Menu::naviga(VoceMenu nome) {
     // The result flags outlive "Chiudi progetto": without a project there is nothing to compute or show.
     if (!stato_.progettoAperto())
         return;
-    ChiudiForm();
+    if (!ChiudiForm())
+        return;
     calcola(comando->calcolo);
     if (comando->chiamante && !comando->selettore)
         stato_.FormChiamante = comando->chiamante;
@@ -339,20 +341,49 @@ void Menu::chiudiSelettoreZone() {
 
 VistaZone* Menu::vistaZone(Finestra nome) const { return vistaDi(finestra(nome)); }
 
-void Menu::ChiudiForm() { chiudi(chiudiForm_); }
+bool Menu::ChiudiForm() { return chiudi(chiudiForm_); }
 
-void Menu::ScaricaTutto() { chiudi(scaricaTutto_); }
+bool Menu::ScaricaTutto() { return chiudi(scaricaTutto_); }
 
-void Menu::chiudi(const std::vector<Finestra>& nomi) {
+bool Menu::chiudi(const std::vector<Finestra>& nomi) {
+    if (!salvaEditAperti(nomi))
+        return false;
+    bool chiuse = true;
     for (Finestra nome : nomi) {
         QWidget* w = finestra(nome);
         if (!w)
             continue;
         // A closed window is only deleted later: the command that goes on opens a new one.
         const bool eliminata = w->testAttribute(Qt::WA_DeleteOnClose);
-        if (w->close() && eliminata)
+        const bool chiusa = w->close();
+        if (chiusa && eliminata)
             finestre_.erase(nome);
+        chiuse = chiuse && chiusa;
     }
+    return chiuse;
+}
+
+bool Menu::salvaEditAperti(const std::vector<Finestra>& nomi) const {
+    for (Finestra nome : nomi) {
+        QWidget* w = finestra(nome);
+        if (!w)
+            continue;
+        // The window itself or one held inside it: a child in its frame, the editor it opened.
+        QList<QWidget*> dentro = w->findChildren<QWidget*>();
+        dentro.prepend(w);
+        for (QWidget* parte : dentro)
+            if (auto* edit = dynamic_cast<EditAperto*>(parte); edit && !edit->salvaEditAperto())
+                return false;
+    }
+    return true;
+}
+
+std::vector<Finestra> Menu::aperte() const {
+    std::vector<Finestra> nomi;
+    for (const auto& [nome, w] : finestre_)
+        if (w)
+            nomi.push_back(nome);
+    return nomi;
 }
 
 QWidget* Menu::apri(Finestra nome) {
@@ -479,7 +510,8 @@ void Menu::onMenuNuovo() {
         avvisa(Testo(TestoShell::ErroreNomeModello, stato_.italiano()));
         return;
     }
-    ScaricaTutto();
+    if (!ScaricaTutto())
+        return;
     dopoComando(CreaProgetto(stato_, percorsoModello_, file->percorso, serviziPer(TestoShell::TitoloProgetto, file->nome),
                              *this),
                 TestoShell::TitoloProgetto, file->nome);
@@ -494,7 +526,8 @@ void Menu::onMenuApri() {
         avvisa(controllo.messaggio, controllo.dettaglio);
         return;
     }
-    ScaricaTutto();
+    if (!ScaricaTutto())
+        return;
     dopoComando(ApriProgetto(stato_, percorso, serviziPer(TestoShell::TitoloProgettoAperto, percorso), *this),
                 TestoShell::TitoloProgettoAperto, percorso);
 }
@@ -509,7 +542,8 @@ void Menu::onMenuSalva() {
 }
 
 void Menu::onMenuChiudi() {
-    ChiudiForm();
+    if (!ChiudiForm())
+        return;
     ChiudiProgetto(stato_, *this);
     mostraSenzaProgetto();
 }
@@ -546,12 +580,15 @@ void Menu::mostraSenzaProgetto() {
 }
 
 void Menu::onMenuEsci() {
-    if (chiedi(Testo(TestoShell::DomandaUscita, stato_.italiano()), QStringLiteral("Corvanel")))
+    // The run ends without the windows' closing work, but not with an entry left unsaved.
+    if (chiedi(Testo(TestoShell::DomandaUscita, stato_.italiano()), QStringLiteral("Corvanel")) &&
+        salvaEditAperti(aperte()))
         emit uscitaImmediata();
 }
 
 void Menu::closeEvent(QCloseEvent* event) {
-    if (!chiedi(Testo(TestoShell::DomandaUscita, stato_.italiano()), QStringLiteral("Corvanel"))) {
+    if (!chiedi(Testo(TestoShell::DomandaUscita, stato_.italiano()), QStringLiteral("Corvanel")) ||
+        !salvaEditAperti(aperte())) {
         event->ignore();
         return;
     }

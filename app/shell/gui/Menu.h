@@ -57,9 +57,10 @@ public:
     // A click on a box of the flow diagram: its command when the box allows it.
     void clicCasella(Casella casella);
 
-    // Close the windows of their lists, in order, each doing its closing work.
-    void ChiudiForm();
-    void ScaricaTutto();
+    // Close the windows of their lists, in order, each doing its closing work. False, and
+    // nothing closed, when a window keeps an entry it could not save: the command stops.
+    bool ChiudiForm();
+    bool ScaricaTutto();
 
     // A catalogued window, made and shown or brought forward when it is open, as
     // finestra() gives it; null when it is not built.
@@ -99,7 +100,10 @@ private:
     const RigaCatalogo* rigaDi(Finestra nome) const;
     const RigaCatalogo* rigaDi(VoceMenu voce) const;
     bool costruita(VoceMenu voce) const;
-    void chiudi(const std::vector<Finestra>& nomi);
+    bool chiudi(const std::vector<Finestra>& nomi);
+    // Every open entry frame of these windows saved first; false at the first refusal.
+    bool salvaEditAperti(const std::vector<Finestra>& nomi) const;
+    std::vector<Finestra> aperte() const;
     void calcola(Calcolo calcolo);
     // Whether a window that uses the zone picker is open, this one aside.
     bool apertaConSelettore(const QObject* tranne) const;

@@ -1,6 +1,10 @@
 #include "app/shell/gui/Menu.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,8 +14,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "app/common/ProgramState.h"
+#include "app/entry/gui/DatiIniziali.h"
 #include "app/shell/ProgettoCon.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "app/store/ModelloProgetto.h"
@@ -504,4 +510,77 @@ TEST_F(MenuPrincipale, ANewProjectRefusedLeavesTheOpenWindowsAndProject) {
         EXPECT_FALSE(avviso.text.contains(QStringLiteral("No such file"))) << avviso.text.toStdString();
         delete finestra;
     }
+}
+
+// A zone typed into the area window and left open: a command that closes the windows saves
+// it first; when the entry is refused, the command stops and everything stays as it was.
+TEST_F(MenuPrincipale, ACommandSavesTheAreaWindowsOpenFrameOrStopsAtItsRefusal) {
+    Menu& m = apri("IT");
+    const std::string progetto = testshell::progettoCon(cartella, "p.mdb", 1, 0);
+    const std::string altro = testshell::progettoCon(cartella, "altro.mdb", 1, 0);
+    dialogs.chooseFile(QString::fromStdString(progetto));
+    m.onMenuApri();
+    ASSERT_EQ(stato.PercorsoProgetto, progetto);
+    m.esegui(VoceMenu::MenuDiretta);
+    QPointer<DatiIniziali> area = m.finestra(Finestra::DatiIniziali)->findChild<DatiIniziali*>();
+    ASSERT_TRUE(area);
+    area->findChild<QPushButton*>("CmdAggiungiZona")->click();
+    area->findChild<QLineEdit*>("EditCodiceInternoZona")->setText("I9");
+    area->findChild<QLineEdit*>("EditDescrizioneZona")->setText("Capannoni");
+    area->findChild<QRadioButton*>("SelDestZonaI")->setChecked(true);
+    QSignalSpy uscita(&m, &Menu::uscitaImmediata);
+
+    struct Caso {
+        const char* comando;
+        std::function<void()> esegui;
+    };
+    const Caso casi[] = {
+        {"navigazione", [&] { m.naviga(VoceMenu::MenuParametri); }},
+        {"finestra dal menu", [&] { m.esegui(VoceMenu::MenuDiretta); }},
+        {"nuovo progetto",
+         [&] {
+             dialogs.chooseFile(QString::fromStdString(cartella.file("nuovo.mdb")));
+             m.onMenuNuovo();
+         }},
+        {"apri progetto",
+         [&] {
+             dialogs.chooseFile(QString::fromStdString(altro));
+             m.onMenuApri();
+         }},
+        {"chiudi progetto", [&] { m.onMenuChiudi(); }},
+        {"uscita",
+         [&] {
+             dialogs.answerNext(Dialogs::Answer::Yes);
+             m.onMenuEsci();
+         }},
+        {"chiusura del programma",
+         [&] {
+             dialogs.answerNext(Dialogs::Answer::Yes);
+             EXPECT_FALSE(m.close());
+         }},
+    };
+    for (const Caso& c : casi) {
+        dialogs.clear();
+        c.esegui();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(area) << c.comando;
+        EXPECT_EQ(dialogs.messages().back().text, "Specificare il codice della zona") << c.comando;
+        EXPECT_EQ(area->TipoEditZona(), "A") << c.comando;
+        EXPECT_EQ(m.finestra(Finestra::Riepilogo), nullptr) << c.comando;
+        EXPECT_EQ(stato.PercorsoProgetto, progetto) << c.comando;
+    }
+    EXPECT_EQ(uscita.count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(cartella.file("nuovo.mdb")));
+    EXPECT_EQ(testshell::righe(progetto, "Zone"), 1);
+
+    // Completed, the entry is saved as Conferma would and the command goes on.
+    area->findChild<QLineEdit*>("EditCodiceCatastaleZona")->setText("Z9");
+    dialogs.clear();
+    m.naviga(VoceMenu::MenuParametri);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.isNull());
+    EXPECT_NE(m.finestra(Finestra::Riepilogo), nullptr);
+    EXPECT_TRUE(dialogs.messages().empty());
+    auto db = platform::db::Database::open(progetto);
+    EXPECT_EQ(db.scalar("SELECT Destinazione FROM Zone WHERE CodiceCatastale = 'Z9'").toText(), "I");
 }
