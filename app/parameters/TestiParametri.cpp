@@ -47,6 +47,8 @@ constexpr RigaTesto<T> kTesti[] = {
     {T::Frame7, "INSERIMENTO VALORE", "INSERT VALUE"},
     {T::NonNumero, "Il valore \"%1\" della riga \"%2\" non è un numero: nessun valore è stato salvato.",
      "The value \"%1\" in row \"%2\" is not a number: no value was saved."},
+    {T::NonNumeroCasella, "Il valore \"%1\" della riga \"%2\", campo \"%3\", non è un numero.",
+     "The value \"%1\" in row \"%2\", field \"%3\", is not a number."},
     {T::ScritturaFallita, "I parametri non sono stati salvati: %1", "The parameters were not saved: %1"},
     {T::LetturaFallita, "I parametri non sono stati letti: %1", "The parameters could not be read: %1"},
     {T::Riepilogo, "Database dei parametri", "Parameters database"},

@@ -1,5 +1,7 @@
 #include "app/parameters/gui/AspettoParametri.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
@@ -20,6 +22,20 @@ CasellaValore::CasellaValore(const char* nome, char separatore, QWidget* genitor
     setObjectName(QString::fromLatin1(nome));
     platform::ui::NumericKeyFilter::install(this, platform::ui::NumericKeyFilter::Mode::Decimal,
                                             QChar::fromLatin1(separatore));
+}
+
+void CasellaValore::keyPressEvent(QKeyEvent* evento) {
+    QLineEdit::keyPressEvent(evento);
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
+        emit lasciata();
+}
+
+void CasellaValore::focusOutEvent(QFocusEvent* evento) {
+    QLineEdit::focusOutEvent(evento);
+    // A click on a grid row is checked by the panel's row choice, a button by its own command.
+    const bool tasto = evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason;
+    if (tasto || qobject_cast<CasellaValore*>(QApplication::focusWidget()))
+        emit lasciata();
 }
 
 void CasellaValore::keyReleaseEvent(QKeyEvent* evento) {

@@ -15,15 +15,20 @@ class FlexGrid;
 
 // A value box: digits and the program's separator only; every released key, also one
 // the filter dropped, is reported, as the panels write the box into its cell each time.
+// Leaving it by Enter, by Tab or for another value box is reported too, for the panel to
+// refuse a text that is no number there and then.
 class CasellaValore : public QLineEdit {
     Q_OBJECT
 public:
     CasellaValore(const char* nome, char separatore, QWidget* genitore);
 signals:
     void tastoRilasciato();
+    void lasciata();
 
 protected:
+    void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 };
 
 // The title bar of a panel: yellow bold text on dark blue, centred, bordered.

@@ -41,6 +41,7 @@ PannelloAmbientali::PannelloAmbientali(const ContestoFinestra& contesto, QWidget
     casella_->setMaximumWidth(Twip(1155));
     connect(casella_, &CasellaValore::tastoRilasciato, this, &PannelloAmbientali::scrivi);
     connect(casella_, &QLineEdit::textEdited, this, &PannelloAmbientali::scrivi);
+    connect(casella_, &CasellaValore::lasciata, this, &PannelloAmbientali::leggibile);
     auto* dentro = new QHBoxLayout(frame7);
     dentro->addWidget(casella_);
     frame7->setMinimumHeight(Twip(1000));
@@ -93,7 +94,16 @@ void PannelloAmbientali::VedoParAmb(const std::string& codiceZona) {
     }
 }
 
+bool PannelloAmbientali::leggibile() {
+    const int scelta = scheda_->scelta();
+    if (scelta < 1 || scelta >= griglia_->rows())
+        return true;
+    return casellaLeggibile(casella_, griglia_->textMatrix(scelta, 0), griglia_->textMatrix(0, 2));
+}
+
 void PannelloAmbientali::clickGriglia(int riga) {
+    if (riga >= 1 && riga < griglia_->rows() && !leggibile())
+        return;
     if (!scheda_->scegli(riga))
         return;
     casella_->setText(TestoInCasella(scheda_->valoreScelto(), separatore()));

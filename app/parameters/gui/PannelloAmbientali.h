@@ -41,6 +41,9 @@ public:
     int RigaEdiCorrente() const { return scheda_->scelta(); }
 
 private:
+    // The box refused, and its focus back, when it holds no number for the chosen cell.
+    bool leggibile();
+
     platform::ui::FlexGrid* griglia_ = nullptr;
     std::unique_ptr<GrigliaScheda> scheda_;
     QLabel* titolo_ = nullptr;

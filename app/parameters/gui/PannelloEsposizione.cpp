@@ -57,6 +57,7 @@ PannelloEsposizione::PannelloEsposizione(const ContestoFinestra& contesto, QWidg
         caselle_[k]->setMaximumWidth(Twip(1215));
         connect(caselle_[k], &CasellaValore::tastoRilasciato, this, [this, k] { scrivi(k); });
         connect(caselle_[k], &QLineEdit::textEdited, this, [this, k] { scrivi(k); });
+        connect(caselle_[k], &CasellaValore::lasciata, this, [this, k] { leggibile(k); });
         campi->addWidget(etichetta, k, 0);
         campi->addWidget(caselle_[k], k, 1);
     }
@@ -128,9 +129,20 @@ void PannelloEsposizione::VedoParEsp(const std::string& codiceZona) {
     }
 }
 
+bool PannelloEsposizione::leggibile(int recettore) {
+    if (scelta_ <= 0 || scelta_ >= griglia_->rows())
+        return true;
+    return casellaLeggibile(caselle_[recettore], griglia_->textMatrix(scelta_, 0),
+                            griglia_->textMatrix(0, kPrimaColonnaValori + recettore));
+}
+
 void PannelloEsposizione::clickGriglia(int riga) {
     if (riga <= 0 || riga >= griglia_->rows())
         return;
+    // Another row is not chosen while a box of this one holds no number.
+    for (int k = 0; k < kRecettori; ++k)
+        if (!leggibile(k))
+            return;
     MarcaRigaScelta(*griglia_, scelta_, riga);
     scelta_ = riga;
     for (int k = 0; k < kRecettori; ++k)

@@ -40,6 +40,9 @@ public:
     int rigaScelta() const { return scelta_; }
 
 private:
+    // The receptor's box refused, and its focus back, when it holds no number for the chosen row.
+    bool leggibile(int recettore);
+
     platform::ui::FlexGrid* griglia_ = nullptr;
     QLabel* titolo_ = nullptr;
     std::array<CasellaValore*, kRecettori> caselle_{};

@@ -1,9 +1,11 @@
 #include "app/parameters/gui/PannelloParametri.h"
 
 #include <QEvent>
+#include <QLineEdit>
 
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
+#include "platform/numbers/Parse.h"
 #include "platform/ui/Dialogs.h"
 
 using platform::ui::Dialogs;
@@ -42,6 +44,19 @@ bool PannelloParametri::rifiuta(const EsitoSalvataggio& esito, const QString& et
                               testo(TestoParametri::NonNumero, {esito.testo, etichettaRiga.trimmed().toStdString()}),
                               QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
                               Dialogs::Icon::Warning);
+    return false;
+}
+
+bool PannelloParametri::casellaLeggibile(QLineEdit* casella, const QString& riga, const QString& campo) {
+    const std::string testoCasella = casella->text().toStdString();
+    if (testoCasella.empty() || platform::numbers::parseNumber(testoCasella, separatore()))
+        return true;
+    contesto_.dialogs.message(this,
+                              testo(TestoParametri::NonNumeroCasella, {testoCasella, riga.trimmed().toStdString(),
+                                                                       campo.trimmed().toStdString()}),
+                              QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
+                              Dialogs::Icon::Warning);
+    casella->setFocus();
     return false;
 }
 

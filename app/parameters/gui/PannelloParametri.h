@@ -7,6 +7,8 @@
 #include "app/parameters/ParametriZona.h"
 #include "app/parameters/TestiParametri.h"
 
+class QLineEdit;
+
 // A parameter panel of the site-characteristics window: it lies over the whole of its
 // parent (the window, or the panel it opens from) while shown, and is hidden at start.
 class PannelloParametri : public QFrame {
@@ -25,6 +27,9 @@ protected:
     platform::db::Database& db() const { return contesto_.stato.DatabaseProgetto; }
     // Tells the user why a save wrote nothing; false, for the caller to return.
     bool rifiuta(const EsitoSalvataggio& esito, const QString& etichettaRiga);
+    // A box left holding text that is no number: the user is told, naming the row and the
+    // field, and the focus goes back to the box. True for a number or an empty box.
+    bool casellaLeggibile(QLineEdit* casella, const QString& riga, const QString& campo);
     bool scritturaFallita(const std::exception& errore);
     void letturaFallita(const std::exception& errore);
 

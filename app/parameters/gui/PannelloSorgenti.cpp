@@ -92,6 +92,7 @@ PannelloSorgenti::PannelloSorgenti(const ContestoFinestra& contesto, QWidget* ge
     casella_->setMaximumWidth(Twip(1215));
     connect(casella_, &CasellaValore::tastoRilasciato, this, &PannelloSorgenti::scrivi);
     connect(casella_, &QLineEdit::textEdited, this, &PannelloSorgenti::scrivi);
+    connect(casella_, &CasellaValore::lasciata, this, &PannelloSorgenti::leggibile);
     auto* label8 = Etichetta("Label8", testo(T::Label8), this);
     label8->setWordWrap(true);
     auto* chiudiPulsante = new QPushButton(testo(T::Chiudi), this);
@@ -153,8 +154,17 @@ void PannelloSorgenti::VedoParCont(const std::string& codiceZona) {
     mostra();
 }
 
+bool PannelloSorgenti::leggibile() {
+    if (riga_ < 0 || riga_ >= griglia_->rows())
+        return true;
+    return casellaLeggibile(casella_, griglia_->textMatrix(riga_, 0), simboli_[colonna_ - 1]->text());
+}
+
 void PannelloSorgenti::clickGriglia(int riga, int colonna) {
     if (riga < 0 || riga >= griglia_->rows())
+        return;
+    // Another cell is not chosen while the box holds no number.
+    if (!leggibile())
         return;
     colonna_ = colonna < 1 || colonna >= kColonne ? 1 : colonna;
     MarcaRigaScelta(*griglia_, riga_, riga);

@@ -45,6 +45,9 @@ public:
     int colonnaScelta() const { return colonna_; }
 
 private:
+    // The box refused, and its focus back, when it holds no number for the chosen cell.
+    bool leggibile();
+
     platform::ui::FlexGrid* griglia_ = nullptr;
     QLabel* titolo_ = nullptr;
     std::array<QLabel*, kDimensioniSorgente> simboli_{};

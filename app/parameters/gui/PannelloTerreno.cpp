@@ -72,6 +72,7 @@ PannelloTerreno::PannelloTerreno(const ContestoFinestra& contesto, QWidget* geni
     casella_->setMaximumWidth(Twip(1215));
     connect(casella_, &CasellaValore::tastoRilasciato, this, &PannelloTerreno::scrivi);
     connect(casella_, &QLineEdit::textEdited, this, &PannelloTerreno::scrivi);
+    connect(casella_, &CasellaValore::lasciata, this, &PannelloTerreno::leggibile);
     usaSAM_ = new QCheckBox(testo(T::UsaSAM), this);
     usaSAM_->setObjectName(QStringLiteral("UsaSAM"));
     usaSAM_->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -166,7 +167,17 @@ GrigliaScheda* PannelloTerreno::schedaCorrente() {
     return nullptr;
 }
 
+bool PannelloTerreno::leggibile() {
+    GrigliaScheda* scheda = schedaCorrente();
+    if (!scheda || scheda->scelta() < 1 || scheda->scelta() >= scheda->griglia().rows())
+        return true;
+    return casellaLeggibile(casella_, scheda->griglia().textMatrix(scheda->scelta(), 0),
+                            scheda->griglia().textMatrix(0, 2));
+}
+
 void PannelloTerreno::clickInsat(int riga) {
+    if (!leggibile())
+        return;
     corrente_ = "I";
     schedaSat_->smarca();
     if (schedaInsat_->scegli(riga)) {
@@ -177,6 +188,8 @@ void PannelloTerreno::clickInsat(int riga) {
 }
 
 void PannelloTerreno::clickSat(int riga) {
+    if (!leggibile())
+        return;
     corrente_ = "S";
     schedaInsat_->smarca();
     if (schedaSat_->scegli(riga)) {

@@ -58,6 +58,8 @@ public:
 
 private:
     GrigliaScheda* schedaCorrente();
+    // The box refused, and its focus back, when it holds no number for the chosen row.
+    bool leggibile();
 
     platform::ui::FlexGrid* insat_ = nullptr;
     platform::ui::FlexGrid* sat_ = nullptr;

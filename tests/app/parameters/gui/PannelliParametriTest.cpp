@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 
 #include "FinestraParametri.h"
@@ -201,6 +203,81 @@ TEST_F(EditoriTest, ABoxOpenedOnAZeroIsEmpty) {
     CliccaCella(sorg().griglia(), 0, 9);
     EXPECT_EQ(sorg().InDato4()->text(), "");
     EXPECT_TRUE(p.dialogs.messages().empty());
+}
+
+// A box left holding text that is no number (by Enter, Tab, another box or another row) is
+// refused there and then, naming the row and the field, with the focus back in the box and
+// the row still chosen; "Chiudi" goes on refusing it as before.
+TEST_F(EditoriTest, ABoxLeftHoldingNoNumberIsRefusedAtOnce) {
+    p.sorgente("Z1", 1);
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    struct Caso {
+        const char* come;
+        std::function<QLineEdit*()> scegli;   // shows the panel, chooses a row, gives its box
+        std::function<void()> lascia;
+        std::function<int()> scelta;          // the row chosen afterwards
+        const char* riga;
+        const char* campo;
+    };
+    auto esposizione = [&] {
+        editori->VedoParEsp("Z1");
+        CliccaCella(esp().griglia(), 1, 0);
+        esp().casella(0)->setFocus();
+        return esp().casella(0);
+    };
+    auto terreno = [&] {
+        editori->VedoParTer("Z1");
+        CliccaCella(ter().grigliaInsat(), 1, 0);
+        return ter().InDato2();
+    };
+    auto sorgenti = [&] {
+        editori->VedoParTer("Z1");
+        premi(ter(), "Command20");
+        CliccaCella(sorg().griglia(), 0, 9);
+        return sorg().InDato4();
+    };
+    auto ambientali = [&] {
+        editori->VedoParAmb("Z1");
+        CliccaCella(amb().griglia(), 1, 0);
+        return amb().findChild<QLineEdit*>("Indato1");
+    };
+    const Caso casi[] = {
+        {"Enter", esposizione, [&] { QTest::keyClick(esp().casella(0), Qt::Key_Return); },
+         [&] { return esp().rigaScelta(); }, "Peso corporeo (kg)", "Adulti"},
+        {"Tab", esposizione, [&] { QTest::keyClick(esp().casella(0), Qt::Key_Tab); },
+         [&] { return esp().rigaScelta(); }, "Peso corporeo (kg)", "Adulti"},
+        {"casella", esposizione, [&] { esp().casella(2)->setFocus(); }, [&] { return esp().rigaScelta(); },
+         "Peso corporeo (kg)", "Adulti"},
+        {"riga", esposizione, [&] { CliccaCella(esp().griglia(), 3, 0); }, [&] { return esp().rigaScelta(); },
+         "Peso corporeo (kg)", "Adulti"},
+        {"riga del terreno", terreno, [&] { CliccaCella(ter().grigliaSat(), 2, 0); },
+         [&] { return ter().GrigliaTerCorrente() == "I" ? 1 : 0; }, nullptr, "Valore"},
+        {"Enter delle sorgenti", sorgenti, [&] { QTest::keyClick(sorg().InDato4(), Qt::Key_Enter); },
+         [&] { return sorg().colonnaScelta() == 9 ? sorg().rigaScelta() + 1 : 0; }, nullptr, "Sd-w"},
+        {"riga ambientale", ambientali, [&] { CliccaCella(amb().griglia(), 2, 0); },
+         [&] { return amb().RigaEdiCorrente(); }, nullptr, "Valore"},
+    };
+    for (const Caso& c : casi) {
+        QLineEdit* casella = c.scegli();
+        casella->selectAll();
+        QTest::keyClicks(casella, "1..2");
+        p.dialogs.clear();
+        c.lascia();
+        ASSERT_EQ(p.dialogs.messages().size(), 1u) << c.come;
+        const QString testo = p.dialogs.messages()[0].text;
+        EXPECT_TRUE(testo.startsWith("Il valore \"1,,2\" della riga")) << c.come << ": " << testo.toStdString();
+        if (c.riga)
+            EXPECT_TRUE(testo.contains(QString::fromUtf8(c.riga))) << c.come;
+        EXPECT_TRUE(testo.contains(QStringLiteral("campo \"%1\"").arg(QString::fromUtf8(c.campo)))) << c.come;
+        EXPECT_EQ(QApplication::focusWidget(), casella) << c.come;
+        EXPECT_EQ(c.scelta(), 1) << c.come;
+        // Mended, the box is left without a word.
+        casella->selectAll();
+        QTest::keyClicks(casella, "1.2");
+        c.lascia();
+        EXPECT_EQ(p.dialogs.messages().size(), 1u) << c.come;
+    }
 }
 
 class EditoriIngleseTest : public EditoriTest {
