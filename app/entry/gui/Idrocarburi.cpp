@@ -207,8 +207,11 @@ void Idrocarburi::clickNodo(KeyedTree* albero) {
                                 {nodo->parent()->text(0).toStdString()})));
     const ValoriFrazione v = LeggiFrazioneIdrocarburi(contesto_.stato, IDRCodiceZona, IDRCodicePunto, idInEdit_);
     const double valori[5] = {v.ConcSuoloSS, v.ConcSuoloTQ, v.ConcFalda, v.ConcEluato, v.ConcEluato2mm};
+    // A zero opens empty, as in every editor that opens on a value: digits typed after a
+    // "0" left at the caret would read as another number than the one typed.
     for (int i = 0; i < 5; ++i)
-        caselle_[i]->setText(q(platform::numbers::general(valori[i], contesto_.stato.SeparatoreDecimale)));
+        caselle_[i]->setText(valori[i] == 0 ? QString()
+                                            : q(platform::numbers::general(valori[i], contesto_.stato.SeparatoreDecimale)));
     aperti_.clear();
     for (QLineEdit* casella : caselle_)
         aperti_ << casella->text();

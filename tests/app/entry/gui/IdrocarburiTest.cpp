@@ -221,3 +221,16 @@ TEST_F(EditorIdrocarburi, EscCancelsAndEnterConfirmsTheEntryFrame) {
     EXPECT_TRUE(e.FrameIns()->isVisible());
     EXPECT_EQ(dialogs.messages().size(), 1u);
 }
+
+// The boxes open on the stored values, a zero (or a value never stored) as an empty box.
+TEST_F(EditorIdrocarburi, TheEntryFrameOpensEmptyOnZeros) {
+    Idrocarburi& e = apri();
+    inserisci(e, kIdFrazione, {"4.5", "4", "", "", ""});
+    KeyedTree* albero = e.ElencoCMag12();
+    albero->setCurrentItem(albero->node(QStringLiteral("Liv3FA%1").arg(kIdFrazione)));
+    e.clickNodo(albero);
+    QStringList testi;
+    for (int i = 0; i < 5; ++i)
+        testi << e.casella(i)->text();
+    EXPECT_EQ(testi, (QStringList{"4.5", "4", "", "", ""}));
+}
