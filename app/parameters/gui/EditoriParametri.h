@@ -13,4 +13,7 @@ public:
     // The window closes: first of its writes, before the zones and the simple case's computations,
     // so the source sizes (and whatever an open panel holds) reach the file the risks read.
     virtual void SalvaParCont() = 0;
+    // The window is asked to close: an open panel is saved as its own close button would.
+    // False when it was refused (the user was told): the window stays, with the panel.
+    virtual bool SalvaPannelliAperti() { return true; }
 };

@@ -18,6 +18,7 @@ public:
     // A panel still open is saved as its own button would, then the source sizes; a failure
     // has been told to the user by the panel.
     void SalvaParCont() override { pannelli_.chiusura(); }
+    bool SalvaPannelliAperti() override { return pannelli_.salvaAperti(); }
 
     PannelliParametri& pannelli() { return pannelli_; }
 

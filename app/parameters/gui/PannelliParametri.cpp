@@ -29,6 +29,18 @@ bool PannelliParametri::chiusura() {
     return SalvaParCont() && salvato;
 }
 
+bool PannelliParametri::salvaAperti() {
+    auto aperto = [](QWidget* pannello) { return pannello->isVisibleTo(pannello->parentWidget()); };
+    PannelloSorgenti& sorgenti = FrameNew();
+    if (aperto(terreno_) && aperto(&sorgenti) && !sorgenti.SalvaParCont())
+        return false;
+    if (aperto(esposizione_) && !esposizione_->SalvaParEsp())
+        return false;
+    if (aperto(terreno_) && !terreno_->SalvaParTer())
+        return false;
+    return !aperto(ambientali_) || ambientali_->SalvaParAmb();
+}
+
 std::string PannelliParametri::CodiceZona(int zona) const {
     const ModelloProgetto& m = contesto_.modello;
     const bool nelModello = zona >= 1 && zona <= m.NumeroZone && zona < static_cast<int>(m.ElencoZone.size());

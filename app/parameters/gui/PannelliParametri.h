@@ -30,6 +30,9 @@ public:
     // The window closes: a panel still shown is saved as its own close button would,
     // then the source sizes. False when something could not be saved (the user was told).
     bool chiusura();
+    // Each panel still shown saved as its own close button would, the source panel first;
+    // false at the first refusal (the user was told), with nothing after it written.
+    bool salvaAperti();
 
     PannelloEsposizione& FrameIntParEsp() const { return *esposizione_; }
     PannelloTerreno& FrameIntParTer() const { return *terreno_; }

@@ -507,6 +507,11 @@ void Percorsi::resizeEvent(QResizeEvent* event) {
 }
 
 void Percorsi::closeEvent(QCloseEvent* event) {
+    // A panel whose values are refused keeps the window open, for them to be put right.
+    if (!chiusa_ && !salvaEditAperto()) {
+        event->ignore();
+        return;
+    }
     if (!chiusa_) {
         chiusa_ = true;
         PassiChiusuraPercorsi passi = passi_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common/gui/ContestoFinestra.h"
+#include "app/common/gui/EditAperto.h"
 #include "app/parameters/CicloPercorsi.h"
 #include "app/parameters/RegolaPercorsi.h"
 #include "app/parameters/gui/EditoriParametri.h"
@@ -28,7 +29,7 @@ class KeyedTree;
 // parameter editors lay their panels over it too. Showing a zone never writes: only the
 // user's own clicks change its answers and flags, which reach table Zone when the window
 // closes.
-class Percorsi : public QWidget {
+class Percorsi : public QWidget, public EditAperto {
     Q_OBJECT
 public:
     explicit Percorsi(const ContestoFinestra& contesto, QWidget* parent = nullptr);
@@ -68,6 +69,9 @@ public:
     // The caption of a label, button or frame of the window by its name ("Tit0", "Label16",
     // "Command27"); empty for a name the window does not have.
     QString didascalia(const char* controllo) const;
+
+    // An open parameter panel saved as its close button would; false on a refusal.
+    bool salvaEditAperto() override { return !editori_ || editori_->SalvaPannelliAperti(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -20,6 +20,7 @@
 #include "app/parameters/RegolaPercorsi.h"
 #include "app/parameters/gui/EditoriParametri.h"
 #include "app/parameters/gui/EditoriSchede.h"
+#include "app/parameters/gui/AspettoParametri.h"
 #include "app/parameters/gui/PannelloEsposizione.h"
 #include "app/parameters/gui/Percorsi.h"
 #include "app/store/AreaERisposte.h"
@@ -383,4 +384,33 @@ TEST_F(PercorsiTest, TheDrawingsCycleBothWaysAndReopenAtTheFirst) {
 }
 
 }  // namespace
+
+// Closing the window over a panel holding a value that is no number: the refusal is told and
+// the window stays, panel and all, with none of its closing work done; put right, it closes
+// and the value is stored.
+TEST_F(PercorsiTest, ClosingOverARefusedPanelKeepsTheWindowOpen) {
+    Percorsi& w = apriConEditori(2);
+    w.show();
+    clic("ESP2");
+    auto* pannello = c<PannelloEsposizione>("FrameIntParEsp");
+    pannello->clickGriglia(1);
+    pannello->casella(0)->setText("1,,2");
+    pannello->scrivi(0);
+    fatti.clear();
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("1,,2"));
+    EXPECT_TRUE(pannello->isVisible());
+    EXPECT_TRUE(fatti.empty());
+    pannello->casella(0)->setText("61");
+    pannello->scrivi(0);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(fatti, (std::vector<std::string>{"SalvaPercorsiZona"}));
+    EXPECT_DOUBLE_EQ(p->stato.DatabaseProgetto
+                         .scalar("SELECT PesoCorporeoAdulti FROM ParametriEsposizioneUmana "
+                                 "WHERE CodiceCatastaleZona = 'Z2'")
+                         .toDouble(),
+                     61);
+}
+
 }  // namespace sitotest
