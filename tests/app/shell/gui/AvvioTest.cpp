@@ -224,6 +224,33 @@ TEST_F(Avviamento, LanguageAndModeAreChosenFromTheKeyboard) {
     EXPECT_EQ(stato.ModoProgramma, "E");
 }
 
+// Enter confirms the panel that has the focus (or the one framed), Esc closes as the close box:
+// the mode clicked stays for the run and is stored only by Enter.
+TEST_F(Avviamento, EnterConfirmsAndEscClosesTheModeDialog) {
+    struct Caso { Qt::Key tasto; const char* fuoco; const char* modoAtteso; const char* memorizzato; };
+    for (const Caso& c : {Caso{Qt::Key_Return, "Picture1", "S", "S"}, Caso{Qt::Key_Enter, "Command1", "E", "E"},
+                          Caso{Qt::Key_Escape, "Picture1", "S", "E"}}) {
+        ScriviModoUtente(modello, "E");
+        stato.ModoProgramma.clear();
+        Menu& m = scegli("Label4");
+        m.esegui(VoceMenu::MenuUser);
+        SelMenu* dialogo = dialogoModo();
+        ASSERT_NE(dialogo, nullptr);
+        dialogo->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
+        if (c.tasto == Qt::Key_Escape)
+            QTest::mouseClick(dialogo->findChild<QWidget*>("Picture1"), Qt::LeftButton);
+        QWidget* fuoco = dialogo->findChild<QWidget*>(c.fuoco);
+        fuoco->setFocus();
+        QTest::keyClick(fuoco, c.tasto);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialogoModo(), nullptr) << c.fuoco;
+        EXPECT_EQ(stato.ModoProgramma, c.modoAtteso) << c.fuoco;
+        EXPECT_EQ(LeggiModoUtente(modello), c.memorizzato) << c.fuoco;
+        avvio.reset();
+    }
+}
+
 TEST_F(Avviamento, EscapeClosesTheAboutBox) {
     ScriviModoUtente(modello, "E");
     Menu& m = scegli("Label4");
