@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/common/ProgramState.h"
@@ -202,6 +203,26 @@ TEST_F(Avviamento, StandardButtonsSpeakTheChosenLanguage) {
     QMessageBox domanda(QMessageBox::Question, QStringLiteral("Corvanel"), QStringLiteral("Confermi?"),
                         QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(domanda.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
+}
+
+// The program's own message boxes, their detail button included, speak Qt's Italian.
+TEST_F(Avviamento, TheDetailButtonSpeaksItalian) {
+    ScriviModoUtente(modello, "E");
+    scegli("Label4");
+    QString pulsante;
+    QTimer::singleShot(0, [&pulsante] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::ActionRole)
+                pulsante = b->text();
+        box->close();
+    });
+    platform::ui::QtDialogs().message(nullptr, QStringLiteral("x"), QStringLiteral("Attenzione"),
+                                      platform::ui::Dialogs::Icon::Warning, platform::ui::Dialogs::Buttons::Ok,
+                                      QStringLiteral("dettaglio"));
+    EXPECT_EQ(pulsante, QStringLiteral("Mostra dettagli..."));
 }
 
 TEST_F(Avviamento, LanguageAndModeAreChosenFromTheKeyboard) {
