@@ -419,7 +419,8 @@ TEST_F(CicloProgetto, ARefusalSaysTheProjectStaysOpenOnlyWhenOneIs) {
                                                   ControllaDestinazione(stato, manca)}) {
                     const std::string& m = esito.messaggio;
                     const std::string coda = c.coda;
-                    const bool finisce = m.size() > coda.size() && m.compare(m.size() - coda.size(), coda.size(), coda) == 0;
+                    const bool finisce =
+                        m.size() > coda.size() && m.compare(m.size() - coda.size(), coda.size(), coda) == 0;
                     const bool dice = m.find("resta aperto") != std::string::npos ||
                                       m.find("stays open") != std::string::npos;
                     bene = bene && esito.stato == EsitoComando::Stato::Rifiutato && finisce && dice == c.conProgetto;
