@@ -66,6 +66,11 @@ constexpr RigaTesto<T> kTesti[] = {
     {T::Conferma, "Conferma", "OK"},
     {T::TQOltreSS, "Attenzione, la concentrazione del Suolo T.Q. non può essere maggiore di quella del Suolo S.S.",
      "Concentration soil TQ must not exceed concentration Soil S.S."},
+    {T::TQMancante,
+     "Attenzione, manca la concentrazione del Suolo T.Q.: scriverla nella relativa casella o premere "
+     "\"Calcola t.q.\". Senza di essa il rischio del suolo sarebbe calcolato da 0.",
+     "Concentration soil TQ is missing: type it in its box or press \"Set t.q.\". Without it the soil risk "
+     "would be computed from 0."},
     {T::NonNumero, "Il valore di \"%1\" non è un numero.", "The value of \"%1\" is not a number."},
 };
 static_assert(TabellaCompleta(kTesti));

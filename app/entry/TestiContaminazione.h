@@ -22,6 +22,7 @@ enum class TestoContaminazione {
     Inserimento, SuoloSS, SuoloTQ, Falda, Eluato, Eluato2, UnitaSS, UnitaTQ, UnitaLitro,
     CalcolaTQ, AnnullaDialogo, Conferma,
     TQOltreSS,
+    TQMancante,           // a soil s.s. above 0 without its t.q.
     NonNumero,            // %1 the field's caption
     Fine,
 };

@@ -85,7 +85,7 @@ EsitoComando ControllaProgettoDaAprire(const ProgramState& stato, const std::str
     }
     // Opening recomputes the results into the file: one that cannot be written is refused here.
     if (const std::error_code errore = ProvaScritturaFile(percorso))
-        return rifiuto(Testo(TestoShell::ErroreSolaLettura, stato.italiano(),
+        return rifiuto(TestoRifiuto(TestoShell::ErroreSolaLettura, stato.italiano(), stato.progettoAperto(),
                              {percorso, MotivoErrore(errore, stato.italiano())}),
                        errore.message());
     if (stato.casoSemplice() && (punti > 3 || zone > 1))
@@ -97,7 +97,7 @@ EsitoComando ControllaDestinazione(const ProgramState& stato, const std::string&
     if (eModello(stato, percorso))
         return rifiuto(Testo(TestoShell::ErroreFileModello, stato.italiano(), {percorso}));
     if (const std::error_code errore = ProvaScritturaCartella(percorso))
-        return rifiuto(Testo(TestoShell::ErroreDestinazione, stato.italiano(),
+        return rifiuto(TestoRifiuto(TestoShell::ErroreDestinazione, stato.italiano(), stato.progettoAperto(),
                              {percorso, MotivoErrore(errore, stato.italiano())}),
                        errore.message());
     return {};
@@ -122,7 +122,7 @@ EsitoComando CreaProgetto(ProgramState& stato, const std::string& percorsoModell
         modello.backupTo(percorso);
         modello.close();
     } catch (const std::exception& e) {
-        return rifiuto(Testo(TestoShell::ErroreDestinazione, stato.italiano(),
+        return rifiuto(TestoRifiuto(TestoShell::ErroreDestinazione, stato.italiano(), stato.progettoAperto(),
                              {percorso, MotivoErrore(e, stato.italiano())}),
                        e.what());
     }
@@ -144,7 +144,7 @@ EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, cons
     if (eModello(stato, percorso))
         return rifiuto(Testo(TestoShell::ErroreFileModello, stato.italiano(), {percorso}));
     if (const std::error_code errore = ProvaScritturaFile(percorso); errore && esiste(percorso))
-        return rifiuto(Testo(TestoShell::ErroreSolaLettura, stato.italiano(),
+        return rifiuto(TestoRifiuto(TestoShell::ErroreSolaLettura, stato.italiano(), stato.progettoAperto(),
                              {percorso, MotivoErrore(errore, stato.italiano())}),
                        errore.message());
     db::Database nuovo;

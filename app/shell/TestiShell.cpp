@@ -37,12 +37,11 @@ constexpr RigaTesto<TestoShell> kTesti[] = {
     {TestoShell::ErroreFileModello,
      "Il file %1 è il database modello dei progetti e non può essere usato come progetto: scegliere un altro file.",
      "The file %1 is the project template database and cannot be used as a project: choose another file."},
-    {TestoShell::ErroreSolaLettura,
-     "Impossibile aprire il progetto %1 perché non può essere modificato: %2.\nIl progetto corrente resta aperto.",
-     "The project %1 cannot be opened because it cannot be changed: %2.\nThe current project stays open."},
-    {TestoShell::ErroreDestinazione,
-     "Impossibile scrivere il progetto %1: %2.\nIl progetto corrente resta aperto.",
-     "The project %1 cannot be written: %2.\nThe current project stays open."},
+    {TestoShell::ErroreSolaLettura, "Impossibile aprire il progetto %1 perché non può essere modificato: %2.",
+     "The project %1 cannot be opened because it cannot be changed: %2."},
+    {TestoShell::ErroreDestinazione, "Impossibile scrivere il progetto %1: %2.",
+     "The project %1 cannot be written: %2."},
+    {TestoShell::ProgettoRestaAperto, "Il progetto corrente resta aperto.", "The current project stays open."},
     {TestoShell::ErroreLetturaModo, "Impossibile leggere la modalità di utilizzo dal database modello: %1.",
      "The program mode cannot be read from the template database: %1."},
     {TestoShell::ErroreScritturaModo,
@@ -56,4 +55,12 @@ static_assert(TabellaCompleta(kTesti));
 
 std::string Testo(TestoShell chiave, bool italiano, std::initializer_list<std::string_view> valori) {
     return Componi(TestoIn(kTesti, chiave, italiano), valori);
+}
+
+std::string TestoRifiuto(TestoShell chiave, bool italiano, bool progettoAperto,
+                         std::initializer_list<std::string_view> valori) {
+    std::string testo = Testo(chiave, italiano, valori);
+    if (progettoAperto)
+        testo += "\n" + Testo(TestoShell::ProgettoRestaAperto, italiano);
+    return testo;
 }

@@ -23,9 +23,13 @@ enum class TestoShell {
     ErroreFileModello,        // %1 the path of a template
     ErroreSolaLettura,        // %1 the path, %2 why it cannot be written
     ErroreDestinazione,       // %1 the path, %2 why it cannot be written
+    ProgettoRestaAperto,      // added to a refusal while a project is open
     ErroreLetturaModo,        // %1 what went wrong
     ErroreScritturaModo,      // %1 what went wrong
     Fine,
 };
 
 std::string Testo(TestoShell chiave, bool italiano, std::initializer_list<std::string_view> valori = {});
+// A refusal that changes nothing: it says the current project stays open only when one is.
+std::string TestoRifiuto(TestoShell chiave, bool italiano, bool progettoAperto,
+                         std::initializer_list<std::string_view> valori = {});

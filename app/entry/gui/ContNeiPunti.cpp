@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/common/ChiaviAlbero.h"
@@ -77,6 +78,12 @@ ContNeiPunti::ContNeiPunti(const ContestoFinestra& contesto, QWidget* parent)
     albero_->setObjectName(QStringLiteral("Tree1"));
     albero_->setMinimumSize(Twip(6735) / 2, Twip(3675) / 2);
     connect(albero_, &QTreeWidget::itemClicked, this, [this] { clickAlbero(); });
+    // A move by keys or a press dragged away runs no click: the tree goes back all the same,
+    // once the view has finished moving.
+    connect(albero_, &QTreeWidget::currentItemChanged, this, [this] {
+        if (dialogo_ && dialogo_->isVisible())
+            QTimer::singleShot(0, this, &ContNeiPunti::tieniPuntoDelDialogo);
+    });
     immagine_ = new QLabel(this);
     immagine_->setObjectName(QStringLiteral("Immagine"));
     immagine_->setFrameShape(QFrame::Box);
@@ -303,6 +310,7 @@ void ContNeiPunti::evidenzia(QTreeWidgetItem* nodo) {
 void ContNeiPunti::clickAlbero() {
     if (dialogo_ && dialogo_->isVisible()) {
         dialogo_->LasciaAperto = 1;
+        tieniPuntoDelDialogo();
         return;
     }
     if (dialogo_)
@@ -331,6 +339,21 @@ void ContNeiPunti::clickAlbero() {
     default:
         break;
     }
+}
+
+// While the dialog is open the tree shows its point as the chosen one: the user never types
+// for one point while the tree shows another.
+void ContNeiPunti::tieniPuntoDelDialogo() {
+    if (!dialogo_ || !dialogo_->isVisible())
+        return;
+    QTreeWidgetItem* nodo = albero_->node(q(ChiavePunto(dialogo_->NumeroZona, dialogo_->NumeroPunto)));
+    if (!nodo)
+        return;
+    if (albero_->currentItem() != nodo || albero_->selectedItems() != QList<QTreeWidgetItem*>{nodo}) {
+        const QSignalBlocker fermo(albero_);
+        albero_->setCurrentItem(nodo);
+    }
+    evidenzia(nodo);
 }
 
 void ContNeiPunti::mettiCroce(bool croce) {
@@ -378,7 +401,7 @@ void ContNeiPunti::onAggiungi() {
     d.setWindowTitle(q(Testo(T::ContaminantiPerPunto, contesto_.stato.italiano(), {puntoCorrente_})));
     d.TipoEdit = "A";
     d.mostra();
-    evidenzia(albero_->currentItem());
+    tieniPuntoDelDialogo();
 }
 
 void ContNeiPunti::onModifica() {
@@ -468,6 +491,7 @@ void ContNeiPunti::modificaRiga(int riga) {
     d.riempiCaselle({griglia_->textMatrix(riga, 2), griglia_->textMatrix(riga, 3), griglia_->textMatrix(riga, 4),
                      griglia_->textMatrix(riga, 5), griglia_->textMatrix(riga, 6)});
     d.mostra();
+    tieniPuntoDelDialogo();
 }
 
 void ContNeiPunti::closeEvent(QCloseEvent* event) {

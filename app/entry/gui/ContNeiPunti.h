@@ -78,6 +78,7 @@ private:
     void iniziaScelta(const std::string& tipo, QPushButton* pulsante, TestoContaminazione avviso);
     void mettiCroce(bool croce);
     void evidenzia(QTreeWidgetItem* nodo);
+    void tieniPuntoDelDialogo();
     void mostraImmagine(const std::string& file);
     void riempiGriglia(const std::vector<RigaContaminazione>& righe);
     void aggiornaComandi();

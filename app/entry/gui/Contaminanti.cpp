@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,8 +72,6 @@ Contaminanti::Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& fines
     auto* visTutti = opzione(this, "VisTutti", testo(T::VisTutti));
     visSet1_ = opzione(this, "VisSet1", testo(T::VisSet1));
     visSet2_ = opzione(this, "VisSet2", testo(T::VisSet2));
-    ordNome_->setChecked(true);
-    visTutti->setChecked(true);
     auto* ordine = new QButtonGroup(this);
     auto* vista = new QButtonGroup(this);
     // Each caption on its own line, its options under it: the list column is narrow.
@@ -91,6 +90,9 @@ Contaminanti::Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& fines
         viste->addWidget(o);
     }
     righeOpzioni->addLayout(viste);
+    // The six options share one parent: only their groups keep one ticked in each row.
+    ordNome_->setChecked(true);
+    visTutti->setChecked(true);
     for (QButtonGroup* gruppo : {ordine, vista})
         connect(gruppo, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool acceso) {
             if (acceso)
@@ -258,10 +260,14 @@ void Contaminanti::clickElenco(int riga) {
 }
 
 void Contaminanti::calcolaTQ() {
-    if (caselle_[0]->text().isEmpty())
+    const QString ss = caselle_[0]->text().trimmed();
+    if (ss.isEmpty())
         return;
-    caselle_[1]->setText(QString::fromStdString(
-        ConcentrazioneTQ(caselle_[0]->text().toStdString(), umidita(), contesto_.stato.SeparatoreDecimale)));
+    double valore = 0;
+    if (!leggiCasella(0, valore))
+        return;
+    caselle_[1]->setText(
+        QString::fromStdString(ConcentrazioneTQ(ss.toStdString(), umidita(), contesto_.stato.SeparatoreDecimale)));
 }
 
 void Contaminanti::avvisa(const QString& messaggio) {
@@ -270,28 +276,39 @@ void Contaminanti::avvisa(const QString& messaggio) {
                               Dialogs::Icon::Warning);
 }
 
-void Contaminanti::conferma() {
-    const char sep = contesto_.stato.SeparatoreDecimale;
-    double valori[5] = {};
-    // Text that is not a number is refused here, naming its field, before anything is written.
-    for (int i = 0; i < 5; ++i) {
-        const std::string t = caselle_[i]->text().trimmed().toStdString();
-        if (t.empty())
-            continue;
-        const auto numero = platform::numbers::parseNumber(t, sep);
-        if (!numero) {
-            QString campo = testo(etichette_[i]);
-            campo.remove(QLatin1Char(':'));
-            avvisa(QString::fromStdString(
-                Testo(T::NonNumero, contesto_.stato.italiano(), {campo.trimmed().toStdString()})));
-            caselle_[i]->setFocus();
-            return;
-        }
-        valori[i] = *numero;
+// Text that is not a number is refused, naming its field, before anything is computed or written.
+bool Contaminanti::leggiCasella(int i, double& valore) {
+    valore = 0;
+    const std::string t = caselle_[i]->text().trimmed().toStdString();
+    if (t.empty())
+        return true;
+    if (const auto numero = platform::numbers::parseNumber(t, contesto_.stato.SeparatoreDecimale)) {
+        valore = *numero;
+        return true;
     }
+    QString campo = testo(etichette_[i]);
+    campo.remove(QLatin1Char(':'));
+    avvisa(QString::fromStdString(Testo(T::NonNumero, contesto_.stato.italiano(), {campo.trimmed().toStdString()})));
+    caselle_[i]->setFocus();
+    return false;
+}
+
+void Contaminanti::conferma() {
+    double valori[5] = {};
+    for (int i = 0; i < 5; ++i)
+        if (!leggiCasella(i, valori[i]))
+            return;
     if (valori[1] > valori[0]) {
         LasciaAperto = 1;
         avvisa(testo(T::TQOltreSS));
+        return;
+    }
+    // The risks read the soil as received: a sampled soil stored with a t.q. of 0 would give
+    // a risk of 0, which reads as safe.
+    if (valori[0] > 0 && valori[1] == 0) {
+        LasciaAperto = 1;
+        avvisa(testo(T::TQMancante));
+        caselle_[1]->setFocus();
         return;
     }
     const ConcentrazioniPunto c{caselle_[0]->text().toStdString(), caselle_[1]->text().toStdString(),
@@ -321,6 +338,30 @@ void Contaminanti::annulla() {
         return;
     }
     allarga(false);
+}
+
+// Enter confirms what the dialog shows: the focused button, the contaminant picked in the
+// list, or the concentrations. Esc cancels step by step, as "Annulla" and then the close box.
+void Contaminanti::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (largo())
+            annulla();
+        else
+            close();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* pulsante = qobject_cast<QPushButton*>(focusWidget()))
+            pulsante->click();
+        else if (TipoEdit == "A" && elenco_->isAncestorOf(focusWidget()))
+            clickElenco(elenco_->row());
+        else if (largo())
+            conferma();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void Contaminanti::closeEvent(QCloseEvent* event) {

@@ -51,12 +51,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString testo(TestoContaminazione chiave) const;
     void allarga(bool largo);
     void svuota();
     void avvisa(const QString& messaggio);
+    bool leggiCasella(int i, double& valore);
     double umidita() const;
 
     ContestoFinestra contesto_;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <string_view>
@@ -293,6 +294,10 @@ DiagrammaFlusso::DiagrammaFlusso(ProgramState& stato, const QString& cartellaAiu
     chiudi_->setObjectName(QStringLiteral("Command1"));
     chiudi_->setGeometry(Twip(10140), Twip(7740), Twip(1515), Twip(435));
     connect(chiudi_, &QPushButton::clicked, this, &DiagrammaFlusso::chiudiAiuto);
+    // Esc closes the pane as its button does; the pane takes the focus when it opens.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), frameHelp_);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &DiagrammaFlusso::chiudiAiuto);
     frameHelp_->hide();
 
     timer1_ = new QTimer(this);
@@ -332,6 +337,7 @@ void DiagrammaFlusso::mostraAiuto(Casella casella) {
         documento_.clear();
     frameHelp_->show();
     frameHelp_->raise();
+    rt1_->setFocus();
 }
 
 void DiagrammaFlusso::chiudiAiuto() { frameHelp_->hide(); }

@@ -487,6 +487,11 @@ std::optional<Menu::FileDaScrivere> Menu::scegliFileDaScrivere() {
     if (!scelto || scelto->isEmpty())
         return std::nullopt;
     FileDaScrivere file{scelto->toStdString(), RegolaNomeMdb(scelto->toStdString())};
+    // A file that may not be written is refused before the user is asked to overwrite it.
+    if (const EsitoComando controllo = ControllaDestinazione(stato_, file.percorso); !controllo.fatto()) {
+        avvisa(controllo.messaggio, controllo.dettaglio);
+        return std::nullopt;
+    }
     if (esiste(file.percorso) &&
         !chiedi(Testo(TestoComune::DomandaSovrascrivere, stato_.italiano()),
                 testo(Testo(TestoComune::Attenzione, stato_.italiano()))))

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/common/ProgramState.h"
@@ -104,6 +105,21 @@ SelMenu::SelMenu(const ContestoFinestra& contesto, QWidget* parent)
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setFixedSize(Twip(1140), Twip(400));
     connect(ok, &QPushButton::clicked, this, &SelMenu::conferma);
+    // Enter is OK, for the panel that has the focus when one has it; Esc is the close box.
+    for (const Qt::Key tasto : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* invio = new QShortcut(QKeySequence(tasto), this);
+        invio->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(invio, &QShortcut::activated, this, [this] {
+            if (focusWidget() == semplice_)
+                scegliSemplice();
+            else if (focusWidget() == complesso_)
+                scegliComplesso();
+            conferma();
+        });
+    }
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
 
     // Title and notes, the two panels side by side, the button centred under them.
     auto* colonna = new QVBoxLayout(this);

@@ -390,6 +390,45 @@ TEST_F(CicloProgetto, MessagesNameTheCauseInWordsAndKeepTheTechnicalTextAsDetail
 
     const EsitoComando manca = ControllaDestinazione(stato, cartella.file("non/esiste/nuovo.mdb"));
     EXPECT_EQ(manca.messaggio, "Impossibile scrivere il progetto " + cartella.file("non/esiste/nuovo.mdb") +
-                                   ": la cartella o il file non esiste.\nIl progetto corrente resta aperto.");
+                                   ": la cartella o il file non esiste.");
     EXPECT_FALSE(manca.dettaglio.empty());
+}
+
+// A refusal says the current project stays open only when there is one.
+TEST_F(CicloProgetto, ARefusalSaysTheProjectStaysOpenOnlyWhenOneIs) {
+    const std::string aperto = progettoCon(cartella, "aperto.mdb", 1, 1);
+    const std::string bloccato = progettoCon(cartella, "bloccato.mdb", 1, 1);
+    const std::string manca = cartella.file("non/esiste/nuovo.mdb");
+    chmod(cartella.path().c_str(), 0777);
+    chmod(aperto.c_str(), 0666);
+    chmod(bloccato.c_str(), 0444);
+    EXPECT_EXIT(
+        {
+            comeUtenteComune();
+            struct Caso { const char* lingua; bool conProgetto; const char* coda; };
+            bool bene = true;
+            for (const Caso& c : {Caso{"IT", false, "."}, Caso{"UK", false, "."},
+                                  Caso{"IT", true, ".\nIl progetto corrente resta aperto."},
+                                  Caso{"UK", true, ".\nThe current project stays open."}}) {
+                stato.Lingua = c.lingua;
+                if (c.conProgetto && !stato.progettoAperto() &&
+                    !ApriProgetto(stato, aperto, registro.servizi(), notifier).fatto())
+                    _exit(2);
+                for (const EsitoComando& esito : {ControllaProgettoDaAprire(stato, bloccato),
+                                                  ApriProgetto(stato, bloccato, registro.servizi(), notifier),
+                                                  ControllaDestinazione(stato, manca)}) {
+                    const std::string& m = esito.messaggio;
+                    const std::string coda = c.coda;
+                    const bool finisce =
+                        m.size() > coda.size() && m.compare(m.size() - coda.size(), coda.size(), coda) == 0;
+                    const bool dice = m.find("resta aperto") != std::string::npos ||
+                                      m.find("stays open") != std::string::npos;
+                    bene = bene && esito.stato == EsitoComando::Stato::Rifiutato && finisce && dice == c.conProgetto;
+                    if (!finisce || dice != c.conProgetto)
+                        fprintf(stderr, "%s | %s\n", c.lingua, m.c_str());
+                }
+            }
+            _exit(bene ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

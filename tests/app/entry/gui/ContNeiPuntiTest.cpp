@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -156,8 +158,15 @@ TEST_F(FinestraContaminazione, RefusalsWriteNothingAndSayWhy) {
         {kIdOrganico, {"10", "20", "", "", ""},
          "Attenzione, la concentrazione del Suolo T.Q. non può essere maggiore di quella del Suolo S.S."},
         {kIdOrganico, {"1x", "", "", "", ""}, "Il valore di \"Suolo s.s.\" non è un numero."},
+        // A sampled soil without its "as received" value would give a risk of 0.
+        {kIdOrganico, {"7", "", "", "", ""},
+         "Attenzione, manca la concentrazione del Suolo T.Q.: scriverla nella relativa casella o premere "
+         "\"Calcola t.q.\". Senza di essa il rischio del suolo sarebbe calcolato da 0."},
+        {kIdOrganico, {"7", "0", "", "", ""},
+         "Attenzione, manca la concentrazione del Suolo T.Q.: scriverla nella relativa casella o premere "
+         "\"Calcola t.q.\". Senza di essa il rischio del suolo sarebbe calcolato da 0."},
         {kIdOrganico, {"10", "10", "", "", ""}, ""},   // equal values pass
-        {kIdOrganico, {"5", "", "", "", ""}, "Contaminante già presente nel punto : ID = 9101"},
+        {kIdOrganico, {"5", "4", "", "", ""}, "Contaminante già presente nel punto : ID = 9101"},
     };
     for (const Caso& c : casi) {
         dialogs.clear();
@@ -174,6 +183,110 @@ TEST_F(FinestraContaminazione, RefusalsWriteNothingAndSayWhy) {
     }
     EXPECT_EQ(p->righe("Z1", "P1"), 1);
     EXPECT_DOUBLE_EQ(p->sommaSuolo("Z1", "P1"), 10);
+}
+
+// Without a soil value both empty boxes pass (stored as 0); a soil value of 0 needs no t.q.
+TEST_F(FinestraContaminazione, NoSoilValueNeedsNoAsReceivedValue) {
+    prepara();
+    apri();
+    scegliPunto(1, 1);
+    for (const auto& [id, valori] : {std::pair{kIdOrganico, QStringList{"", "", "", "", ""}},
+                                     std::pair{kIdInorganico, QStringList{"0", "", "", "", ""}}}) {
+        aggiungi(id, valori);
+        EXPECT_TRUE(dialogs.messages().empty()) << valori.join('|').toStdString();
+    }
+    EXPECT_EQ(p->righe("Z1", "P1"), 2);
+}
+
+TEST_F(FinestraContaminazione, AsReceivedIsComputedOnlyFromANumber) {
+    for (const char* lingua : {"IT", "UK"}) {
+        prepara(lingua);
+        apri();
+        scegliPunto(1, 1);
+        struct Caso { QString suolo; QString atteso; const char* messaggio; };
+        const bool it = std::string(lingua) == "IT";
+        for (const Caso& c : {Caso{"100", "80", nullptr}, Caso{"", "7", nullptr},
+                              Caso{"1..2", "7", it ? "Il valore di \"Suolo s.s.\" non è un numero."
+                                                   : "The value of \"Soil s.s.\" is not a number."},
+                              Caso{"1,,2,", "7", it ? "Il valore di \"Suolo s.s.\" non è un numero."
+                                                    : "The value of \"Soil s.s.\" is not a number."}}) {
+            dialogs.clear();
+            finestra->onAggiungi();
+            Contaminanti& d = *finestra->dialogo();
+            d.clickElenco(rigaDi(d.elenco(), kIdOrganico));
+            d.riempiCaselle({c.suolo, "7", "", "", ""});
+            d.calcolaTQ();
+            EXPECT_EQ(d.casella(1)->text(), c.atteso) << c.suolo.toStdString();
+            if (!c.messaggio) {
+                EXPECT_TRUE(dialogs.messages().empty()) << c.suolo.toStdString();
+                continue;
+            }
+            ASSERT_EQ(dialogs.messages().size(), 1u) << c.suolo.toStdString();
+            EXPECT_EQ(dialogs.messages()[0].text, QString::fromUtf8(c.messaggio));
+            EXPECT_EQ(dialogs.messages()[0].icon, Dialogs::Icon::Warning);
+        }
+        delete finestra.data();
+    }
+}
+
+TEST_F(FinestraContaminazione, TheListOpensOrderedByNameShowingAll) {
+    for (const char* lingua : {"IT", "UK"}) {
+        prepara(lingua);
+        apri();
+        scegliPunto(1, 1);
+        finestra->onAggiungi();
+        Contaminanti& d = *finestra->dialogo();
+        for (const char* opzione : {"OrdNome", "VisTutti"})
+            EXPECT_TRUE(d.findChild<QRadioButton*>(opzione)->isChecked()) << opzione << lingua;
+        d.findChild<QRadioButton*>("VisSet2")->click();
+        EXPECT_TRUE(d.findChild<QRadioButton*>("OrdNome")->isChecked()) << lingua;
+        EXPECT_FALSE(d.findChild<QRadioButton*>("VisTutti")->isChecked()) << lingua;
+        delete finestra.data();
+    }
+}
+
+// Enter confirms and Esc cancels step by step; neither is needed by the mouse user.
+TEST_F(FinestraContaminazione, EnterConfirmsAndEscCancelsTheDialog) {
+    prepara();
+    apri();
+    scegliPunto(1, 1);
+    finestra->onAggiungi();
+    Contaminanti& d = *finestra->dialogo();
+    d.elenco()->setRow(rigaDi(d.elenco(), kIdOrganico));
+    d.elenco()->tableView()->setFocus();
+    QTest::keyClick(d.elenco()->tableView(), Qt::Key_Return);   // picks the list's row
+    ASSERT_TRUE(d.largo());
+    EXPECT_EQ(d.IDContaminante, kIdOrganico);
+    d.riempiCaselle({"10", "8", "", "", ""});
+    QTest::keyClick(d.casella(1), Qt::Key_Return);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(p->righe("Z1", "P1"), 1);
+    EXPECT_EQ(d.caselle(), QStringList({"", "", "", "", ""}));
+
+    d.riempiCaselle({"3", "", "", "", ""});
+    QTest::keyClick(d.casella(0), Qt::Key_Escape);   // the entry first, as "Annulla"
+    EXPECT_FALSE(d.largo());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.caselle(), QStringList({"", "", "", "", ""}));
+    QTest::keyClick(d.elenco()->tableView(), Qt::Key_Escape);   // then the dialog, as its close box
+    QTest::qWait(0);
+    EXPECT_EQ(finestra->dialogo(), nullptr);
+    EXPECT_EQ(p->righe("Z1", "P1"), 1);
+
+    // Modify: Esc ends the pick and closes, Enter writes.
+    for (Qt::Key tasto : {Qt::Key_Escape, Qt::Key_Enter}) {
+        finestra->onModifica();
+        finestra->clickGriglia(1);
+        Contaminanti& m = *finestra->dialogo();
+        m.riempiCaselle({"20", "16", "", "", ""});
+        QTest::keyClick(m.casella(0), tasto);
+        QTest::qWait(0);
+        EXPECT_EQ(finestra->TipoEditCont(), "");
+        EXPECT_DOUBLE_EQ(p->sommaSuolo("Z1", "P1"), tasto == Qt::Key_Enter ? 20 : 10);
+        if (finestra->dialogo())
+            finestra->dialogo()->close();
+        QTest::qWait(0);
+    }
 }
 
 TEST_F(FinestraContaminazione, ModifyPickFillsTheDialogFromTheRowAndEndsOnConfirm) {
@@ -300,6 +413,38 @@ TEST_F(FinestraContaminazione, ATreeClickWhileTheDialogIsOpenOnlyKeepsItOpen) {
     EXPECT_EQ(finestra->PuntoCorrente(), "P2");
     QTest::qWait(0);
     EXPECT_EQ(finestra->dialogo(), nullptr);
+}
+
+// A click or a key on another point leaves the tree on the dialog's point, so what is typed next
+// goes to the point the tree shows.
+TEST_F(FinestraContaminazione, WhileTheDialogIsOpenTheTreeStaysOnItsPoint) {
+    prepara();
+    apri();
+    scegliPunto(1, 1);
+    finestra->onAggiungi();
+    platform::ui::KeyedTree* albero = finestra->albero();
+    QTreeWidgetItem* p1 = albero->node(QString::fromStdString(ChiavePunto(1, 1)));
+    QTreeWidgetItem* p2 = albero->node(QString::fromStdString(ChiavePunto(1, 2)));
+    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualItemRect(p2).center());
+    QTest::qWait(0);
+    EXPECT_EQ(albero->currentItem(), p1);
+    EXPECT_EQ(albero->selectedItems(), QList<QTreeWidgetItem*>{p1});
+    EXPECT_EQ(finestra->nodoEvidenziato(), p1);
+    EXPECT_EQ(finestra->dialogo()->LasciaAperto, 1);
+    albero->setFocus();
+    QTest::keyClick(albero, Qt::Key_Down);
+    QTest::qWait(0);
+    EXPECT_EQ(albero->currentItem(), p1);
+    EXPECT_EQ(albero->selectedItems(), QList<QTreeWidgetItem*>{p1});
+    EXPECT_EQ(finestra->PuntoCorrente(), "P1");
+
+    // Once the dialog is gone, the tree moves again.
+    finestra->dialogo()->close();
+    QTest::qWait(0);
+    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualItemRect(p2).center());
+    QTest::qWait(0);
+    EXPECT_EQ(albero->currentItem(), p2);
+    EXPECT_EQ(finestra->PuntoCorrente(), "P2");
 }
 
 TEST_F(FinestraContaminazione, ClosingRunsItsComputationsInOrderAndEndsThePick) {

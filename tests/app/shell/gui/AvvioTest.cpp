@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/common/ProgramState.h"
@@ -204,6 +205,26 @@ TEST_F(Avviamento, StandardButtonsSpeakTheChosenLanguage) {
     EXPECT_EQ(domanda.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
 }
 
+// The program's own message boxes, their detail button included, speak Qt's Italian.
+TEST_F(Avviamento, TheDetailButtonSpeaksItalian) {
+    ScriviModoUtente(modello, "E");
+    scegli("Label4");
+    QString pulsante;
+    QTimer::singleShot(0, [&pulsante] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::ActionRole)
+                pulsante = b->text();
+        box->close();
+    });
+    platform::ui::QtDialogs().message(nullptr, QStringLiteral("x"), QStringLiteral("Attenzione"),
+                                      platform::ui::Dialogs::Icon::Warning, platform::ui::Dialogs::Buttons::Ok,
+                                      QStringLiteral("dettaglio"));
+    EXPECT_EQ(pulsante, QStringLiteral("Mostra dettagli..."));
+}
+
 TEST_F(Avviamento, LanguageAndModeAreChosenFromTheKeyboard) {
     avvio = std::make_unique<Avvio>(Programma{stato, dialogs, progetto, componenti, {}, modello});
     avvio->mostra();
@@ -222,6 +243,33 @@ TEST_F(Avviamento, LanguageAndModeAreChosenFromTheKeyboard) {
     ASSERT_EQ(dialogo->focusWidget(), dialogo->findChild<QWidget*>("Picture2"));
     QTest::keyClick(dialogo->focusWidget(), Qt::Key_Space);
     EXPECT_EQ(stato.ModoProgramma, "E");
+}
+
+// Enter confirms the panel that has the focus (or the one framed), Esc closes as the close box:
+// the mode clicked stays for the run and is stored only by Enter.
+TEST_F(Avviamento, EnterConfirmsAndEscClosesTheModeDialog) {
+    struct Caso { Qt::Key tasto; const char* fuoco; const char* modoAtteso; const char* memorizzato; };
+    for (const Caso& c : {Caso{Qt::Key_Return, "Picture1", "S", "S"}, Caso{Qt::Key_Enter, "Command1", "E", "E"},
+                          Caso{Qt::Key_Escape, "Picture1", "S", "E"}}) {
+        ScriviModoUtente(modello, "E");
+        stato.ModoProgramma.clear();
+        Menu& m = scegli("Label4");
+        m.esegui(VoceMenu::MenuUser);
+        SelMenu* dialogo = dialogoModo();
+        ASSERT_NE(dialogo, nullptr);
+        dialogo->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
+        if (c.tasto == Qt::Key_Escape)
+            QTest::mouseClick(dialogo->findChild<QWidget*>("Picture1"), Qt::LeftButton);
+        QWidget* fuoco = dialogo->findChild<QWidget*>(c.fuoco);
+        fuoco->setFocus();
+        QTest::keyClick(fuoco, c.tasto);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialogoModo(), nullptr) << c.fuoco;
+        EXPECT_EQ(stato.ModoProgramma, c.modoAtteso) << c.fuoco;
+        EXPECT_EQ(LeggiModoUtente(modello), c.memorizzato) << c.fuoco;
+        avvio.reset();
+    }
 }
 
 TEST_F(Avviamento, EscapeClosesTheAboutBox) {

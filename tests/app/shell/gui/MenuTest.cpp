@@ -498,13 +498,11 @@ TEST_F(MenuPrincipale, ANewProjectRefusedLeavesTheOpenWindowsAndProject) {
         finestra->show();
         dialogs.clear();
         dialogs.chooseFile(QString::fromStdString(c.bersaglio));
-        if (std::filesystem::exists(c.bersaglio))
-            dialogs.answerNext(Dialogs::Answer::Yes);
         m.onMenuNuovo();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_NE(m.finestra(Finestra::Contaminanti), nullptr) << c.bersaglio;
         EXPECT_EQ(stato.PercorsoProgetto, aperto);
-        ASSERT_EQ(dialogs.messages().size(), std::filesystem::exists(c.bersaglio) ? 2u : 1u);
+        ASSERT_EQ(dialogs.messages().size(), 1u);   // refused at once, never asked to overwrite
         const auto avviso = dialogs.messages().back();
         EXPECT_TRUE(avviso.text.contains(QString::fromUtf8(c.motivo))) << avviso.text.toStdString();
         EXPECT_FALSE(avviso.text.contains(QStringLiteral("No such file"))) << avviso.text.toStdString();
@@ -583,4 +581,33 @@ TEST_F(MenuPrincipale, ACommandSavesTheAreaWindowsOpenFrameOrStopsAtItsRefusal) 
     EXPECT_TRUE(dialogs.messages().empty());
     auto db = platform::db::Database::open(progetto);
     EXPECT_EQ(db.scalar("SELECT Destinazione FROM Zone WHERE CodiceCatastale = 'Z9'").toText(), "I");
+}
+
+// Saving onto a template is refused at once: asking first to overwrite it would promise what
+// is then refused.
+TEST_F(MenuPrincipale, SavingOntoATemplateIsRefusedBeforeAnyQuestion) {
+    for (const char* lingua : {"IT", "UK"}) {
+        Menu& m = apri(lingua);
+        const std::string aperto = testshell::progettoCon(cartella, "aperto.mdb", 1, 1);
+        dialogs.chooseFile(QString::fromStdString(aperto));
+        m.onMenuApri();
+        const std::string installato = cartella.copyOfTemplate("installato.mdb");
+        stato.FileModello = {installato, modello};
+        for (const std::string& bersaglio : {installato, modello}) {
+            const auto prima = std::filesystem::last_write_time(bersaglio);
+            dialogs.clear();
+            dialogs.chooseFile(QString::fromStdString(bersaglio));
+            m.onMenuSalva();
+            ASSERT_EQ(dialogs.messages().size(), 1u) << bersaglio;
+            EXPECT_EQ(dialogs.messages()[0].icon, Dialogs::Icon::Warning);
+            EXPECT_TRUE(dialogs.messages()[0].text.contains(lingua == std::string("IT")
+                                                                ? QStringLiteral("database modello dei progetti")
+                                                                : QStringLiteral("project template database")))
+                << dialogs.messages()[0].text.toStdString();
+            EXPECT_EQ(dialogs.unscripted(), 0);
+            EXPECT_EQ(stato.PercorsoProgetto, aperto);
+            EXPECT_EQ(std::filesystem::last_write_time(bersaglio), prima);
+        }
+        menu.reset();
+    }
 }

@@ -414,6 +414,13 @@ TEST_F(Navigazione, AHelpClickLoadsTheDocumentOfTheLanguage) {
         EXPECT_TRUE(d->testoAiuto()->toPlainText().contains(QString::fromUtf8(c.testo))) << c.documento;
         QTest::mouseClick(d->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         EXPECT_FALSE(d->aiutoVisibile());
+        // Esc closes the pane as its button does.
+        m.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+        clicca(c.icona);
+        ASSERT_TRUE(d->aiutoVisibile());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(d->aiutoVisibile()) << c.icona;
         menu.reset();
     }
 
