@@ -47,6 +47,10 @@ bool ProgressDialog::advance(int done, int total) {
         return false;
     if (!dialog_->isVisible() && clock_.elapsed() < kDelayMs)
         return true;
+    // Steps may come by the thousand a second: paint a few times a second only.
+    if (dialog_->isVisible() && shown_.isValid() && shown_.elapsed() < kRepaintMs)
+        return true;
+    shown_.start();
     show(done, total);
     // Paint the windows and let Cancel be pressed; the dialog is modal, so no other window
     // takes input meanwhile.

@@ -26,6 +26,8 @@ public:
     };
     // How long the work runs before the dialog appears.
     static constexpr int kDelayMs = 500;
+    // How often, at most, the count is shown again and Cancel looked at once it is up.
+    static constexpr int kRepaintMs = 50;
 
     ProgressDialog(QWidget* parent, Texts texts);
     ~ProgressDialog() override;
@@ -44,6 +46,7 @@ private:
     Texts texts_;
     WaitCursor busy_;
     QElapsedTimer clock_;
+    QElapsedTimer shown_;   // since the count was last shown
     std::unique_ptr<QProgressDialog> dialog_;
     bool cancelled_ = false;
 };

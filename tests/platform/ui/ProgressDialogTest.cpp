@@ -47,7 +47,11 @@ TEST(ProgressDialog, LongWorkShowsItsCountAndPaints) {
     EXPECT_EQ(etichetta(d), "2 of 5");
     EXPECT_EQ(d.maximum(), 5);
     EXPECT_EQ(d.value(), 2);
+    // Steps closer together than a repaint are not shown one by one.
+    EXPECT_TRUE(avanzamento.advance(3, 5));
+    EXPECT_EQ(etichetta(d), "2 of 5");
     // A count whose end is not known yet turns the bar into a busy bar.
+    QTest::qWait(ProgressDialog::kRepaintMs + 10);
     EXPECT_TRUE(avanzamento.advance(7, 0));
     EXPECT_EQ(etichetta(d), "7 of 0");
     EXPECT_EQ(d.maximum(), 0);
@@ -62,7 +66,7 @@ TEST(ProgressDialog, CancelStopsTheWorkForGood) {
     EXPECT_EQ(annulla->text(), "Annulla");
     EXPECT_TRUE(avanzamento.advance(1, 0));
     QTest::mouseClick(annulla, Qt::LeftButton);
-    EXPECT_FALSE(avanzamento.advance(2, 0));
+    EXPECT_FALSE(avanzamento.advance(2, 0)) << "heard at the very next step";
     EXPECT_FALSE(avanzamento.advance(3, 0));
     EXPECT_TRUE(avanzamento.cancelled());
 }
