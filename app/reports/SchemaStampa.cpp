@@ -38,3 +38,9 @@ std::string StampaNonRiuscita(const std::string& lingua, const std::string& dett
     return StampaInItaliano(lingua) ? "La stampa non è riuscita: " + dettaglio
                                     : "The report could not be printed: " + dettaglio;
 }
+
+std::string StampaInCorso(const std::string& lingua, int pagine) {
+    return (StampaInItaliano(lingua) ? "Stampa in corso: pagina " : "Printing: page ") + std::to_string(pagine);
+}
+
+std::string AnnullaStampa(const std::string& lingua) { return StampaInItaliano(lingua) ? "Annulla" : "Cancel"; }

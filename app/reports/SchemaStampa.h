@@ -50,3 +50,6 @@ std::string DomandaStampa(const std::string& lingua);
 std::string SceltaFilePdf(const std::string& lingua);
 std::string DomandaSovrascriverePdf(const std::string& lingua);
 std::string StampaNonRiuscita(const std::string& lingua, const std::string& dettaglio);
+// The progress dialog of a long print: the pages done so far, and its Cancel button.
+std::string StampaInCorso(const std::string& lingua, int pagine);
+std::string AnnullaStampa(const std::string& lingua);

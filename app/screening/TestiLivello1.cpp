@@ -43,3 +43,8 @@ static_assert(TabellaCompleta(kTesti));
 }  // namespace
 
 std::string Testo(TestoLivello1 chiave, bool italiano) { return TestoIn(kTesti, chiave, italiano); }
+
+std::string AvanzamentoVerifica(int zone, int totale, bool italiano) {
+    return (italiano ? "Verifica del livello 1: zone controllate " : "Level 1 check: zones checked ") +
+           std::to_string(zone) + (italiano ? " di " : " of ") + std::to_string(totale);
+}

@@ -17,3 +17,6 @@ enum class TestoLivello1 {
 };
 
 std::string Testo(TestoLivello1 chiave, bool italiano);
+
+// The progress of the level-1 check: `zone` zones of `totale` checked.
+std::string AvanzamentoVerifica(int zone, int totale, bool italiano);

@@ -11,6 +11,7 @@
 #include <exception>
 #include <iterator>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "app/screening/MessaggiScreening.h"
 #include "app/screening/ParametriSorgente.h"
 #include "app/screening/RigheSalvate.h"
+#include "app/screening/TestiLivello1.h"
 #include "app/common/Esito.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/TuttoONiente.h"
@@ -417,17 +419,28 @@ std::string Dettaglio(const ProgramState& stato, const std::exception& e) {
 void VerificaSuperamenti(ProgramState& stato, ModelloProgetto& m, Notifier& notifier) {
     if (m.NumeroZone <= 0)
         return;
+    std::vector<std::string> fuoriCatalogo;
     try {
+        // The check is all or nothing and cannot be stopped half way: its progress is only shown,
+        // and goes before any message.
+        const bool italiano = stato.italiano();
+        const auto avanzamento = notifier.avanzamento(
+            [italiano](int fatte, int totale) { return AvanzamentoVerifica(fatte, totale, italiano); });
         db::Transaction transazione(stato.DatabaseProgetto);
         Verifica verifica(stato, m, notifier);
-        for (int z = 1; z <= m.NumeroZone; ++z)
+        for (int z = 1; z <= m.NumeroZone; ++z) {
+            avanzamento->advance(z - 1, m.NumeroZone);
             verifica.zona(z);
+        }
+        avanzamento->advance(m.NumeroZone, m.NumeroZone);
         CreaParametriContaminanti(stato.DatabaseProgetto, verifica.superate());
         transazione.commit();
-        if (!verifica.fuoriCatalogo().empty())
-            AvvisaFuoriCatalogo(notifier, stato.italiano(), verifica.fuoriCatalogo());
+        fuoriCatalogo = verifica.fuoriCatalogo();
     } catch (const std::exception& e) {
         RiallineaModello(stato, m);
         AvvisaVerificaFallita(notifier, stato.italiano(), Dettaglio(stato, e));
+        return;
     }
+    if (!fuoriCatalogo.empty())
+        AvvisaFuoriCatalogo(notifier, stato.italiano(), fuoriCatalogo);
 }

@@ -36,7 +36,10 @@ std::unique_ptr<QtPrinterSurface> QtPrinterSurface::onPdfFile(const std::string&
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(partialPath(path)));
     printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    // No margins: the reports measure their positions from the printable area and centre over
+    // the whole sheet, so on a PDF the printable area is the sheet.
+    printer->setFullPage(true);
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     return std::unique_ptr<QtPrinterSurface>(new QtPrinterSurface(std::move(printer), path));
 }
 

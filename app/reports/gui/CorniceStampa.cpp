@@ -9,9 +9,11 @@
 
 #include "app/common/IntestazioneDocumenti.h"
 #include "platform/print/Printers.h"
+#include "platform/print/ProgressSurface.h"
 #include "platform/print/ReportSurface.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/ProgressDialog.h"
 
 using platform::print::ReportSurface;
 using platform::ui::Dialogs;
@@ -33,6 +35,12 @@ std::optional<QString> filePdf(const ContestoStampa& contesto) {
                                  kNomeProgramma, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return std::nullopt;
     return scelto;
+}
+
+platform::ui::ProgressDialog::Texts testiAvanzamento(const std::string& lingua) {
+    return {kNomeProgramma,
+            [lingua](int pagine, int) { return QString::fromStdString(StampaInCorso(lingua, pagine)); },
+            QString::fromStdString(AnnullaStampa(lingua))};
 }
 
 }  // namespace
@@ -67,9 +75,17 @@ bool Stampa(const ContestoStampa& contesto, const std::function<void(ReportSurfa
         }
         if (!carta)
             throw std::runtime_error("The printer could not be opened");
-        disegna(*carta);
-        carta->endDoc();
+        std::optional<platform::ui::ProgressDialog> finestraAvanzamento;
+        if (!contesto.avanzamento)
+            finestraAvanzamento.emplace(contesto.finestra, testiAvanzamento(contesto.lingua));
+        platform::print::ProgressSurface pagine(*carta, contesto.avanzamento ? *contesto.avanzamento
+                                                                             : *finestraAvanzamento);
+        disegna(pagine);
+        pagine.endDoc();
         guasto = carta->failure();
+    } catch (const platform::print::PrintCancelled&) {
+        // The surface went without its end: the document is dropped and an old file stays.
+        return false;
     } catch (const std::exception& e) {
         guasto = e.what();
     }

@@ -15,6 +15,10 @@ class Printers;
 class ReportSurface;
 }  // namespace platform::print
 
+namespace platform::system {
+class Progress;
+}  // namespace platform::system
+
 namespace platform::ui {
 class Dialogs;
 class GridView;
@@ -31,10 +35,14 @@ struct ContestoStampa {
     platform::print::Printers& stampanti;
     std::string lingua;              // `Lingua`: Italian when "IT" in capitals
     QWidget* finestra = nullptr;     // parent of the message boxes
+    // Told of every page; none: a progress dialog with Cancel that shows once the print runs long.
+    platform::system::Progress* avanzamento = nullptr;
 };
 
 // A print button: asks for confirmation, then prints with `disegna` on the default printer
 // or, where there is none, on a PDF file the user picks, and ends the document. True when
-// the report was printed; a failure has then been told to the user.
+// the report was printed; a failure has then been told to the user. A print cancelled in its
+// progress dialog is dropped whole: nothing reaches the printer, a PDF file of that name is left
+// as it was, and nothing is told.
 bool Stampa(const ContestoStampa& contesto, const std::function<void(platform::print::ReportSurface&)>& disegna);
 bool StampaReport(const ContestoStampa& contesto, const ReportStampa& report);

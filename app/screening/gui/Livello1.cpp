@@ -21,6 +21,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/KeyedTree.h"
+#include "platform/ui/WaitCursor.h"
 #include "platform/ui/Twips.h"
 
 using platform::ui::FlexGrid;
@@ -201,6 +202,8 @@ void Livello1::clickAlbero() {
 }
 
 void Livello1::riassuntivoGenerale() {
+    // A large site's summary takes seconds to read.
+    const platform::ui::WaitCursor attesa;
     modoRiassuntivo_ = 1;
     griglia_->setRows(1);
     const OpzioniLivello1 opzioni{contesto_.stato.italiano(), contesto_.stato.SeparatoreDecimale};

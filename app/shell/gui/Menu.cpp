@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <filesystem>
 
+#include "app/common/IntestazioneDocumenti.h"
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
 #include "app/common/gui/EditAperto.h"
@@ -19,6 +20,7 @@
 #include "platform/numbers/Separator.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/ProgressDialog.h"
 #include "platform/ui/WaitCursor.h"
 
 using platform::ui::Dialogs;
@@ -230,6 +232,15 @@ void Menu::messaggio(const std::string& testoMessaggio, const std::string& titol
 }
 
 void Menu::abilitaMenu(VoceMenu nome, bool abilitata) { voce(nome)->setEnabled(abilitata && costruita(nome)); }
+
+std::unique_ptr<platform::system::Progress> Menu::avanzamento(TestoAvanzamento testo) {
+    return std::make_unique<platform::ui::ProgressDialog>(
+        this, platform::ui::ProgressDialog::Texts{
+                  QString::fromLatin1(kNomeProgramma), [testo = std::move(testo)](int fatti, int totale) {
+                      return QString::fromStdString(testo(fatti, totale));
+                  },
+                  QString()});
+}
 
 void Menu::esegui(VoceMenu nome) { voce(nome)->trigger(); }
 

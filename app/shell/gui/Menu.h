@@ -38,6 +38,8 @@ public:
     // is not built stays disabled whatever it is told.
     void messaggio(const std::string& testo, const std::string& titolo, Tipo tipo) override;
     void abilitaMenu(VoceMenu voce, bool abilitata) override;
+    // A progress dialog over this window, with no Cancel: the work it shows is all or nothing.
+    std::unique_ptr<platform::system::Progress> avanzamento(TestoAvanzamento testo) override;
 
     // FinestraPrincipale: the diagram panel (`Picture1`), the zone picker at its place and
     // the open windows that show chosen zones.

@@ -207,6 +207,28 @@ TEST(VerificaSuperamenti, ASecondRunChangesNothing) {
     EXPECT_TRUE(p.notifier.messaggi.empty());
 }
 
+// On a large site the check takes seconds: it tells its progress before each zone and at its end.
+TEST(VerificaSuperamenti, TellsItsProgressZoneByZoneInTheUsersLanguage) {
+    struct Lingua { const char* codice; std::vector<std::string> passi; };
+    for (const Lingua& l : {Lingua{"IT", {"Verifica del livello 1: zone controllate 0 di 3",
+                                          "Verifica del livello 1: zone controllate 1 di 3",
+                                          "Verifica del livello 1: zone controllate 2 di 3",
+                                          "Verifica del livello 1: zone controllate 3 di 3"}},
+                            Lingua{"UK", {"Level 1 check: zones checked 0 of 3", "Level 1 check: zones checked 1 of 3",
+                                          "Level 1 check: zones checked 2 of 3", "Level 1 check: zones checked 3 of 3"}}}) {
+        ProgettoScreening p;
+        p.stato.Lingua = l.codice;
+        for (const char* zona : {"Z1", "Z2", "Z3"}) {
+            p.zona(zona);
+            p.punto(zona, "P1");
+            p.contaminante(zona, "P1", kIdSolo, {"50"});
+        }
+        VerificaSuperamenti(p.stato, p.modello, p.notifier);
+        EXPECT_EQ(p.notifier.avanzamenti, l.passi) << l.codice;
+        EXPECT_EQ(p.inMemoria("Z3", "P1", kIdSolo).SuperamentoLiv1, 1);
+    }
+}
+
 // Empty fields read as 0 in memory, as the check's own results may be: the table must still
 // get the numbers, which queries of "= 0" find and NULL would not match.
 TEST(VerificaSuperamenti, ResultsStoredEmptyAreWrittenEvenWhenTheyReadAsTheCheckWould) {

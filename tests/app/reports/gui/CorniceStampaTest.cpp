@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 #include "app/reports/gui/CorniceStampa.h"
 #include "platform/print/Printers.h"
 #include "platform/print/QtPrinterSurface.h"
+#include "platform/system/Progress.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "SoloPdf.h"
 #include "support/TempFolder.h"
@@ -276,6 +279,82 @@ TEST_F(StampaConConferma, APrintedPdfHoldsEveryRowOverItsPagesWithTheHeadRowOnEa
     EXPECT_EQ(righe, 100);
     EXPECT_NE(seconda.find("Riga 100"), std::string::npos);
     EXPECT_NE(prima.find("1,0E-02"), std::string::npos);
+}
+
+// Answers as a user watching the progress dialog would: Cancel pressed once `fermaA` pages are
+// done (0: never; -1: as the last page ends), and every step kept.
+class AvanzamentoScritto final : public platform::system::Progress {
+public:
+    explicit AvanzamentoScritto(int fermaA = 0) : fermaA_(fermaA) {}
+    bool advance(int fatti, int totale) override {
+        passi.emplace_back(fatti, totale);
+        if (fermaA_ < 0)
+            return totale == 0;
+        return fermaA_ == 0 || fatti < fermaA_;
+    }
+    std::vector<std::pair<int, int>> passi;
+
+private:
+    int fermaA_;
+};
+
+// A long report on the machine's PDF printing, into a file that already holds an older report.
+class StampaLunga : public ::testing::Test {
+protected:
+    StampaLunga() { std::ofstream(pdf) << "old report"; }
+    bool stampa(AvanzamentoScritto& avanzamento) {
+        dialogs.answerNext(Dialogs::Answer::Yes);
+        dialogs.chooseFile(QString::fromStdString(pdf));
+        dialogs.answerNext(Dialogs::Answer::Yes);   // the file exists: overwrite it
+        ContestoStampa contesto{dialogs, pdfSoltanto, "IT"};
+        contesto.avanzamento = &avanzamento;
+        return StampaReport(contesto, reportDi(lunga));
+    }
+    std::vector<std::string> fileNellaCartella() const {
+        std::vector<std::string> nomi;
+        for (const auto& voce : std::filesystem::directory_iterator(cartella.path()))
+            nomi.push_back(voce.path().filename().string());
+        return nomi;
+    }
+    std::string contenuto() const {
+        std::ifstream file(pdf, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+    platform::ui::ScriptedDialogs dialogs;
+    SoloPdf pdfSoltanto;
+    const TestGrid lunga{righeNumerate(400)};   // five pages or more
+    testsupport::TempFolder cartella;
+    const std::string pdf = cartella.file("riassunto.pdf");
+};
+
+TEST_F(StampaLunga, TheProgressAdvancesAtEachPageAndAtTheEnd) {
+    AvanzamentoScritto avanzamento;
+    ASSERT_TRUE(stampa(avanzamento));
+    const int pagine = testsupport::pdfPages(pdf);
+    ASSERT_GE(pagine, 5);
+    std::vector<std::pair<int, int>> attesi;
+    for (int p = 1; p < pagine; ++p)
+        attesi.emplace_back(p, 0);
+    attesi.emplace_back(pagine, pagine);
+    EXPECT_EQ(avanzamento.passi, attesi);
+    EXPECT_EQ(fileNellaCartella(), std::vector<std::string>{"riassunto.pdf"});
+}
+
+TEST_F(StampaLunga, CancelLeavesTheOldFileAsItWasAndNoPartialFile) {
+    for (int fermaA : {1, 3, -1}) {
+        AvanzamentoScritto avanzamento(fermaA);
+        EXPECT_FALSE(stampa(avanzamento)) << fermaA;
+        if (fermaA > 0)
+            EXPECT_EQ(avanzamento.passi.back(), std::make_pair(fermaA, 0));
+        else
+            EXPECT_GT(avanzamento.passi.back().second, 0) << "cancelled as the document ends";
+        EXPECT_EQ(contenuto(), "old report") << fermaA;
+        EXPECT_EQ(fileNellaCartella(), std::vector<std::string>{"riassunto.pdf"}) << fermaA;
+        EXPECT_TRUE(dialogs.scriptUsedUp());
+        for (const auto& chiamata : dialogs.calls())
+            EXPECT_NE(chiamata.icon, Dialogs::Icon::Critical) << "a cancelled print is no failure to tell";
+    }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <vector>
 
 #include "FinestraDiProva.h"
 #include "app/screening/VerificaSuperamenti.h"
@@ -127,6 +131,20 @@ TEST_F(Livello1Test, TheGeneralSummaryHeadsZonesAndPointsAndCountsTheZones) {
     EXPECT_EQ(w.didascaliaCornice(), "CONTAMINANTI CHE ECCEDONO LE CSC : RIASSUNTIVO");
     EXPECT_EQ(w.ModoRiassuntivo(), 1);
     EXPECT_EQ(w.CodiceZonaCorrente(), "A");
+}
+
+// A large site's summary takes seconds: the busy pointer shows while its rows are read.
+TEST_F(Livello1Test, TheGeneralSummaryShowsTheBusyPointerWhileItReads) {
+    Livello1& w = apri();
+    std::vector<bool> occupato;
+    QObject::connect(w.griglia().tableView()->model(), &QAbstractItemModel::rowsInserted, [&occupato] {
+        const QCursor* puntatore = QApplication::overrideCursor();
+        occupato.push_back(puntatore && puntatore->shape() == Qt::WaitCursor);
+    });
+    w.findChild<QPushButton*>("Command1")->click();
+    ASSERT_FALSE(occupato.empty());
+    EXPECT_EQ(occupato, std::vector<bool>(occupato.size(), true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // The summary goes to the grid as it is read: a read that fails half-way leaves no rows behind.

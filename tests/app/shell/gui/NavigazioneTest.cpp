@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCloseEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -21,6 +22,7 @@
 #include "platform/ui/ClickLabel.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/KeyedTree.h"
+#include "platform/ui/ProgressDialog.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Twips.h"
 #include "support/TempFolder.h"
@@ -117,7 +119,13 @@ protected:
     Menu& apri(const std::string& lingua, const std::string& modo, int fase = 5) {
         stato.Lingua = lingua;
         stato.ModoProgramma = modo;
-        auto operazione = [](const char* nome) { return [nome](ProgramState&, Notifier&) { registra(nome); }; };
+        auto operazione = [this](const char* nome) {
+            return [this, nome](ProgramState&, Notifier& n) {
+                registra(nome);
+                if (durante)
+                    durante(n);
+            };
+        };
         ServiziProgetto servizi{operazione("LeggiProgetto"), operazione("CalcolaRischi"), operazione("CalcolaHIFalda"),
                                 {}, operazione("VerificaSuperamenti")};
         menu = std::make_unique<Menu>(Programma{stato, dialogs, modello, componenti, servizi, cartella.path(),
@@ -156,6 +164,7 @@ protected:
         platform::component::ComponentRegistry(cartella.file("components.ini")), cartella.path()};
     Catalogo catalogo = CatalogoFinestre();
     std::vector<std::string> registro;
+    std::function<void(Notifier&)> durante;   // what each computation does besides, when set
     std::unique_ptr<Menu> menu;
 };
 
@@ -542,4 +551,27 @@ TEST_F(Navigazione, ResizingThePickerKeepsTheTreeAtItsLeast) {
     EXPECT_EQ(sito()->albero()->size(), QSize(Twip(500), Twip(1000)));
     sito()->resize(Twip(4500), Twip(9000));
     EXPECT_EQ(sito()->albero()->size(), QSize(Twip(4000), Twip(8000)));
+}
+
+// A level-1 check that runs long shows its progress over the main window, with no Cancel: the
+// check is all or nothing.
+TEST_F(Navigazione, ALongLevelOneCheckShowsItsProgressOverTheMainWindow) {
+    QStringList mostrati;
+    bool annullabile = false;
+    durante = [&](Notifier& n) {
+        const auto avanzamento =
+            n.avanzamento([](int fatte, int totale) { return std::to_string(fatte) + " / " + std::to_string(totale); });
+        QTest::qWait(platform::ui::ProgressDialog::kDelayMs + 50);
+        avanzamento->advance(3, 20);
+        for (const QProgressDialog* d : menu->findChildren<QProgressDialog*>()) {
+            if (d->isVisible())
+                mostrati << d->labelText();
+            annullabile = annullabile || d->findChild<QPushButton*>() != nullptr;
+        }
+    };
+    Menu& m = apri("IT", "E");
+    m.esegui(VoceMenu::MenuLivello1Int);
+    EXPECT_EQ(mostrati, QStringList{"3 / 20"});
+    EXPECT_FALSE(annullabile);
+    EXPECT_TRUE(m.findChildren<QProgressDialog*>().isEmpty()) << "gone with the check";
 }

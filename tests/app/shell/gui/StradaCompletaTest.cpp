@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -34,7 +35,9 @@
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/Env.h"
+#include "support/PdfLayout.h"
 #include "support/TempFolder.h"
+#include "support/qt/StampantiPdf.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::KeyedTree;
@@ -158,6 +161,25 @@ public:
         QApplication::processEvents();
     }
 
+    // A print button pressed and confirmed, the report saved as the PDF file picked (no printer is
+    // used): it is in the report's orientation, no word runs off the sheet and its header lines
+    // are centred on it.
+    void stampa(QWidget* dove, const char* pulsante, const std::string& report, bool orizzontale,
+                const std::vector<double>& righeCentrate = testsupport::kReportHeaderTops) {
+        const std::string pdf = cartella.file(report + "-" + stato.Lingua + ".pdf");
+        nessunMessaggio();
+        const bool conferma = !qobject_cast<Grafici*>(dove);   // the chart prints without a question
+        if (conferma)
+            dialogs.answerNext(platform::ui::Dialogs::Answer::Yes);
+        dialogs.chooseFile(QString::fromStdString(pdf));
+        premi(dove, pulsante);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.scriptUsedUp()) << report;
+        EXPECT_EQ(dialogs.messages().size(), conferma ? 1u : 0u) << report << ": a print raises no message";
+        dialogs.clear();
+        EXPECT_EQ(testsupport::pdfSheetFaults(pdf, {orizzontale, righeCentrate}), "") << report << " " << stato.Lingua;
+    }
+
     // A step of the walk raises no message box.
     void nessunMessaggio() {
         for (const auto& m : dialogs.messages())
@@ -241,6 +263,7 @@ public:
     void contaminazione();
     void livello1();
     void caratteristiche();
+    void riepilogo();
     void statistiche();
     void risultati();
     // A result box clicked, the zone chosen (complex case) and the view the user picks.
@@ -254,6 +277,7 @@ public:
     TempFolder impostazioni;
     platform::component::ComponentRuntime componenti{
         platform::component::ComponentRegistry(impostazioni.file("components.ini")), testsupport::binDir()};
+    testsupport::StampantiPdf stampanti;
     std::unique_ptr<Menu> menu;
 };
 
@@ -305,6 +329,10 @@ void Strada::area() {
     EXPECT_EQ(progetto.NumeroZone, 1);
     EXPECT_EQ(progetto.NumeroPuntiZona[1], 2);
     EXPECT_EQ(stato.FaseDiagramma, 1);
+    stampa(w, "Command12", "zone", false);
+    stampa(w, "Command13", "punti", true);
+    premi(w, "Command14");
+    stampa(w, "Command16", "generale", true);
     nessunMessaggio();
     chiudi(Finestra::DatiIniziali);
 }
@@ -346,6 +374,7 @@ void Strada::contaminazione() {
     EXPECT_EQ(stato.FaseDiagramma, 2);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM ContaminantiSelezionati").toInt(), 3);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM ContaminantiElaborati").toInt(), 0);
+    stampa(w, "Command13", "contaminazione", false);
     chiudi(Finestra::ContNeiPunti);
     nessunMessaggio();
     // Closing the window checks level 1; the simple case, which has no statistics window, runs the
@@ -370,6 +399,9 @@ void Strada::livello1() {
         EXPECT_TRUE(mostra(w, nome, {gen(rs["ConcSuoloSS"].toDouble()), gen(rs["ValoreLimite"].toDouble()),
                                      gen(rs["ValoreSuperamentoLiv1"].toDouble())}));
     }
+    stampa(w, "Command13", "livello1-punto", true);
+    premi(w, "Command1");
+    stampa(w, "Command13", "livello1-generale", true);
     chiudi(Finestra::Livello1);
 }
 
@@ -386,7 +418,27 @@ void Strada::caratteristiche() {
     // The exposure panel of the zone's parameter editors.
     const auto pannelli = w->findChildren<QWidget*>(QStringLiteral("FrameIntParEsp"));
     EXPECT_TRUE(std::any_of(pannelli.begin(), pannelli.end(), [](QWidget* p) { return p->isVisible(); }));
+    stampa(w, "Command26", "esposizione", false);
+    cliccaNodo(albero, "AMB1");
+    stampa(w, "Command29", "ambientali", false);
+    cliccaNodo(albero, "TER1");
+    stampa(w, "Command30", "terreno", false);
+    premi(w, "Command20");
+    stampa(w, "Command33", "sorgenti", true);
     chiudi(Finestra::Percorsi);
+    nessunMessaggio();
+}
+
+// The parameter summary, opened from its menu, printed in both its views.
+void Strada::riepilogo() {
+    menu->voce(VoceMenu::MenuParametri)->trigger();
+    QApplication::processEvents();
+    QWidget* w = aperta(Finestra::Riepilogo);
+    ASSERT_NE(w, nullptr);
+    stampa(w, "Stampa", "riepilogo-chimico-fisico", true);
+    premi(w, "SelTos");
+    stampa(w, "Stampa", "riepilogo-tossicologico", false);
+    chiudi(Finestra::Riepilogo);
     nessunMessaggio();
 }
 
@@ -408,6 +460,7 @@ void Strada::statistiche() {
         };
         EXPECT_TRUE(mostra(w, descrizione(id), {rs["Count"].toText(), quattro("Media"), quattro("Max")}));
     }
+    stampa(w, "Command13", "statistiche", false);
     chiudi(Finestra::Statistiche);
     nessunMessaggio();
 }
@@ -438,6 +491,7 @@ void Strada::risultati() {
                            testi(memorizzati("RischiCancerogeniSS", kArsenico,
                                              {"IngSuoRes", "ConDerRes", "PolIndRes", "PolApeRes", "VapIndSSRes",
                                               "VapApeSSRes", "RischioRes"}))));
+        stampa(w, "Command13", "rischi", true);
         chiudi(Finestra::RischiCanc);
     }
     if (QWidget* w = risultato("Image9", Finestra::RischiNonCanc, "Option2")) {
@@ -445,11 +499,13 @@ void Strada::risultati() {
                            testi(memorizzati("RischiNonCancerogeniSS", kToluene,
                                              {"IngSuoAdu", "ConDerAdu", "PolIndAdu", "PolApeAdu", "VapIndSSAdu",
                                               "VapApeSSAdu", "RischioAdu"}))));
+        stampa(w, "Command13", "hi", true);
         chiudi(Finestra::RischiNonCanc);
     }
     if (QWidget* w = risultato("Image11", Finestra::HIFalda, "Option1")) {
         for (int id : {kArsenico, kToluene, kAromatici})
             EXPECT_TRUE(mostra(w, "      " + descrizione(id), testi(memorizzati("HIFalda", id, {"RischioSuolo"}))));
+        stampa(w, "Command13", "hi-falda", false);
         chiudi(Finestra::HIFalda);
     }
     // Admissible concentrations: a zero is no target and shows as an empty cell.
@@ -460,6 +516,7 @@ void Strada::risultati() {
             EXPECT_FALSE(attesi.empty());
             EXPECT_TRUE(mostra(w, "      " + descrizione(id) + " (S)", attesi));
         }
+        stampa(w, "Command2", "cra", false);
         chiudi(Finestra::CRA);
     }
     if (QWidget* w = risultato("Image8", Finestra::RischiIdrocarburi, "Option2")) {
@@ -467,12 +524,14 @@ void Strada::risultati() {
         premi(w, "SelVapIndSP");
         QApplication::processEvents();
         EXPECT_TRUE(mostra(w, aromatici, testi(memorizzati("RischiIdrocarburiSP", kAromatici, {"VapIndSPAdu"}))));
+        stampa(w, "Command13", "rischi-idrocarburi", true);
         chiudi(Finestra::RischiIdrocarburi);
     }
     if (QWidget* w = risultato("Image10", Finestra::CRAIdrocarburi, nullptr)) {
         const std::vector<std::string> attesi = testi(nonNulli(memorizzati("CRAIdrocarburi", kAromatici, cra)));
         EXPECT_FALSE(attesi.empty());
         EXPECT_TRUE(mostra(w, "      " + aromatici, attesi));
+        stampa(w, "Command2", "cra-idrocarburi", false);
         chiudi(Finestra::CRAIdrocarburi);
     }
     if (auto* w = qobject_cast<Grafici*>(risultato("Image13", Finestra::Grafici, nullptr))) {
@@ -493,6 +552,9 @@ void Strada::risultati() {
                                     {"IngSuoRes", "ConDerRes", "PolIndRes", "PolApeRes", "VapIndSSRes", "VapApeSSRes"}))
             attese.push_back(numbers::scientificValue(v).value_or(0.0));
         EXPECT_EQ(barre, attese);
+        // The chart goes to a PDF only where the machine has no printer.
+        if (QPrinterInfo::defaultPrinter().isNull())
+            stampa(w, "Command2", "grafico", true, {});
         chiudi(Finestra::Grafici);
     }
     nessunMessaggio();
@@ -506,6 +568,7 @@ void StradaSemplice(const char* lingua) {
     PASSO(s.contaminazione());
     PASSO(s.livello1());
     PASSO(s.caratteristiche());
+    PASSO(s.riepilogo());
     // Closing the site characteristics ran the statistics: the results are open, and the data
     // analysis box opens nothing.
     EXPECT_EQ(s.stato.FaseDiagramma, 5);
@@ -523,6 +586,7 @@ void StradaComplessa(const char* lingua) {
     PASSO(s.contaminazione());
     PASSO(s.livello1());
     PASSO(s.caratteristiche());
+    PASSO(s.riepilogo());
     PASSO(s.statistiche());
     PASSO(s.risultati());
 }

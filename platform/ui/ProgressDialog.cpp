@@ -1,0 +1,63 @@
+#include "platform/ui/ProgressDialog.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace platform::ui {
+
+ProgressDialog::ProgressDialog(QWidget* parent, Texts texts) : texts_(std::move(texts)) {
+    clock_.start();
+    // Made now, shown later: a dialog that appears must not wait for its parent's pointer.
+    dialog_ = std::make_unique<QProgressDialog>(parent);
+    dialog_->setWindowTitle(texts_.title);
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    // The dialog appears when this class says so, never by a timer of its own.
+    dialog_->setMinimumDuration(std::numeric_limits<int>::max());
+    if (texts_.cancel.isEmpty())
+        dialog_->setCancelButton(nullptr);
+    else
+        dialog_->setCancelButtonText(texts_.cancel);
+    dialog_->hide();
+}
+
+ProgressDialog::~ProgressDialog() = default;
+
+void ProgressDialog::showNow() { show(0, 0); }
+
+void ProgressDialog::show(int done, int total) {
+    dialog_->setRange(0, total > 0 ? total : 0);
+    if (total > 0)
+        dialog_->setValue(std::min(done, total));
+    if (texts_.label)
+        dialog_->setLabelText(texts_.label(done, total));
+    if (!dialog_->isVisible())
+        dialog_->show();
+}
+
+bool ProgressDialog::advance(int done, int total) {
+    // Cancel hides the dialog: ask before anything else.
+    if (!texts_.cancel.isEmpty() && dialog_->wasCanceled())
+        cancelled_ = true;
+    if (cancelled_)
+        return false;
+    if (!dialog_->isVisible() && clock_.elapsed() < kDelayMs)
+        return true;
+    // Steps may come by the thousand a second: paint a few times a second only.
+    if (dialog_->isVisible() && shown_.isValid() && shown_.elapsed() < kRepaintMs)
+        return true;
+    shown_.start();
+    show(done, total);
+    // Paint the windows and let Cancel be pressed; the dialog is modal, so no other window
+    // takes input meanwhile.
+    QCoreApplication::processEvents();
+    if (!texts_.cancel.isEmpty() && dialog_->wasCanceled())
+        cancelled_ = true;
+    return !cancelled_;
+}
+
+}  // namespace platform::ui
