@@ -2,6 +2,7 @@
 // site: 20 zones × 200 points × 50 contaminants, 200,000 rows of values. The sheet is built
 // before the timed loop; the counters say how much memory writing it adds on top of the sheet.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -66,12 +67,19 @@ long StatoKb(const std::string& campo) {
     return -1;
 }
 
+// Memory freed earlier goes back to the system first, so that what the next step allocates
+// shows in the resident size rather than landing in pages the process already holds.
+long ResidenteDopoRilascio() {
+    malloc_trim(0);
+    return StatoKb("VmRSS");
+}
+
 bool AzzeraPicco() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
 
 constexpr double kMb = 1024.0;
 
 void BM_FoglioRiassuntivoContaminazione(benchmark::State& state) {
-    const long primaDelFoglio = StatoKb("VmRSS");
+    const long primaDelFoglio = ResidenteDopoRilascio();
     const ModelloProgetto modello = Modello();
     const platform::sheet::SheetModel foglio =
         FoglioContaminantiPunti(FoglioContaminanti::Contaminazione, Griglia(), {true, "", ""},
@@ -83,8 +91,8 @@ void BM_FoglioRiassuntivoContaminazione(benchmark::State& state) {
     double piccoAggiunto = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        const long residente = ResidenteDopoRilascio();
         const bool azzerato = AzzeraPicco();
-        const long residente = StatoKb("VmRSS");
         state.ResumeTiming();
         platform::sheet::writeXlsx(foglio, percorso, ',');
         state.PauseTiming();

@@ -152,8 +152,10 @@ private:
     std::map<StyleKey, lxw_format*> formats_;
 };
 
-// Progress is told about every this many cells, and once at the end.
+// Progress is told about every this many cells. Assembling and compressing the file at the
+// end takes about as long as writing the cells, so it counts as the second half.
 constexpr std::size_t kProgressStep = 4096;
+constexpr std::size_t kClosingShare = 1;   // closing = cells × this
 
 void writeCell(Workbook& book, CellPosition at, const Cell& c, char separator) {
     lxw_format* format = book.formatFor(c);
@@ -162,7 +164,8 @@ void writeCell(Workbook& book, CellPosition at, const Cell& c, char separator) {
         number ? worksheet_write_number(book.sheet(), at.row - 1, at.col - 1, *number, format)
                // An empty text with a format still leaves a formatted blank cell.
                : worksheet_write_string(book.sheet(), at.row - 1, at.col - 1, c.value.c_str(), format);
-    Workbook::check(error, "Cell at row " + std::to_string(at.row) + ", column " + std::to_string(at.col));
+    if (error != LXW_NO_ERROR)   // the message is built only for a failure: cells are many
+        Workbook::check(error, "Cell at row " + std::to_string(at.row) + ", column " + std::to_string(at.col));
 }
 
 void setRowHeight(Workbook& book, int row, double height) {
@@ -170,25 +173,26 @@ void setRowHeight(Workbook& book, int row, double height) {
 }
 
 // Rows in order: each row's height as the row is reached, then its cells from left to right.
-void fill(Workbook& book, const SheetModel& sheet, char separator, const WriteProgress& progress) {
+void fill(Workbook& book, const SheetModel& sheet, char separator, const WriteProgress& progress,
+          std::size_t total) {
     lxw_worksheet* ws = book.sheet();
     for (const auto& [col, width] : sheet.columnWidths())
         Workbook::check(worksheet_set_column(ws, col - 1, col - 1, width, nullptr), "Column width");
     const auto& heights = sheet.rowHeights();
     auto height = heights.begin();
-    const std::size_t total = sheet.cells().size();
     std::size_t written = 0;
     for (const auto& [at, c] : sheet.cells()) {
         for (; height != heights.end() && height->first <= at.row; ++height)
             setRowHeight(book, height->first, height->second);
         writeCell(book, at, c, separator);
-        if (progress && ++written % kProgressStep == 0)
+        ++written;
+        if (progress && written % kProgressStep == 0)
             progress(written, total);
     }
     for (; height != heights.end(); ++height)
         setRowHeight(book, height->first, height->second);
     if (progress)
-        progress(total, total);
+        progress(written, total);
     const CellPosition s = sheet.selected();
     worksheet_set_selection(ws, s.row - 1, s.col - 1, s.row - 1, s.col - 1);
 }
@@ -207,10 +211,13 @@ void writeXlsx(const SheetModel& sheet, const std::string& path, char separator,
     const std::string partial = path + ".part";
     try {
         const PointDecimals pointDecimals;
+        const std::size_t total = sheet.cells().size() * (1 + kClosingShare);
         Workbook book(partial);
-        fill(book, sheet, separator, progress);
+        fill(book, sheet, separator, progress, total);
         book.close();
         fs::rename(partial, path);
+        if (progress)
+            progress(total, total);
     } catch (const fs::filesystem_error& e) {
         std::error_code ignored;
         fs::remove(partial, ignored);

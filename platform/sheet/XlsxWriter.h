@@ -23,7 +23,8 @@ public:
 // with `separator` as its decimal point (the other separator makes it text).
 std::optional<double> cellNumber(std::string_view text, char separator);
 
-// Told (cells written, cells in all) as writing goes on, last with both equal.
+// Told (work done, work in all) as writing goes on, last with both equal once the file is
+// complete; the cells are the first half of the work, closing the file the second.
 using WriteProgress = std::function<void(std::size_t written, std::size_t total)>;
 
 // Writes the workbook to `path`, replacing an older file only on success. Its XML holds

@@ -163,8 +163,10 @@ TEST_F(XlsxWriter, RowHeightsLandOnTheirRowsAndProgressFollowsTheCells) {
     const std::string read = workbookAsRead(path);
     for (const char* address : {"A2", "C2", "B5", "A6", "C6"})
         EXPECT_NE(read.find(std::string(address) + "='" + address + "'"), std::string::npos) << address << "\n" << read;
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.back(), (std::pair<std::size_t, std::size_t>{5, 5}));
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[told.size() - 2].first, 5u) << "all five cells written before the file is closed";
+    EXPECT_EQ(told.back().first, told.back().second) << "complete once the file is";
+    EXPECT_GT(told.back().second, 5u);
     EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
 }
 
