@@ -1,5 +1,6 @@
 #include "app/exchange/gui/CorniceFoglio.h"
 
+#include <QCloseEvent>
 #include <QProgressDialog>
 #include <filesystem>
 #include <optional>
@@ -19,8 +20,19 @@ namespace {
 
 std::string S(const QString& testo) { return testo.toStdString(); }
 
-// The progress of an export, in hundredths of its cells written. It shows itself only once
-// the export has passed a second, and blocks every window while shown, so that nothing else
+// A progress dialog without a way out: the export cannot stop half-way, and the dialog keeps
+// every window blocked until the export ends, so Escape and the close button do nothing.
+class DialogoAvanzamento final : public QProgressDialog {
+public:
+    using QProgressDialog::QProgressDialog;
+
+protected:
+    void reject() override {}
+    void closeEvent(QCloseEvent* evento) override { evento->ignore(); }
+};
+
+// The progress of an export, in hundredths of the writing. It shows itself only once the
+// export has passed a second, and blocks every window while shown, so that nothing else
 // starts inside the export; it repaints at each hundredth.
 class AvanzamentoFoglio {
 public:
@@ -43,7 +55,7 @@ public:
 private:
     static constexpr int kPassi = 100;
     static constexpr int kDopoMillisecondi = 1000;
-    QProgressDialog dialogo_;
+    DialogoAvanzamento dialogo_;
 };
 
 }  // namespace
@@ -133,7 +145,10 @@ bool EsportaFoglioContaminanti(FoglioContaminanti quale, const platform::ui::Gri
 bool EsportaTerrenoAcquifero(const platform::ui::GridView& insatura, const platform::ui::GridView& satura,
                              const QString& titolo, const ContestoFinestra& contesto, QWidget* finestra) {
     return MostraFoglio(
-        [&] { return FoglioTerrenoAcquifero(GrigliaDa(insatura), GrigliaDa(satura), IntestazioneFinestra(contesto, titolo)); },
+        [&] {
+            return FoglioTerrenoAcquifero(GrigliaDa(insatura), GrigliaDa(satura),
+                                          IntestazioneFinestra(contesto, titolo));
+        },
         ContestoFoglioDi(contesto, finestra));
 }
 

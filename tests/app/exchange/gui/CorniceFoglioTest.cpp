@@ -399,9 +399,15 @@ TEST_F(FogliDellaFinestra, EveryExportLoadsInAReaderUnderAnItalianLocale) {
                 return EsportaFoglioContaminanti(quale, contaminazione.view(), {riassuntivo, "Z1", "Titolo"}, finestra,
                                                  nullptr);
             });
-    esportazioni.emplace_back("terreno", [&] { return EsportaTerrenoAcquifero(griglia.view(), griglia.view(), "T", finestra, nullptr); });
-    esportazioni.emplace_back("sorgenti", [&] { return EsportaZoneSorgenti(griglia.view(), simboli, "T", finestra, nullptr); });
-    esportazioni.emplace_back("riepilogo", [&] { return EsportaRiepilogoParametri(griglia.view(), "T", finestra, nullptr); });
+    esportazioni.emplace_back("terreno", [&] {
+        return EsportaTerrenoAcquifero(griglia.view(), griglia.view(), "T", finestra, nullptr);
+    });
+    esportazioni.emplace_back("sorgenti", [&] {
+        return EsportaZoneSorgenti(griglia.view(), simboli, "T", finestra, nullptr);
+    });
+    esportazioni.emplace_back("riepilogo", [&] {
+        return EsportaRiepilogoParametri(griglia.view(), "T", finestra, nullptr);
+    });
     esportazioni.emplace_back("idrocarburi", [&] {
         return EsportaRischiIdrocarburi(griglia.view(), griglia.view(), PercorsoIdrocarburi::Contatto,
                                         RecettoreIdrocarburi::Adulti, "T", finestra, nullptr);
