@@ -82,6 +82,10 @@ std::string UnitaCSR(int colonnaGriglia) {
     }
 }
 
+std::string FoglioInScrittura(const std::string& lingua) {
+    return italiano(lingua) ? "Scrittura del foglio di lavoro in corso..." : "Writing the workbook...";
+}
+
 std::string FoglioScritto(const std::string& lingua, const std::string& percorso) {
     return italiano(lingua) ? "Il foglio di lavoro è stato scritto in:\n" + percorso
                             : "The workbook was written to:\n" + percorso;

@@ -38,10 +38,10 @@ std::string workbookPath(const std::string& folder, const std::string& table, co
 }
 
 ShownWorkbook showWorkbook(const SheetModel& sheet, platform::ui::DesktopOpener& opener, char separator,
-                           const QDateTime& when) {
+                           const QDateTime& when, const WriteProgress& progress) {
     ShownWorkbook shown;
     shown.path = workbookPath(platform::system::tempFolder(), sheet.table(), when);
-    writeXlsx(sheet, shown.path, separator);
+    writeXlsx(sheet, shown.path, separator, progress);
     shown.opened = opener.open(QUrl::fromLocalFile(QString::fromStdString(shown.path)));
     return shown;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sheet/SheetModel.h"
+#include "platform/sheet/XlsxWriter.h"
 
 namespace platform::ui {
 class DesktopOpener;
@@ -22,8 +23,8 @@ struct ShownWorkbook {
 // taken. Characters that do not belong in a file name become "_".
 std::string workbookPath(const std::string& folder, const std::string& table, const QDateTime& when);
 
-// Throws SheetError when the workbook cannot be written.
+// Throws SheetError when the workbook cannot be written. `progress` follows the writing.
 ShownWorkbook showWorkbook(const SheetModel& sheet, platform::ui::DesktopOpener& opener, char separator,
-                           const QDateTime& when = QDateTime::currentDateTime());
+                           const QDateTime& when = QDateTime::currentDateTime(), const WriteProgress& progress = {});
 
 }  // namespace platform::sheet

@@ -1,6 +1,7 @@
 #include "platform/sheet/XlsxWriter.h"
 
 #include <filesystem>
+#include <locale.h>
 #include <map>
 #include <tuple>
 #include <xlsxwriter.h>
@@ -42,15 +43,51 @@ uint8_t toLxw(VerticalAlignment a) {
     return LXW_ALIGN_NONE;   // Excel's default: bottom
 }
 
-// One workbook under construction; frees it when writing stops half-way.
+// libxlsxwriter prints the numbers of the workbook's XML (widths, margins, heights, cell values)
+// with the C library, which follows the locale; the file format wants a point whatever the
+// user's locale, so this thread prints them as the C locale does while the object lives. The
+// process's locale, and so every other thread, is left alone.
+class PointDecimals {
+public:
+    PointDecimals() {
+        const locale_t current = duplocale(uselocale(locale_t{}));
+        c_ = current != locale_t{} ? newlocale(LC_NUMERIC_MASK, "C", current) : locale_t{};
+        if (c_ == locale_t{}) {
+            if (current != locale_t{})
+                freelocale(current);
+            throw SheetError("Cannot prepare the workbook's number format");
+        }
+        previous_ = uselocale(c_);
+    }
+    ~PointDecimals() {
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    PointDecimals(const PointDecimals&) = delete;
+    PointDecimals& operator=(const PointDecimals&) = delete;
+
+private:
+    locale_t c_{};
+    locale_t previous_{};
+};
+
+// One workbook under construction; frees it when writing stops half-way. Rows go to a
+// temporary file beside the workbook as they are finished (constant memory), so cells must
+// arrive row by row, and a row's height before the next row starts.
 class Workbook {
 public:
-    explicit Workbook(const std::string& path) : book_(workbook_new(path.c_str())) {
+    explicit Workbook(const std::string& path) : folder_(folderOf(path)) {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = folder_.data();
+        book_ = workbook_new_opt(path.c_str(), &options);
         if (!book_)
             throw SheetError("Cannot create the workbook " + path);
         sheet_ = workbook_add_worksheet(book_, nullptr);
-        if (!sheet_)
+        if (!sheet_) {
+            lxw_workbook_free(book_);   // no destructor runs for a constructor that throws
             throw SheetError("Cannot add a worksheet to the workbook");
+        }
     }
     ~Workbook() {
         if (book_)
@@ -104,26 +141,58 @@ public:
     }
 
 private:
+    static std::string folderOf(const std::string& path) {
+        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        return parent.empty() ? std::string(".") : parent.string();
+    }
+
+    std::string folder_;
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::map<StyleKey, lxw_format*> formats_;
 };
 
-void fill(Workbook& book, const SheetModel& sheet, char separator) {
+// Progress is told about every this many cells. Assembling and compressing the file at the
+// end takes about as long as writing the cells, so it counts as the second half.
+constexpr std::size_t kProgressStep = 4096;
+constexpr std::size_t kClosingShare = 1;   // closing = cells × this
+
+void writeCell(Workbook& book, CellPosition at, const Cell& c, char separator) {
+    lxw_format* format = book.formatFor(c);
+    const auto number = c.number ? c.number : c.textFormat ? std::nullopt : cellNumber(c.value, separator);
+    const lxw_error error =
+        number ? worksheet_write_number(book.sheet(), at.row - 1, at.col - 1, *number, format)
+               // An empty text with a format still leaves a formatted blank cell.
+               : worksheet_write_string(book.sheet(), at.row - 1, at.col - 1, c.value.c_str(), format);
+    if (error != LXW_NO_ERROR)   // the message is built only for a failure: cells are many
+        Workbook::check(error, "Cell at row " + std::to_string(at.row) + ", column " + std::to_string(at.col));
+}
+
+void setRowHeight(Workbook& book, int row, double height) {
+    Workbook::check(worksheet_set_row(book.sheet(), row - 1, height, nullptr), "Row height");
+}
+
+// Rows in order: each row's height as the row is reached, then its cells from left to right.
+void fill(Workbook& book, const SheetModel& sheet, char separator, const WriteProgress& progress,
+          std::size_t total) {
     lxw_worksheet* ws = book.sheet();
     for (const auto& [col, width] : sheet.columnWidths())
         Workbook::check(worksheet_set_column(ws, col - 1, col - 1, width, nullptr), "Column width");
-    for (const auto& [row, height] : sheet.rowHeights())
-        Workbook::check(worksheet_set_row(ws, row - 1, height, nullptr), "Row height");
+    const auto& heights = sheet.rowHeights();
+    auto height = heights.begin();
+    std::size_t written = 0;
     for (const auto& [at, c] : sheet.cells()) {
-        lxw_format* format = book.formatFor(c);
-        const auto number = c.number ? c.number : c.textFormat ? std::nullopt : cellNumber(c.value, separator);
-        const lxw_error error =
-            number ? worksheet_write_number(ws, at.row - 1, at.col - 1, *number, format)
-                   // An empty text with a format still leaves a formatted blank cell.
-                   : worksheet_write_string(ws, at.row - 1, at.col - 1, c.value.c_str(), format);
-        Workbook::check(error, "Cell at row " + std::to_string(at.row) + ", column " + std::to_string(at.col));
+        for (; height != heights.end() && height->first <= at.row; ++height)
+            setRowHeight(book, height->first, height->second);
+        writeCell(book, at, c, separator);
+        ++written;
+        if (progress && written % kProgressStep == 0)
+            progress(written, total);
     }
+    for (; height != heights.end(); ++height)
+        setRowHeight(book, height->first, height->second);
+    if (progress)
+        progress(written, total);
     const CellPosition s = sheet.selected();
     worksheet_set_selection(ws, s.row - 1, s.col - 1, s.row - 1, s.col - 1);
 }
@@ -137,14 +206,18 @@ std::optional<double> cellNumber(std::string_view text, char separator) {
     return numbers::parseNumber(text, separator);
 }
 
-void writeXlsx(const SheetModel& sheet, const std::string& path, char separator) {
+void writeXlsx(const SheetModel& sheet, const std::string& path, char separator, const WriteProgress& progress) {
     namespace fs = std::filesystem;
     const std::string partial = path + ".part";
     try {
+        const PointDecimals pointDecimals;
+        const std::size_t total = sheet.cells().size() * (1 + kClosingShare);
         Workbook book(partial);
-        fill(book, sheet, separator);
+        fill(book, sheet, separator, progress, total);
         book.close();
         fs::rename(partial, path);
+        if (progress)
+            progress(total, total);
     } catch (const fs::filesystem_error& e) {
         std::error_code ignored;
         fs::remove(partial, ignored);

@@ -3,6 +3,8 @@
 // A cell the export gave a number, or a cell without the text format whose whole text is a
 // number in the program's separator, is written as a number; every other cell as text, so
 // "01/02" or "1,5E-05" in a text cell stays exactly as typed. The file appears only once complete.
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,8 +23,14 @@ public:
 // with `separator` as its decimal point (the other separator makes it text).
 std::optional<double> cellNumber(std::string_view text, char separator);
 
-// Writes the workbook to `path`, replacing an older file only on success.
+// Told (work done, work in all) as writing goes on, last with both equal once the file is
+// complete; the cells are the first half of the work, closing the file the second.
+using WriteProgress = std::function<void(std::size_t written, std::size_t total)>;
+
+// Writes the workbook to `path`, replacing an older file only on success. Its XML holds
+// numbers with a point whatever the locale; the cells hold them as the program shows them.
+// Rows are written out as they are finished, so memory stays flat however long the sheet.
 // Throws SheetError naming the cause when it cannot.
-void writeXlsx(const SheetModel& sheet, const std::string& path, char separator);
+void writeXlsx(const SheetModel& sheet, const std::string& path, char separator, const WriteProgress& progress = {});
 
 }  // namespace platform::sheet

@@ -35,6 +35,26 @@ std::string toolOutput(const std::string& tool, const std::string& argument1, co
     return output;
 }
 
+std::string workbookTexts(const std::string& xlsx) {
+    std::string texts = zipMember(xlsx, "xl/worksheets/sheet1.xml");
+    if (toolOutput("unzip -l", xlsx).find("xl/sharedStrings.xml") != std::string::npos)
+        texts += zipMember(xlsx, "xl/sharedStrings.xml");
+    return texts;
+}
+
+std::string workbookAsRead(const std::string& xlsx) {
+    static const std::string reader =
+        "import sys, openpyxl\n"
+        "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "for row in sheet.iter_rows():\n"
+        "    for cell in row:\n"
+        "        if cell.value is not None: print(f'{cell.coordinate}={cell.value!r}')\n"
+        "for column, d in sorted(sheet.column_dimensions.items()):\n"
+        "    if d.customWidth: print(f'width:{column}={d.width!r}')\n";
+    // Debian's own interpreter, which the reader's package installs into.
+    return toolOutput("/usr/bin/python3 -c", reader, xlsx);
+}
+
 int pdfPages(const std::string& pdf) {
     const std::string info = toolOutput("pdfinfo", pdf);
     std::smatch match;

@@ -12,6 +12,15 @@ inline std::string zipMember(const std::string& archive, const std::string& memb
     return toolOutput("unzip -p", archive, member);
 }
 
+// Every text of a workbook as its XML holds them (escaped): the sheet's own, written inside it,
+// then the shared strings, if the workbook has them.
+std::string workbookTexts(const std::string& xlsx);
+
+// A workbook as a standard reader (openpyxl) loads it: a line "B7=0.5" per cell holding a
+// value (texts quoted, numbers bare), then "width:B=30.7109375" per column given a width.
+// Throws when the reader refuses the file.
+std::string workbookAsRead(const std::string& xlsx);
+
 // The text of a PDF file with its layout kept, through pdftotext; pages end with a form feed.
 inline std::string pdfText(const std::string& pdf) { return toolOutput("pdftotext -layout", pdf, "-"); }
 

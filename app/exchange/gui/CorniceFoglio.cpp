@@ -1,6 +1,9 @@
 #include "app/exchange/gui/CorniceFoglio.h"
 
+#include <QCloseEvent>
+#include <QProgressDialog>
 #include <filesystem>
+#include <optional>
 
 #include "app/common/IntestazioneDocumenti.h"
 #include "app/common/ProgramState.h"
@@ -9,12 +12,51 @@
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/WaitCursor.h"
 
 using platform::sheet::SheetModel;
 
 namespace {
 
 std::string S(const QString& testo) { return testo.toStdString(); }
+
+// A progress dialog without a way out: the export cannot stop half-way, and the dialog keeps
+// every window blocked until the export ends, so Escape and the close button do nothing.
+class DialogoAvanzamento final : public QProgressDialog {
+public:
+    using QProgressDialog::QProgressDialog;
+
+protected:
+    void reject() override {}
+    void closeEvent(QCloseEvent* evento) override { evento->ignore(); }
+};
+
+// The progress of an export, in hundredths of the writing. It shows itself only once the
+// export has passed a second, and blocks every window while shown, so that nothing else
+// starts inside the export; it repaints at each hundredth.
+class AvanzamentoFoglio {
+public:
+    AvanzamentoFoglio(QWidget* finestra, const std::string& lingua)
+        : dialogo_(QString::fromStdString(FoglioInScrittura(lingua)), QString(), 0, kPassi, finestra) {
+        dialogo_.setWindowTitle(QString::fromUtf8(kNomeProgramma));
+        dialogo_.setWindowModality(Qt::ApplicationModal);
+        dialogo_.setMinimumDuration(kDopoMillisecondi);
+        dialogo_.setAutoClose(false);
+        dialogo_.setAutoReset(false);
+        dialogo_.setValue(0);   // the second is counted from the click
+    }
+
+    platform::sheet::WriteProgress passo() {
+        return [this](std::size_t scritte, std::size_t totale) {
+            dialogo_.setValue(totale == 0 ? kPassi : static_cast<int>(scritte * kPassi / totale));
+        };
+    }
+
+private:
+    static constexpr int kPassi = 100;
+    static constexpr int kDopoMillisecondi = 1000;
+    DialogoAvanzamento dialogo_;
+};
 
 }  // namespace
 
@@ -50,25 +92,37 @@ ContestoFoglio ContestoFoglioDi(const ContestoFinestra& contesto, QWidget* fines
     return {contesto.dialogs, apritore, contesto.stato.Lingua, contesto.stato.SeparatoreDecimale, finestra};
 }
 
-bool MostraFoglio(const SheetModel& foglio, const ContestoFoglio& contesto) {
+bool MostraFoglio(const std::function<SheetModel()>& prepara, const ContestoFoglio& contesto) {
     using platform::ui::Dialogs;
-    try {
-        const auto mostrato = platform::sheet::showWorkbook(foglio, contesto.apritore, contesto.separatore);
-        const std::string messaggio = mostrato.opened ? FoglioScritto(contesto.lingua, mostrato.path)
-                                                      : FoglioNonAperto(contesto.lingua, mostrato.path);
-        contesto.dialogs.message(contesto.finestra, QString::fromStdString(messaggio), kNomeProgramma,
-                                 mostrato.opened ? Dialogs::Icon::Information : Dialogs::Icon::Warning);
-        return true;
-    } catch (const std::exception& e) {
-        contesto.dialogs.message(contesto.finestra, QString::fromStdString(FoglioNonScritto(contesto.lingua, e.what())),
+    std::optional<platform::sheet::ShownWorkbook> mostrato;
+    std::string errore;
+    {
+        // The busy pointer and the progress go before any message of the export's end.
+        const platform::ui::WaitCursor attesa;
+        AvanzamentoFoglio avanzamento(contesto.finestra, contesto.lingua);
+        try {
+            mostrato = platform::sheet::showWorkbook(prepara(), contesto.apritore, contesto.separatore,
+                                                     QDateTime::currentDateTime(), avanzamento.passo());
+        } catch (const std::exception& e) {
+            errore = e.what();
+        }
+    }
+    if (!mostrato) {
+        contesto.dialogs.message(contesto.finestra, QString::fromStdString(FoglioNonScritto(contesto.lingua, errore)),
                                  kNomeProgramma, Dialogs::Icon::Critical);
         return false;
     }
+    const std::string messaggio = mostrato->opened ? FoglioScritto(contesto.lingua, mostrato->path)
+                                                   : FoglioNonAperto(contesto.lingua, mostrato->path);
+    contesto.dialogs.message(contesto.finestra, QString::fromStdString(messaggio), kNomeProgramma,
+                             mostrato->opened ? Dialogs::Icon::Information : Dialogs::Icon::Warning);
+    return true;
 }
 
 bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
                    const IntestazioneFoglio& intestazione, const ContestoFoglio& contesto) {
-    return MostraFoglio(FoglioDaGriglia(esportazione, griglia, intestazione, contesto.lingua), contesto);
+    return MostraFoglio([&] { return FoglioDaGriglia(esportazione, griglia, intestazione, contesto.lingua); },
+                        contesto);
 }
 
 bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia, const QString& didascalia,
@@ -80,15 +134,21 @@ bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView
 bool EsportaFoglioContaminanti(FoglioContaminanti quale, const platform::ui::GridView& griglia,
                                const VistaContaminanti& vista, const ContestoFinestra& contesto, QWidget* finestra) {
     const ContestoFoglio c = ContestoFoglioDi(contesto, finestra);
-    return MostraFoglio(FoglioContaminantiPunti(quale, GrigliaDa(griglia), vista, IntestazioneFinestra(contesto),
-                                                contesto.modello, c.lingua, c.separatore),
-                        c);
+    return MostraFoglio(
+        [&] {
+            return FoglioContaminantiPunti(quale, GrigliaDa(griglia), vista, IntestazioneFinestra(contesto),
+                                           contesto.modello, c.lingua, c.separatore);
+        },
+        c);
 }
 
 bool EsportaTerrenoAcquifero(const platform::ui::GridView& insatura, const platform::ui::GridView& satura,
                              const QString& titolo, const ContestoFinestra& contesto, QWidget* finestra) {
     return MostraFoglio(
-        FoglioTerrenoAcquifero(GrigliaDa(insatura), GrigliaDa(satura), IntestazioneFinestra(contesto, titolo)),
+        [&] {
+            return FoglioTerrenoAcquifero(GrigliaDa(insatura), GrigliaDa(satura),
+                                          IntestazioneFinestra(contesto, titolo));
+        },
         ContestoFoglioDi(contesto, finestra));
 }
 
@@ -97,20 +157,25 @@ bool EsportaZoneSorgenti(const platform::ui::GridView& sorgenti, const std::arra
     std::array<std::string, 9> testi;
     for (std::size_t i = 0; i < simboli.size(); ++i)
         testi[i] = S(simboli[i]);
-    return MostraFoglio(FoglioZoneSorgenti(GrigliaDa(sorgenti), testi, IntestazioneFinestra(contesto, titolo)),
-                        ContestoFoglioDi(contesto, finestra));
+    return MostraFoglio(
+        [&] { return FoglioZoneSorgenti(GrigliaDa(sorgenti), testi, IntestazioneFinestra(contesto, titolo)); },
+        ContestoFoglioDi(contesto, finestra));
 }
 
 bool EsportaRiepilogoParametri(const platform::ui::GridView& griglia, const QString& titoloGriglia,
                                const ContestoFinestra& contesto, QWidget* finestra) {
-    return MostraFoglio(FoglioRiepilogoParametri(GrigliaDa(griglia), contesto.stato.ZonaRiepilogo, S(titoloGriglia)),
-                        ContestoFoglioDi(contesto, finestra));
+    return MostraFoglio(
+        [&] { return FoglioRiepilogoParametri(GrigliaDa(griglia), contesto.stato.ZonaRiepilogo, S(titoloGriglia)); },
+        ContestoFoglioDi(contesto, finestra));
 }
 
 bool EsportaRischiIdrocarburi(const platform::ui::GridView& leggere, const platform::ui::GridView& pesanti,
                               PercorsoIdrocarburi percorso, RecettoreIdrocarburi recettore, const QString& titolo,
                               const ContestoFinestra& contesto, QWidget* finestra) {
-    return MostraFoglio(FoglioRischiIdrocarburi(GrigliaDa(leggere), GrigliaDa(pesanti), percorso, recettore,
-                                                IntestazioneFinestra(contesto, titolo)),
-                        ContestoFoglioDi(contesto, finestra));
+    return MostraFoglio(
+        [&] {
+            return FoglioRischiIdrocarburi(GrigliaDa(leggere), GrigliaDa(pesanti), percorso, recettore,
+                                           IntestazioneFinestra(contesto, titolo));
+        },
+        ContestoFoglioDi(contesto, finestra));
 }

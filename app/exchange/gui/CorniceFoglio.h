@@ -5,6 +5,7 @@
 // workbook that cannot be written is reported. One call per button.
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/common/gui/ContestoFinestra.h"
@@ -43,10 +44,11 @@ struct ContestoFoglio {
 // The window's dialogs, language and separator; its opener, or the desktop's own.
 ContestoFoglio ContestoFoglioDi(const ContestoFinestra& contesto, QWidget* finestra);
 
-// Writes the workbook to the temporary folder, opens it with the desktop's spreadsheet
-// program and says where it is; a workbook that cannot be written is reported.
-// True when it was written.
-bool MostraFoglio(const platform::sheet::SheetModel& foglio, const ContestoFoglio& contesto);
+// Fills the sheet with `prepara`, writes the workbook to the temporary folder, opens it with
+// the desktop's spreadsheet program and says where it is; a workbook that cannot be written is
+// reported. The busy pointer shows until the closing message, and a progress dialog too when
+// the export passes a second. True when it was written.
+bool MostraFoglio(const std::function<platform::sheet::SheetModel()>& prepara, const ContestoFoglio& contesto);
 
 // A standard export's button with the header it was given.
 bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,

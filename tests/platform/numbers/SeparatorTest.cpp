@@ -2,21 +2,14 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "platform/numbers/Separator.h"
+#include "support/ItalianLocale.h"
 
 namespace numbers = platform::numbers;
-namespace fs = std::filesystem;
-
-// glibc's newlocale never frees its copy of LOCPATH; only these tests set it.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:__argz_add_sep\n";
-}
 
 namespace {
 
@@ -46,30 +39,19 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-// Test machines rarely have an Italian locale installed, so the suite compiles one into a
-// folder of its own and points LOCPATH at it; without localedef and its sources it skips.
+// The suite points LOCPATH at the Italian locale the test support compiles; without localedef
+// and its sources it skips.
 class CommaLocale : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = fs::temp_directory_path() / ("corvanel-locale-" + std::to_string(getpid()));
-        fs::create_directories(folder_);
-        const std::string command = "localedef -i it_IT -f UTF-8 '" + (folder_ / "it_IT.UTF-8").string() +
-                                    "' >/dev/null 2>&1";
-        built_ = std::system(command.c_str()) == 0;
-    }
-    static void TearDownTestSuite() { fs::remove_all(folder_); }
-
     void SetUp() override {
-        if (!built_)
+        if (testsupport::italianLocaleFolder().empty())
             GTEST_SKIP() << "localedef could not build it_IT.UTF-8";
-        environment_.set("LOCPATH", folder_.string());
+        environment_.set("LOCPATH", testsupport::italianLocaleFolder());
         for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
             environment_.set(name, std::nullopt);
     }
 
     ScopedEnvironment environment_;
-    static inline fs::path folder_;
-    static inline bool built_ = false;
 };
 
 }  // namespace

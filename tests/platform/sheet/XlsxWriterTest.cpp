@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -8,12 +11,14 @@
 #include "platform/sheet/ShowWorkbook.h"
 #include "platform/sheet/XlsxWriter.h"
 #include "platform/ui/DesktopOpener.h"
+#include "support/ItalianLocale.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
 
 namespace {
 
 using namespace platform::sheet;
+using testsupport::workbookAsRead;
 using testsupport::zipMember;
 
 // The XML of one cell of a worksheet part: "<c r=\"B1\" ...>...</c>", or "" when absent.
@@ -32,8 +37,21 @@ std::vector<std::string> sharedStrings(const std::string& xml) {
     return strings;
 }
 
-std::string sharedStringOf(const std::string& cell, const std::vector<std::string>& strings) {
+// The shared strings of a workbook; none when it writes its texts inside the sheet.
+std::vector<std::string> sharedStringsOf(const std::string& path) {
+    try {
+        return sharedStrings(zipMember(path, "xl/sharedStrings.xml"));
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
+
+// The text a cell holds, inline ("t=\"inlineStr\"") or shared.
+std::string textOf(const std::string& cell, const std::vector<std::string>& strings) {
     std::smatch match;
+    if (cell.find("t=\"inlineStr\"") != std::string::npos &&
+        std::regex_search(cell, match, std::regex("<is><t[^>]*>(.*?)</t></is>")))
+        return match[1];
     if (cell.find("t=\"s\"") == std::string::npos || !std::regex_search(cell, match, std::regex("<v>(\\d+)</v>")))
         return "<not a string>";
     return strings.at(std::stoul(match[1]));
@@ -61,16 +79,16 @@ TEST_F(XlsxWriter, CellsReadBackWithTheirTextsNumbersAndFormats) {
     writeXlsx(sheet, path, ',');
 
     const std::string xml = zipMember(path, "xl/worksheets/sheet1.xml");
-    const auto strings = sharedStrings(zipMember(path, "xl/sharedStrings.xml"));
-    EXPECT_EQ(sharedStringOf(cellXml(xml, "A1"), strings), "File : SITO.MDB");
-    EXPECT_EQ(sharedStringOf(cellXml(xml, "A7"), strings), "007");
-    EXPECT_EQ(sharedStringOf(cellXml(xml, "C7"), strings), "12.5");
-    EXPECT_EQ(sharedStringOf(cellXml(xml, "D7"), strings), "Città");
+    const auto strings = sharedStringsOf(path);
+    EXPECT_EQ(textOf(cellXml(xml, "A1"), strings), "File : SITO.MDB");
+    EXPECT_EQ(textOf(cellXml(xml, "A7"), strings), "007");
+    EXPECT_EQ(textOf(cellXml(xml, "C7"), strings), "12.5");
+    EXPECT_EQ(textOf(cellXml(xml, "D7"), strings), "Città");
     EXPECT_NE(cellXml(xml, "B7").find("<v>12.5</v>"), std::string::npos) << cellXml(xml, "B7");
-    EXPECT_EQ(cellXml(xml, "B7").find("t=\"s\""), std::string::npos);
+    EXPECT_EQ(textOf(cellXml(xml, "B7"), strings), "<not a string>");
     EXPECT_NE(cellXml(xml, "E7"), "") << "a formatted empty cell is still written";
     EXPECT_NE(cellXml(xml, "F7").find("<v>1500.5</v>"), std::string::npos) << cellXml(xml, "F7");
-    EXPECT_EQ(cellXml(xml, "F7").find("t=\"s\""), std::string::npos);
+    EXPECT_EQ(textOf(cellXml(xml, "F7"), strings), "<not a string>");
     EXPECT_NE(xml.find("<col min=\"2\" max=\"2\" width=\"30."), std::string::npos);
     EXPECT_NE(xml.find("<row r=\"8\""), std::string::npos);
     EXPECT_NE(xml.find("ht=\"40\""), std::string::npos);
@@ -80,6 +98,76 @@ TEST_F(XlsxWriter, CellsReadBackWithTheirTextsNumbersAndFormats) {
     EXPECT_NE(styles.find("<color rgb=\"FFFF0000\"/>"), std::string::npos) << "red font";
     EXPECT_NE(styles.find("<b/>"), std::string::npos);
     EXPECT_NE(styles.find("horizontal=\"left\""), std::string::npos);
+}
+
+// The file format wants a point in every number of its XML, whatever the user's locale; the
+// cells' own texts keep the program's separator.
+TEST_F(XlsxWriter, TheXmlWritesItsNumbersWithAPointUnderAnItalianLocale) {
+    const testsupport::ItalianNumericLocale italian;
+    if (!italian.active())
+        GTEST_SKIP() << "it_IT.UTF-8 cannot be compiled here (localedef or the locales package is missing)";
+    char probe[8];
+    std::snprintf(probe, sizeof probe, "%g", 0.5);
+    ASSERT_STREQ(probe, "0,5") << "the C library should write this process's numbers with a comma";
+
+    SheetModel sheet;
+    sheet.cell("A1") = Cell{.value = "0,5"};   // a number in the program's separator
+    sheet.cell("B1") = Cell{.value = "22,5", .textFormat = true, .number = 22.5};
+    sheet.cell("C1") = Cell{.value = "1,5E-05", .textFormat = true};
+    sheet.cell("A2").value = "1510283,25";
+    sheet.setColumnWidth(1, 30);
+    sheet.setColumnWidth(3, 12.5);
+    sheet.setRowHeight(2, 40.5);
+    const std::string path = folder.file("italian.xlsx");
+    writeXlsx(sheet, path, ',');
+
+    const std::string xml = zipMember(path, "xl/worksheets/sheet1.xml");
+    for (const char* expected : {"width=\"30.7109375\"", "width=\"13.28515625\"", "left=\"0.7\"", "top=\"0.75\"",
+                                 "ht=\"40.5\"", "<v>0.5</v>", "<v>22.5</v>", "<v>1510283.25</v>"})
+        EXPECT_NE(xml.find(expected), std::string::npos) << expected;
+    const std::regex decimalComma(R"(="[-\d]+,\d+"|<v>[-\d]+,\d+</v>)");
+    for (const char* part : {"xl/worksheets/sheet1.xml", "xl/styles.xml", "xl/workbook.xml"})
+        EXPECT_FALSE(std::regex_search(zipMember(path, part), decimalComma)) << part;
+
+    const std::string read = workbookAsRead(path);
+    for (const char* expected : {"A1=0.5\n", "B1=22.5\n", "C1='1,5E-05'\n", "A2=1510283.25\n"})
+        EXPECT_NE(read.find(expected), std::string::npos) << expected << " in\n" << read;
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "it_IT.UTF-8") << "the user's locale stays in force";
+}
+
+// Rows are written out as they are finished: a row's height still lands on its row wherever
+// that row stands among the cells, and the progress follows the cells to the last.
+TEST_F(XlsxWriter, RowHeightsLandOnTheirRowsAndProgressFollowsTheCells) {
+    SheetModel sheet;
+    for (const char* address : {"A2", "C2", "B5", "A6", "C6"})
+        sheet.cell(address).value = address;
+    struct Case {
+        int row;
+        const char* height;
+        const char* where;
+    };
+    const Case cases[] = {{1, "12.5", "before the first cell"}, {2, "40", "on a row of cells"},
+                          {4, "20", "between rows of cells"},  {6, "33", "on the last row"},
+                          {9, "18", "after the last cell"}};
+    for (const Case& c : cases)
+        sheet.setRowHeight(c.row, std::stod(c.height));
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    const std::string path = folder.file("rows.xlsx");
+    writeXlsx(sheet, path, '.', [&](std::size_t written, std::size_t total) { told.emplace_back(written, total); });
+
+    const std::string xml = zipMember(path, "xl/worksheets/sheet1.xml");
+    for (const Case& c : cases) {
+        const std::regex row("<row r=\"" + std::to_string(c.row) + "\"[^>]* ht=\"" + c.height + "\"");
+        EXPECT_TRUE(std::regex_search(xml, row)) << c.where;
+    }
+    const std::string read = workbookAsRead(path);
+    for (const char* address : {"A2", "C2", "B5", "A6", "C6"})
+        EXPECT_NE(read.find(std::string(address) + "='" + address + "'"), std::string::npos) << address << "\n" << read;
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[told.size() - 2].first, 5u) << "all five cells written before the file is closed";
+    EXPECT_EQ(told.back().first, told.back().second) << "complete once the file is";
+    EXPECT_GT(told.back().second, 5u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
 }
 
 TEST_F(XlsxWriter, AFailedWriteRaisesAndLeavesTheOldFile) {

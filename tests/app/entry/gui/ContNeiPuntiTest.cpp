@@ -540,7 +540,7 @@ TEST_F(FinestraContaminazione, SpreadsheetButtonWritesThePointView) {
     pulsante("Command1")->click();
     ASSERT_EQ(apritore.opened.size(), 1u);
     const std::string testi =
-        testsupport::zipMember(apritore.opened[0].toLocalFile().toStdString(), "xl/sharedStrings.xml");
+        testsupport::workbookTexts(apritore.opened[0].toLocalFile().toStdString());
     for (const char* atteso : {"ZONA : Z1 - CONTAMINANTI RITROVATI NEL PUNTO DI CAMPIONAMENTO: P1", "ZZ Alfa",
                                "Suolo SS (mg/kg ss)"})
         EXPECT_NE(testi.find(atteso), std::string::npos) << atteso;

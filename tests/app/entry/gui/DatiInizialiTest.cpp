@@ -788,8 +788,7 @@ TEST_F(FinestraArea, SpreadsheetButtonsWriteTheirWorkbooks) {
             premi("Command14");
         premi(c.bottone);
         ASSERT_EQ(apritore.opened.size(), 1u) << c.bottone;
-        const std::string testi = testsupport::zipMember(apritore.opened[0].toLocalFile().toStdString(),
-                                                         "xl/sharedStrings.xml");
+        const std::string testi = testsupport::workbookTexts(apritore.opened[0].toLocalFile().toStdString());
         for (const char* atteso : {"File : PROVA.MDB      Corvanel 3.1", " - Area scritta ora - ", c.titolo, c.dato})
             EXPECT_NE(testi.find(atteso), std::string::npos) << c.bottone << ": " << atteso;
         EXPECT_EQ(dialogs.calls().size(), 1u) << c.bottone << ": the box that says where it is";

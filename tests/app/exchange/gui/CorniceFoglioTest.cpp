@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "app/common/ProgramState.h"
@@ -11,6 +14,7 @@
 #include "platform/sheet/SheetModel.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/ItalianLocale.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
 #include "support/RecordingNotifier.h"
@@ -214,6 +218,11 @@ std::string celleXml(const std::string& foglioXml, const std::string& indirizzo)
     return std::regex_search(foglioXml, trovata, cella) ? trovata.str(0) : std::string();
 }
 
+// A text cell, its text shared or written inside the sheet.
+bool diTesto(const std::string& cellaXml) {
+    return cellaXml.find("t=\"s\"") != std::string::npos || cellaXml.find("t=\"inlineStr\"") != std::string::npos;
+}
+
 TEST_F(EsportaFoglioSuFile, TheWorkbookIsWrittenOpenedAndItsPlaceTold) {
     TestGrid griglia{{"", "Ingestione di suolo"}, {"ZONA 1", ""}, {"Benzene", "1,5E-05"}};
     griglia.setRowData(1, 2);
@@ -228,15 +237,36 @@ TEST_F(EsportaFoglioSuFile, TheWorkbookIsWrittenOpenedAndItsPlaceTold) {
     EXPECT_EQ(dialogs.calls()[0].title, "Corvanel 3.1");
     EXPECT_TRUE(dialogs.calls()[0].text.contains(QString::fromStdString(percorso)));
 
-    const std::string condivise = testsupport::zipMember(percorso, "xl/sharedStrings.xml");
+    const std::string condivise = testsupport::workbookTexts(percorso);
     for (const char* testo : {"File : SITO.MDB      Corvanel 3.1", "AR1 - Area nord - Comune di Prova",
                               "RECETTORI : RESIDENTI", "Benzene", "1,5E-05"})
         EXPECT_NE(condivise.find(testo), std::string::npos) << testo;
     const std::string foglio = testsupport::zipMember(percorso, "xl/worksheets/sheet1.xml");
-    EXPECT_NE(celleXml(foglio, "A9").find("t=\"s\""), std::string::npos) << "receptor row under the zone heading";
-    EXPECT_NE(celleXml(foglio, "B10").find("t=\"s\""), std::string::npos) << "1,5E-05 stays text";
-    EXPECT_NE(celleXml(foglio, "A1").find("t=\"s\""), std::string::npos);
+    EXPECT_TRUE(diTesto(celleXml(foglio, "A9"))) << "receptor row under the zone heading";
+    EXPECT_TRUE(diTesto(celleXml(foglio, "B10"))) << "1,5E-05 stays text";
+    EXPECT_TRUE(diTesto(celleXml(foglio, "A1")));
     EXPECT_EQ(celleXml(foglio, "A11"), "");
+}
+
+// Tells whether the busy pointer showed when the workbook was handed to the desktop.
+class ApritoreCheGuarda final : public platform::ui::DesktopOpener {
+public:
+    bool open(const QUrl&) override {
+        const QCursor* cursore = QApplication::overrideCursor();
+        occupato = cursore != nullptr && cursore->shape() == Qt::WaitCursor;
+        return true;
+    }
+    bool occupato = false;
+};
+
+TEST_F(EsportaFoglioSuFile, TheBusyPointerShowsWhileTheWorkbookIsWrittenAndGoesBeforeTheMessage) {
+    ApritoreCheGuarda guarda;
+    const ContestoFoglio c{dialogs, guarda, "IT", ','};
+    const TestGrid griglia{{"", "Suolo"}, {"Benzene", "1,5E-05"}};
+    ASSERT_TRUE(EsportaFoglio(EsportazioneFoglio::HIFalda, griglia.view(), kIntestazione, c));
+    EXPECT_TRUE(guarda.occupato);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(dialogs.calls().size(), 1u);
 }
 
 TEST_F(EsportaFoglioSuFile, AWorkbookThatCannotBeWrittenIsReported) {
@@ -247,6 +277,7 @@ TEST_F(EsportaFoglioSuFile, AWorkbookThatCannotBeWrittenIsReported) {
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.calls()[0].icon, platform::ui::Dialogs::Icon::Critical);
     EXPECT_TRUE(dialogs.calls()[0].text.startsWith("Impossibile scrivere il foglio di lavoro")) << dialogs.calls()[0].text.toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back for the message";
 }
 
 TEST_F(EsportaFoglioSuFile, AWorkbookNoProgramOpensIsStillWrittenAndSaysWhere) {
@@ -284,9 +315,22 @@ protected:
         modello.DescrizioneArea = "Area nord";
         modello.ProprietarioArea = "Comune";
     }
+    // Zone Z1 of the model with its one point P1 at these coordinates.
+    void zonaConUnPunto(double x, double y, double z) {
+        modello.NumeroZone = 1;
+        modello.ElencoZone.emplace_back();
+        modello.ElencoZone[1].CodiceCatastale = "Z1";
+        DatiPunto p;
+        p.Codice = "P1";
+        p.CoordX = x;
+        p.CoordY = y;
+        p.CoordZ = z;
+        modello.ElencoPunti[1].push_back(p);
+        modello.NumeroPuntiZona[1] = 1;
+    }
     // The workbook the last export wrote.
     std::string scritto() const { return apritore.opened.at(0).toLocalFile().toStdString(); }
-    std::string condivise() const { return testsupport::zipMember(scritto(), "xl/sharedStrings.xml"); }
+    std::string condivise() const { return testsupport::workbookTexts(scritto()); }
     std::string foglio() const { return testsupport::zipMember(scritto(), "xl/worksheets/sheet1.xml"); }
 
     ProgramState stato;
@@ -310,16 +354,7 @@ TEST_F(FogliDellaFinestra, TheHeaderNamesTheProjectFileInCapitalsAndTheSiteRecor
 
 // The level-1 and contamination family: the general view's coordinates are numbers.
 TEST_F(FogliDellaFinestra, ContaminationSheetReadsBackWithNumericCoordinates) {
-    modello.NumeroZone = 1;
-    modello.ElencoZone.emplace_back();
-    modello.ElencoZone[1].CodiceCatastale = "Z1";
-    DatiPunto p;
-    p.Codice = "P1";
-    p.CoordX = 1500.5;
-    p.CoordY = 2;
-    p.CoordZ = 0.5;
-    modello.ElencoPunti[1].push_back(p);
-    modello.NumeroPuntiZona[1] = 1;
+    zonaConUnPunto(1500.5, 2, 0.5);
     const TestGrid griglia{{"CAS", "Descrizione", "Suolo", "", "", "", "", "", ""},
                            {},
                            {"ZONA", "Zona uno"},
@@ -333,9 +368,70 @@ TEST_F(FogliDellaFinestra, ContaminationSheetReadsBackWithNumericCoordinates) {
         EXPECT_NE(strings.find(testo), std::string::npos) << testo;
     const std::string xml = foglio();
     EXPECT_NE(celleXml(xml, "B12").find("<v>1500.5</v>"), std::string::npos) << celleXml(xml, "B12");
-    EXPECT_EQ(celleXml(xml, "B12").find("t=\"s\""), std::string::npos);
-    EXPECT_NE(celleXml(xml, "G12").find("t=\"s\""), std::string::npos) << "1,5E-05 stays text";
+    EXPECT_FALSE(diTesto(celleXml(xml, "B12")));
+    EXPECT_TRUE(diTesto(celleXml(xml, "G12"))) << "1,5E-05 stays text";
     EXPECT_NE(std::filesystem::path(scritto()).filename().string().find("Contaminazione_"), std::string::npos);
+}
+
+// A user whose locale writes decimal commas gets workbooks a spreadsheet reader loads: the
+// XML's widths, margins and numbers keep the point, the cells the program's own separator.
+TEST_F(FogliDellaFinestra, EveryExportLoadsInAReaderUnderAnItalianLocale) {
+    const testsupport::ItalianNumericLocale italiano;
+    if (!italiano.active())
+        GTEST_SKIP() << "it_IT.UTF-8 cannot be compiled here (localedef or the locales package is missing)";
+    zonaConUnPunto(1510283.25, 0, 0.5);
+    const TestGrid griglia{{"Parametro", "Suolo", "Falda", "", "", "", "", "", "", ""},
+                           {"foc", "0,5", "22,5", "1,5E-05", "", "", "", "", "", ""}};
+    const TestGrid contaminazione{{"CAS", "Descrizione", "Suolo", "", "", "", "", "", ""},
+                                  {"ZONA", "Z1"},
+                                  {"PUNTO", "P1"},
+                                  {"71-43-2", "Benzene", "22,5"}};
+    const std::array<QString, 9> simboli{"Wss", "Wvs", "Lss", "Wsp", "Lsp", "Sdsp", "Wvp", "Sw-w", "Sd-w"};
+
+    std::vector<std::pair<std::string, std::function<bool()>>> esportazioni;
+    for (const ParametriFoglio& p : EsportazioniFoglio())
+        esportazioni.emplace_back(p.tabella, [&, e = p.esportazione] {
+            return EsportaFoglio(e, griglia.view(), "Titolo", finestra, nullptr);
+        });
+    for (const auto quale : {FoglioContaminanti::Livello1, FoglioContaminanti::Contaminazione})
+        for (const bool riassuntivo : {true, false})
+            esportazioni.emplace_back("contaminanti", [&, quale, riassuntivo] {
+                return EsportaFoglioContaminanti(quale, contaminazione.view(), {riassuntivo, "Z1", "Titolo"}, finestra,
+                                                 nullptr);
+            });
+    esportazioni.emplace_back("terreno", [&] {
+        return EsportaTerrenoAcquifero(griglia.view(), griglia.view(), "T", finestra, nullptr);
+    });
+    esportazioni.emplace_back("sorgenti", [&] {
+        return EsportaZoneSorgenti(griglia.view(), simboli, "T", finestra, nullptr);
+    });
+    esportazioni.emplace_back("riepilogo", [&] {
+        return EsportaRiepilogoParametri(griglia.view(), "T", finestra, nullptr);
+    });
+    esportazioni.emplace_back("idrocarburi", [&] {
+        return EsportaRischiIdrocarburi(griglia.view(), griglia.view(), PercorsoIdrocarburi::Contatto,
+                                        RecettoreIdrocarburi::Adulti, "T", finestra, nullptr);
+    });
+
+    const std::regex virgolaDecimale(R"(="[-\d]+,\d+"|<v>[-\d]+,\d+</v>)");
+    std::string riepilogo;
+    bool coordinate = false;
+    for (const auto& [nome, esporta] : esportazioni) {
+        apritore.opened.clear();
+        ASSERT_TRUE(esporta()) << nome;
+        const std::string xml = foglio();
+        EXPECT_NE(xml.find("left=\"0.7\""), std::string::npos) << nome;
+        EXPECT_FALSE(std::regex_search(xml, virgolaDecimale)) << nome;
+        std::string letto;
+        EXPECT_NO_THROW(letto = testsupport::workbookAsRead(scritto())) << nome << ": the reader refuses the workbook";
+        EXPECT_NE(letto.find("width:A="), std::string::npos) << nome << "\n" << letto;
+        if (nome == "riepilogo")
+            riepilogo = letto;
+        coordinate = coordinate || letto.find("=1510283.25\n") != std::string::npos;
+    }
+    EXPECT_TRUE(coordinate) << "the contamination general view's coordinates, as numbers";
+    EXPECT_NE(riepilogo.find("B4=0.5\n"), std::string::npos) << riepilogo;
+    EXPECT_NE(riepilogo.find("C4=22.5\n"), std::string::npos) << riepilogo;
 }
 
 // The parameter family: the source-area sheet's wrapped, 40-high head row and its units.
@@ -352,7 +448,7 @@ TEST_F(FogliDellaFinestra, SourceAreaSheetReadsBackWithItsHeadRowAndUnits) {
     EXPECT_NE(xml.find("ht=\"40\""), std::string::npos);
     EXPECT_NE(celleXml(xml, "H8"), "");
     EXPECT_EQ(celleXml(xml, "I8"), "");
-    EXPECT_NE(celleXml(xml, "B9").find("t=\"s\""), std::string::npos) << "sizes are text cells";
+    EXPECT_TRUE(diTesto(celleXml(xml, "B9"))) << "sizes are text cells";
     const std::string stili = testsupport::zipMember(scritto(), "xl/styles.xml");
     EXPECT_NE(stili.find("wrapText=\"1\""), std::string::npos);
     EXPECT_NE(stili.find("vertical=\"top\""), std::string::npos);
@@ -369,7 +465,7 @@ TEST_F(FogliDellaFinestra, ParameterSummaryAndSoilSheetsAreWritten) {
     ASSERT_TRUE(EsportaTerrenoAcquifero(griglia.view(), griglia.view(), "PARAMETRI TERRENO ED ACQUIFERO - ZONA : Z1",
                                         finestra, nullptr));
     EXPECT_NE(condivise().find("ZONA SATURA"), std::string::npos);
-    EXPECT_NE(celleXml(foglio(), "B10").find("t=\"s\""), std::string::npos) << "text format keeps 0,001 as typed";
+    EXPECT_TRUE(diTesto(celleXml(foglio(), "B10"))) << "text format keeps 0,001 as typed";
 }
 
 // The hydrocarbon family: scheme names in the headings, risks in the default format.
@@ -385,7 +481,7 @@ TEST_F(FogliDellaFinestra, HydrocarbonSheetReadsBackWithTheSchemeNames) {
                               "Contaminante MADEP", "Rischio TPHCWG", "Rischio Max"})
         EXPECT_NE(strings.find(testo), std::string::npos) << testo;
     const std::string xml = foglio();
-    EXPECT_EQ(celleXml(xml, "B10").find("t=\"s\""), std::string::npos) << "1,2E-06 in the default format";
+    EXPECT_FALSE(diTesto(celleXml(xml, "B10"))) << "1,2E-06 in the default format";
     EXPECT_NE(celleXml(xml, "A12"), "");
     EXPECT_NE(celleXml(xml, "A14"), "");
 }

@@ -166,7 +166,7 @@ TEST_F(Livello1Test, TheSpreadsheetOfTheGeneralViewListsZonesAndPoints) {
     qunsetenv("TMPDIR");
     ASSERT_EQ(p.apritore.opened.size(), 1u);
     const std::string file = p.apritore.opened[0].toLocalFile().toStdString();
-    const std::string testi = testsupport::zipMember(file, "xl/sharedStrings.xml");
+    const std::string testi = testsupport::workbookTexts(file);
     for (const char* atteso : {"CONTAMINANTI CHE ECCEDONO LE CSC : RIASSUNTIVO", "ZONA : Zona A", "PUNTO", "A1", "A3"})
         EXPECT_NE(testi.find(atteso), std::string::npos) << atteso;
     const std::string foglio = testsupport::zipMember(file, "xl/worksheets/sheet1.xml");

@@ -88,7 +88,7 @@ TEST_F(StatisticheTest, TheSpreadsheetButtonWritesTheZoneShown) {
     qunsetenv("TMPDIR");
     ASSERT_EQ(p.apritore.opened.size(), 1u);
     const std::string testi =
-        testsupport::zipMember(p.apritore.opened[0].toLocalFile().toStdString(), "xl/sharedStrings.xml");
+        testsupport::workbookTexts(p.apritore.opened[0].toLocalFile().toStdString());
     for (const char* atteso : {"RISULTATO DELLE STATISTICHE : ZONA Zona A", "0.7500 mg/Kg", "3.5000 mg/Kg"})
         EXPECT_NE(testi.find(atteso), std::string::npos) << atteso;
 }
