@@ -12,6 +12,7 @@
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/TemplateProject.h"
 #include "support/ToolOutput.h"
 #include "support/RecordingNotifier.h"
 #include "support/qt/TestGrid.h"
@@ -279,6 +280,7 @@ protected:
         EsportaFoglioSuFile::SetUp();
         stato.Lingua = "IT";
         stato.SeparatoreDecimale = ',';
+        stato.DatabaseProgetto = progetto.open();
         stato.PercorsoProgetto = "/progetti/Sito àrea.mdb";
         modello.CodiceArea = "AR1";
         modello.DescrizioneArea = "Area nord";
@@ -289,6 +291,7 @@ protected:
     std::string condivise() const { return testsupport::zipMember(scritto(), "xl/sharedStrings.xml"); }
     std::string foglio() const { return testsupport::zipMember(scritto(), "xl/worksheets/sheet1.xml"); }
 
+    testsupport::TemplateProject progetto;
     ProgramState stato;
     ModelloProgetto modello;
     testsupport::RecordingNotifier notifier;
@@ -297,9 +300,12 @@ protected:
     ContestoFinestra finestra{stato, dialogs, notifier, principale, modello, componenti, "", &apritore};
 };
 
-TEST_F(FogliDellaFinestra, TheHeaderNamesTheProjectFileInCapitalsAndTheSiteRecord) {
+// The project box's caption: the file's title as chosen (a new project's lacks the ".mdb"
+// its file was given), in capitals.
+TEST_F(FogliDellaFinestra, TheHeaderNamesTheProjectAsItsBoxAndTheSiteRecord) {
+    stato.TitoloProgetto = "Sito àrea";
     const IntestazioneFoglio i = IntestazioneFinestra(finestra, "Titolo");
-    EXPECT_EQ(i.casellaProgetto, "SITO ÀREA.MDB");
+    EXPECT_EQ(i.casellaProgetto, "SITO ÀREA");
     EXPECT_EQ(RigaSito(i), "AR1 - Area nord - Comune");
     EXPECT_EQ(i.didascalia, "Titolo");
     const ContestoFoglio c = ContestoFoglioDi(finestra, nullptr);
