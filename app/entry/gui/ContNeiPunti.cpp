@@ -165,6 +165,7 @@ void ContNeiPunti::SettaGrigliaContPunto() {
             griglia_->setTextMatrix(0, c, testo(kIntestazioni[c]));
         }
     }
+    griglia_->setColMayCut(1);
     griglia_->setRows(1);
 }
 
