@@ -4,7 +4,6 @@
 #include <QBrush>
 #include <QEvent>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
@@ -21,7 +20,8 @@ namespace {
 
 // Past this many texts of a column's greatest length, the rest are taken to need no more:
 // codes and numbers of one length differ little, and a grid may hold 200,000 rows.
-constexpr int kTextsMeasured = 100;
+constexpr int kTextsMeasured = 24;
+constexpr qsizetype kWidthsKept = 8192;
 
 bool looksNumeric(const QString& text) {
     return platform::numbers::parseNumber(text.toStdString(), '.').has_value();
@@ -208,31 +208,38 @@ void FlexGrid::fitLater() {
 
 void FlexGrid::fitColumns() {
     fitPending_ = false;
+    const QFont font = table_->font();
+    if (!plainMetrics_ || widthsFont_ != font.key()) {
+        QFont bold = font;
+        bold.setBold(true);
+        plainMetrics_ = std::make_unique<QFontMetricsF>(font);
+        boldMetrics_ = std::make_unique<QFontMetricsF>(bold);
+        plainWidths_.clear();
+        widthsFont_ = font.key();
+    }
+    // The cell painter keeps a margin each side of the text, and the grid line takes a pixel.
+    const int padding = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
     neededPixels_.assign(static_cast<std::size_t>(data_.cols()), 0);
     for (int c = 0; c < data_.cols(); ++c) {
         if (data_.colHidden(c))
             continue;
-        neededPixels_[static_cast<std::size_t>(c)] = neededWidth(c);
+        neededPixels_[static_cast<std::size_t>(c)] = neededWidth(c, padding);
         showColumn(c);
     }
 }
 
-// The headings whole; the other texts whole unless the column holds descriptions. The cell
-// painter keeps a margin each side of the text, and the grid line takes a pixel.
-int FlexGrid::neededWidth(int col) const {
+// The headings whole; the other texts whole unless the column holds descriptions.
+int FlexGrid::neededWidth(int col, int padding) {
     const bool mayCut = static_cast<std::size_t>(col) < mayCut_.size() && mayCut_[static_cast<std::size_t>(col)];
     int widest = widestText(col, 0, data_.fixedRows(), false);
     if (!mayCut)
         widest = std::max(widest, widestText(col, data_.fixedRows(), data_.rows(), true));
-    if (widest == 0)
-        return 0;
-    const int margin = table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
-    return widest + 2 * margin + 1;
+    return widest == 0 ? 0 : widest + padding;
 }
 
 // The widest of the rows' texts in the font each is drawn in. `longestOnly`: only the texts
 // of the greatest length in characters, or close to it, are measured.
-int FlexGrid::widestText(int col, int fromRow, int toRow, bool longestOnly) const {
+int FlexGrid::widestText(int col, int fromRow, int toRow, bool longestOnly) {
     toRow = std::min(toRow, data_.rows());
     qsizetype shortest = 1;
     if (longestOnly) {
@@ -240,22 +247,27 @@ int FlexGrid::widestText(int col, int fromRow, int toRow, bool longestOnly) cons
         for (int r = fromRow; r < toRow; ++r)
             if (!data_.rowHidden(r))
                 longest = std::max(longest, data_.textLength(r, col));
-        shortest = std::max<qsizetype>(1, longest - 2);
+        shortest = std::max<qsizetype>(1, longest - 1);
     }
-    QFont boldFont = table_->font();
-    boldFont.setBold(true);
-    const QFontMetricsF plain(table_->font());
-    const QFontMetricsF bold(boldFont);
     qreal widest = 0;
     int measured = 0;
     for (int r = fromRow; r < toRow && (!longestOnly || measured < kTextsMeasured); ++r) {
         if (data_.textLength(r, col) < shortest || data_.rowHidden(r))
             continue;
-        const QString text = data_.textMatrix(r, col);
-        widest = std::max(widest, (data_.cellFontBold(r, col) ? bold : plain).horizontalAdvance(text));
+        widest = std::max(widest, textWidth(data_.textMatrix(r, col), data_.cellFontBold(r, col)));
         ++measured;
     }
     return static_cast<int>(std::ceil(widest));
+}
+
+qreal FlexGrid::textWidth(const QString& text, bool bold) {
+    if (bold)
+        return boldMetrics_->horizontalAdvance(text);
+    if (const auto found = plainWidths_.constFind(text); found != plainWidths_.cend())
+        return *found;
+    if (plainWidths_.size() >= kWidthsKept)
+        plainWidths_.clear();
+    return *plainWidths_.insert(text, plainMetrics_->horizontalAdvance(text));
 }
 
 void FlexGrid::showRow(int row) {

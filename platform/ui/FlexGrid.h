@@ -1,5 +1,8 @@
 #pragma once
+#include <QFontMetricsF>
+#include <QHash>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "platform/ui/GridData.h"
@@ -88,8 +91,9 @@ private:
     // Texts, fonts or widths changed: the columns are fitted once, when events next run.
     void fitLater();
     void fitColumns();
-    int neededWidth(int col) const;
-    int widestText(int col, int fromRow, int toRow, bool longestOnly) const;
+    int neededWidth(int col, int padding);
+    int widestText(int col, int fromRow, int toRow, bool longestOnly);
+    qreal textWidth(const QString& text, bool bold);
     void showRow(int row);
     void setCurrent(int row, int col);
     // Cells changed: the view repaints once, when the window next paints.
@@ -102,6 +106,11 @@ private:
     bool fitPending_ = false;
     std::vector<bool> mayCut_;
     std::vector<int> neededPixels_;   // per column, from the last fitting
+    // Widths of texts in the grid's font: the same codes come back at every fill.
+    QString widthsFont_;
+    QHash<QString, qreal> plainWidths_;
+    std::unique_ptr<QFontMetricsF> plainMetrics_;
+    std::unique_ptr<QFontMetricsF> boldMetrics_;
 };
 
 }  // namespace platform::ui
