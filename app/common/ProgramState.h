@@ -15,6 +15,7 @@ struct ProgramState {
 
     platform::db::Database DatabaseProgetto;   // the one connection to the open project
     std::string PercorsoProgetto;
+    std::string TitoloProgetto;                // the project file's title as the user chose it
     std::vector<std::string> FileModello;      // the installed template and the user's copy: never a project
     std::string Lingua;                        // "IT" Italian, anything else English
     std::string ModoProgramma;                 // "S" simple case, anything else complex

@@ -125,6 +125,7 @@ private:
     db::Database& d_;
     char sep_;
     std::string testo_;
+    int righe_ = 0;
 };
 
 std::optional<std::string> ScritturaRisultati::scrivi(const Tracciato& t) {
@@ -139,6 +140,9 @@ std::optional<std::string> ScritturaRisultati::scrivi(const Tracciato& t) {
         for (const Sezione& s : t.sezioni)
             sezione(t, s, zona, testaSuoloScritta);
     }
+    // A file of heads alone would pass for an export of results that are not there.
+    if (righe_ == 0)
+        return std::nullopt;
     testo_.append(kFineRiga);
     return std::move(testo_);
 }
@@ -167,6 +171,7 @@ void ScritturaRisultati::riga(const Sezione& s, const db::Recordset& rs, const s
         testo_.append(TestoValore(rs[colonna], sep_)).append(1, ';');
     coda(zona, rs["CodiceCatastaleZona"].toText(), rs["IDContaminante"], s.tipoCampione ? s.tipoCampione : tipoRiga);
     testo_.append(kFineRiga);
+    ++righe_;
 }
 
 // The representative concentration of the row's contaminant in the sample type, and for a

@@ -19,6 +19,6 @@ enum class FileRisultati {
 };
 
 // The whole text of the file as written to disk (the closing empty line included); nothing
-// when the project has no zone. Reads the project database and the in-memory points; the
+// when no zone has a result row to write. Reads the project database and the in-memory points; the
 // representative-sample search leaves its last point in stato.PuntoCampioneScelto.
 std::optional<std::string> TestoFileRisultati(ProgramState& stato, const ModelloProgetto& m, FileRisultati file);

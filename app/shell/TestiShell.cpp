@@ -13,7 +13,6 @@ constexpr RigaTesto<TestoShell> kTesti[] = {
      "Corvanel Ver 3.1 - current project : %1"},
     {TestoShell::TitoloSenzaProgetto, "Corvanel Ver 3.1 - Progetto corrente : nessuno",
      "Corvanel Ver 3.1 - current project : none"},
-    {TestoShell::CasellaSenzaProgetto, "PROGETTO", "PROJECT"},
     {TestoShell::NessunProgetto, " nessuno", " none"},
     {TestoShell::DomandaUscita, "Confermi l'uscita dal programma ?", "Are you sure you want to exit ?"},
     {TestoShell::RifiutoCasoComplesso,

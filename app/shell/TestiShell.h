@@ -9,7 +9,6 @@ enum class TestoShell {
     TitoloProgetto,           // after a new project or a copy: %1 the file title
     TitoloProgettoAperto,     // after opening a project: %1 the file title
     TitoloSenzaProgetto,      // with no project, after closing one or a failed command
-    CasellaSenzaProgetto,     // the project box with no project
     NessunProgetto,           // the project path at program start
     DomandaUscita,
     RifiutoCasoComplesso,

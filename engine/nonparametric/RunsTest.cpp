@@ -36,12 +36,10 @@ struct WaldTest {
 };
 
 WaldTest CalcWald(const CZValue& zValue, double R, double mean, double sigma, double N) {
-    double difference = 0;
-    if (N >= kPlainZFrom)
-        difference = prob::decimalDifference(R, mean);
-    else
-        difference = prob::decimalSum({R, -mean, R >= mean ? -0.5 : 0.5});
-    const double z = difference / sigma;
+    // Near |Z| = 5.5 the normal area turns on the last bits of Z, so the quotient is taken in
+    // the decimal too, not in double.
+    const double correction = N >= kPlainZFrom ? 0 : (R >= mean ? -0.5 : 0.5);
+    const double z = prob::decimalSumOver({R, -mean, correction}, sigma);
     return {z, prob::decimalDifference(0.5, zValue.Zelmar_CalcProb("Z", std::fabs(z), 0, 0) / 2)};
 }
 

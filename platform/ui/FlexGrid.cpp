@@ -2,11 +2,14 @@
 
 #include <QAbstractTableModel>
 #include <QBrush>
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/numbers/Parse.h"
 #include "platform/ui/CellPainter.h"
@@ -14,6 +17,11 @@
 namespace platform::ui {
 
 namespace {
+
+// Past this many texts of a column's greatest length, the rest are taken to need no more:
+// codes and numbers of one length differ little, and a grid may hold 200,000 rows.
+constexpr int kTextsMeasured = 24;
+constexpr qsizetype kWidthsKept = 8192;
 
 bool looksNumeric(const QString& text) {
     return platform::numbers::parseNumber(text.toStdString(), '.').has_value();
@@ -102,6 +110,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
     setFocusProxy(table_);
+    table_->installEventFilter(this);
 }
 
 // The view and the model read the cells, so they go before them.
@@ -141,6 +150,7 @@ void FlexGrid::setCols(int cols) {
 void FlexGrid::setFixedRows(int rows) {
     data_.setFixedRows(rows);
     cellsChanged();
+    fitLater();
 }
 
 void FlexGrid::setFixedCols(int cols) {
@@ -151,12 +161,23 @@ void FlexGrid::setFixedCols(int cols) {
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     data_.setTextMatrix(row, col, text);
     cellsChanged();
+    fitLater();
 }
 
 void FlexGrid::setColWidth(int col, int twips) {
     data_.setColWidth(col, twips);
     if (col >= 0 && col < data_.cols())
         showColumn(col);
+    fitLater();
+}
+
+void FlexGrid::setColMayCut(int col, bool mayCut) {
+    if (col < 0)
+        return;
+    if (static_cast<std::size_t>(col) >= mayCut_.size())
+        mayCut_.resize(static_cast<std::size_t>(col) + 1, false);
+    mayCut_[static_cast<std::size_t>(col)] = mayCut;
+    fitLater();
 }
 
 void FlexGrid::setRowHeight(int row, int twips) {
@@ -169,8 +190,84 @@ void FlexGrid::setRowHeight(int row, int twips) {
 void FlexGrid::showColumn(int col) {
     const bool hidden = data_.colHidden(col);
     table_->setColumnHidden(col, hidden);
-    if (!hidden && table_->columnWidth(col) != Twip(data_.colWidth(col)))
-        table_->setColumnWidth(col, Twip(data_.colWidth(col)));
+    if (hidden)
+        return;
+    const std::size_t c = static_cast<std::size_t>(col);
+    const int needed = c < neededPixels_.size() ? neededPixels_[c] : 0;
+    const int width = std::max(Twip(data_.colWidth(col)), needed);
+    if (table_->columnWidth(col) != width)
+        table_->setColumnWidth(col, width);
+}
+
+void FlexGrid::fitLater() {
+    if (fitPending_)
+        return;
+    fitPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { fitColumns(); }, Qt::QueuedConnection);
+}
+
+void FlexGrid::fitColumns() {
+    fitPending_ = false;
+    const QFont font = table_->font();
+    if (!plainMetrics_ || widthsFont_ != font.key()) {
+        QFont bold = font;
+        bold.setBold(true);
+        plainMetrics_ = std::make_unique<QFontMetricsF>(font);
+        boldMetrics_ = std::make_unique<QFontMetricsF>(bold);
+        plainWidths_.clear();
+        widthsFont_ = font.key();
+    }
+    // The cell painter keeps a margin each side of the text, and the grid line takes a pixel.
+    const int padding = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
+    neededPixels_.assign(static_cast<std::size_t>(data_.cols()), 0);
+    for (int c = 0; c < data_.cols(); ++c) {
+        if (data_.colHidden(c))
+            continue;
+        neededPixels_[static_cast<std::size_t>(c)] = neededWidth(c, padding);
+        showColumn(c);
+    }
+}
+
+// The headings whole; the other texts whole unless the column holds descriptions.
+int FlexGrid::neededWidth(int col, int padding) {
+    const bool mayCut = static_cast<std::size_t>(col) < mayCut_.size() && mayCut_[static_cast<std::size_t>(col)];
+    int widest = widestText(col, 0, data_.fixedRows(), false);
+    if (!mayCut)
+        widest = std::max(widest, widestText(col, data_.fixedRows(), data_.rows(), true));
+    return widest == 0 ? 0 : widest + padding;
+}
+
+// The widest of the rows' texts in the font each is drawn in. `longestOnly`: only the texts
+// of the greatest length in characters, or close to it, are measured.
+int FlexGrid::widestText(int col, int fromRow, int toRow, bool longestOnly) {
+    toRow = std::min(toRow, data_.rows());
+    qsizetype shortest = 1;
+    if (longestOnly) {
+        qsizetype longest = 0;
+        for (int r = fromRow; r < toRow; ++r)
+            if (!data_.rowHidden(r))
+                longest = std::max(longest, data_.textLength(r, col));
+        shortest = std::max<qsizetype>(1, longest - 1);
+    }
+    qreal widest = 0;
+    int measured = 0;
+    for (int r = fromRow; r < toRow && (!longestOnly || measured < kTextsMeasured); ++r) {
+        if (data_.textLength(r, col) < shortest || data_.rowHidden(r))
+            continue;
+        widest = std::max(widest, textWidth(data_.textMatrix(r, col), data_.cellFontBold(r, col)));
+        ++measured;
+    }
+    return static_cast<int>(std::ceil(widest));
+}
+
+qreal FlexGrid::textWidth(const QString& text, bool bold) {
+    if (bold)
+        return boldMetrics_->horizontalAdvance(text);
+    if (const auto found = plainWidths_.constFind(text); found != plainWidths_.cend())
+        return *found;
+    if (plainWidths_.size() >= kWidthsKept)
+        plainWidths_.clear();
+    return *plainWidths_.insert(text, plainMetrics_->horizontalAdvance(text));
 }
 
 void FlexGrid::showRow(int row) {
@@ -208,6 +305,7 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
 void FlexGrid::setCellFontBold(int row, int col, bool bold) {
     data_.setCellFontBold(row, col, bold);
     cellsChanged();
+    fitLater();
 }
 
 void FlexGrid::addItem(const QString& tabSeparated, int index) {
@@ -215,6 +313,7 @@ void FlexGrid::addItem(const QString& tabSeparated, int index) {
     model_->beginInsertRows({}, at, at);
     data_.addItem(tabSeparated, at);
     model_->endInsertRows();
+    fitLater();
 }
 
 void FlexGrid::removeItem(int row) {
@@ -223,11 +322,13 @@ void FlexGrid::removeItem(int row) {
     model_->beginRemoveRows({}, row, row);
     data_.removeItem(row);
     model_->endRemoveRows();
+    fitLater();
 }
 
 void FlexGrid::clearTexts() {
     data_.clearTexts();
     cellsChanged();
+    fitLater();
 }
 
 int FlexGrid::row() const { return table_->currentIndex().row(); }
@@ -239,6 +340,18 @@ void FlexGrid::setRow(int row) { setCurrent(row, std::max(0, col())); }
 void FlexGrid::setCol(int col) { setCurrent(std::max(0, this->row()), col); }
 
 void FlexGrid::setCurrent(int row, int col) { table_->setCurrentIndex(model_->index(row, col)); }
+
+void FlexGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        fitLater();
+    QWidget::changeEvent(event);
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::FontChange)
+        fitLater();
+    return QWidget::eventFilter(watched, event);
+}
 
 void FlexGrid::cellsChanged() {
     if (repaintPending_)

@@ -1,5 +1,9 @@
 #pragma once
+#include <QFontMetricsF>
+#include <QHash>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "platform/ui/GridData.h"
 
@@ -13,8 +17,10 @@ class GridTableModel;
 // small table model in a QTableView the grid owns. Fixed rows and columns are real
 // grey cells (Qt's headers are hidden), so row 0 is the head row and column 0 the
 // head column wherever a window says so. Sizes are in twips; a column or row
-// narrower than a pixel is hidden but keeps its texts. Cells are read-only for the
-// user; printing, export and tests read them through view().
+// narrower than a pixel is hidden but keeps its texts. On screen a visible column
+// is at least as wide as its heading and its texts need in the grid's font, so a
+// code or number is never shown cut; the twips stay as set for printing and export.
+// Cells are read-only for the user; printing, export and tests read them through view().
 class FlexGrid : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +46,8 @@ public:
 
     int colWidth(int col) const { return data_.colWidth(col); }
     void setColWidth(int col, int twips);
+    // A column of descriptions: its texts may be cut at its width, its heading is not.
+    void setColMayCut(int col, bool mayCut = true);
     bool colHidden(int col) const { return data_.colHidden(col); }
     int rowHeight(int row) const { return data_.rowHeight(row); }
     void setRowHeight(int row, int twips);
@@ -74,8 +82,18 @@ public:
     void setRow(int row);
     void setCol(int col);
 
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showColumn(int col);
+    // Texts, fonts or widths changed: the columns are fitted once, when events next run.
+    void fitLater();
+    void fitColumns();
+    int neededWidth(int col, int padding);
+    int widestText(int col, int fromRow, int toRow, bool longestOnly);
+    qreal textWidth(const QString& text, bool bold);
     void showRow(int row);
     void setCurrent(int row, int col);
     // Cells changed: the view repaints once, when the window next paints.
@@ -85,6 +103,14 @@ private:
     GridTableModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     bool repaintPending_ = false;
+    bool fitPending_ = false;
+    std::vector<bool> mayCut_;
+    std::vector<int> neededPixels_;   // per column, from the last fitting
+    // Widths of texts in the grid's font: the same codes come back at every fill.
+    QString widthsFont_;
+    QHash<QString, qreal> plainWidths_;
+    std::unique_ptr<QFontMetricsF> plainMetrics_;
+    std::unique_ptr<QFontMetricsF> boldMetrics_;
 };
 
 }  // namespace platform::ui

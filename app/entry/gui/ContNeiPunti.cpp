@@ -172,6 +172,7 @@ void ContNeiPunti::SettaGrigliaContPunto() {
             griglia_->setTextMatrix(0, c, testo(kIntestazioni[c]));
         }
     }
+    griglia_->setColMayCut(1);
     griglia_->setRows(1);
 }
 

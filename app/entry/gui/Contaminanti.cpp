@@ -162,6 +162,7 @@ void Contaminanti::VedoElencoContaminanti() {
     elenco_->setFixedCols(0);
     elenco_->setColWidth(0, 1000);
     elenco_->setColWidth(1, 2530);
+    elenco_->setColMayCut(1);
     for (int c = 0; c < 2; ++c)
         elenco_->setColAlignment(c, platform::ui::kAlignLeftCenter);
     elenco_->setTextMatrix(0, 0, QStringLiteral("CAS"));

@@ -544,6 +544,7 @@ void DatiIniziali::SettaGrigliaZone() {
         if (c < 4)
             g->setColAlignment(c, platform::ui::kAlignLeftCenter);
     }
+    g->setColMayCut(2);
 }
 
 void DatiIniziali::SettaGrigliaPunti() {
@@ -575,6 +576,7 @@ void DatiIniziali::SettaGrigliaRiass() {
             g->setColWidth(c, 1000);
     }
     g->setColAlignment(0, platform::ui::kAlignLeftCenter);
+    g->setColMayCut(0);
 }
 
 void DatiIniziali::VedoDati() {

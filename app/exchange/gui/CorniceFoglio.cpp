@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/common/IntestazioneDocumenti.h"
+#include "app/common/gui/CasellaProgetto.h"
 #include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/sheet/ShowWorkbook.h"
@@ -75,10 +76,7 @@ GrigliaFoglio GrigliaDa(const platform::ui::GridView& griglia) {
 
 IntestazioneFoglio IntestazioneFinestra(const ContestoFinestra& contesto, const QString& didascalia) {
     const ModelloProgetto& m = contesto.modello;
-    // As the main window's project box shows it: the file's name without its folder, in capitals.
-    const std::string file = std::filesystem::path(contesto.stato.PercorsoProgetto).filename().string();
-    const QString casella = QString::fromStdString(file).toUpper();
-    return {S(casella), m.CodiceArea, m.DescrizioneArea, m.ProprietarioArea, S(didascalia)};
+    return {CasellaProgetto(contesto.stato), m.CodiceArea, m.DescrizioneArea, m.ProprietarioArea, S(didascalia)};
 }
 
 SheetModel FoglioDaGriglia(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,

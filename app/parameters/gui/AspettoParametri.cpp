@@ -67,6 +67,7 @@ void PreparaGriglia(FlexGrid& griglia, std::initializer_list<ColonnaParametri> c
         griglia.setTextMatrix(0, c, colonna.intestazione);
         ++c;
     }
+    griglia.setColMayCut(0);   // the descriptions
     griglia.setRows(1);
 }
 

@@ -127,6 +127,7 @@ void PannelloSorgenti::SettaGrigliaParCont() {
         griglia_->setColWidth(c, kLarghezze[c]);
         griglia_->setColAlignment(c, platform::ui::kAlignLeftCenter);
     }
+    griglia_->setColMayCut(0);
     griglia_->setRows(0);
 }
 

@@ -162,6 +162,7 @@ void Riepilogo::SettaGriglia(int tipo) {
         griglia_->setTextMatrix(0, c, teste[c].chiave == T::Fine ? QString::fromLatin1(teste[c].fissa)
                                                                  : testo(teste[c].chiave));
     }
+    griglia_->setColMayCut(0);
     griglia_->setRow(0);
     griglia_->setCol(0);
     griglia_->setRows(1);

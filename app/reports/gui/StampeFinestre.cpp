@@ -1,7 +1,5 @@
 #include "app/reports/gui/StampeFinestre.h"
 
-#include <filesystem>
-
 #include "app/common/ProgramState.h"
 #include "app/common/gui/ContestoFinestra.h"
 #include "app/reports/ReportContaminazione.h"
@@ -25,13 +23,6 @@ platform::print::Printers& StampantiProgramma() {
 }
 
 void UsaStampanti(platform::print::Printers* stampanti) { stampantiDiProva = stampanti; }
-
-std::string CasellaProgetto(const ProgramState& stato) {
-    if (!stato.progettoAperto() || stato.PercorsoProgetto.empty())
-        return stato.italiano() ? "PROGETTO" : "PROJECT";
-    const std::string nome = std::filesystem::path(stato.PercorsoProgetto).filename().string();
-    return QString::fromStdString(nome).toUpper().toStdString();
-}
 
 ContestoStampa ContestoStampaDi(const ContestoFinestra& contesto, QWidget* finestra) {
     return ContestoStampa{contesto.dialogs, StampantiProgramma(), contesto.stato.Lingua, finestra};

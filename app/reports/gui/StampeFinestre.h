@@ -6,6 +6,7 @@
 
 #include "app/reports/ReportRisultati.h"
 #include "app/reports/TestataReport.h"
+#include "app/common/gui/CasellaProgetto.h"
 #include "app/reports/gui/CorniceStampa.h"
 
 struct ContestoFinestra;
@@ -19,10 +20,6 @@ class Printers;
 platform::print::Printers& StampantiProgramma();
 // nullptr gives the system's back.
 void UsaStampanti(platform::print::Printers* stampanti);
-
-// The caption of the main window's project box: the open project's file name in capitals,
-// "PROGETTO" / "PROJECT" while none is open.
-std::string CasellaProgetto(const ProgramState& stato);
 
 ContestoStampa ContestoStampaDi(const ContestoFinestra& contesto, QWidget* finestra);
 // The site lines of the result reports: the project box's caption and the site code.

@@ -133,6 +133,7 @@ void CRA::SettaGriglia() {
         griglia_->setFixedAlignment(c, nomi ? platform::ui::kAlignLeftCenter : platform::ui::kAlignCenterTop);
         griglia_->setTextMatrix(0, c, Q(teste[c]));
     }
+    griglia_->setColMayCut(0);
 }
 
 void CRA::VedoDati() {

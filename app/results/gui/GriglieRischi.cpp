@@ -58,6 +58,7 @@ void IntestaGrigliaRischi(FlexGrid& g, const ColonneRischi& colonne) {
         g.setFixedAlignment(c, nomi ? platform::ui::kAlignLeftCenter : platform::ui::kAlignCenterTop);
         g.setTextMatrix(0, c, QString::fromStdString(colonne.teste[c]));
     }
+    g.setColMayCut(0);
 }
 
 }  // namespace
@@ -79,6 +80,7 @@ void SettaGrigliaTotaliRischi(FlexGrid& t, const std::vector<std::string>& teste
         t.setTextMatrix(0, c, QString::fromStdString(teste[c]));
     }
     t.setCellFontBold(0, 0, true);
+    t.setColMayCut(0);
 }
 
 void RiempiGriglieRischi(FlexGrid& griglia, FlexGrid& totali, const VistaRischi& vista) {

@@ -108,6 +108,7 @@ void HIFalda::SettaGriglia() {
     PreparaGriglia(*griglia_, TestaHIFalda(italiano()), {3400, 2000, 2000, 2000, 2000},
                    {ui::kAlignLeftCenter, ui::kAlignRightTop, ui::kAlignRightTop, ui::kAlignRightTop,
                     ui::kAlignRightTop});
+    griglia_->setColMayCut(0);
 }
 
 void HIFalda::VedoDati(const std::string& TipoVis) {

@@ -167,12 +167,16 @@ void RischiIdrocarburi::SettaGriglia() {
     PreparaGriglia(*griglia_, TestaRischiIdrocarburi(italiano()), {std::begin(kLarghezze), std::end(kLarghezze)},
                    {ui::kAlignLeftCenter, ui::kAlignRightTop, ui::kAlignLeftCenter, ui::kAlignRightTop,
                     ui::kAlignRightTop});
+    griglia_->setColMayCut(0);
+    griglia_->setColMayCut(2);
 }
 
 void RischiIdrocarburi::SettaGriglia2() {
     PreparaGriglia(*griglia2_, TestaRischiIdrocarburi(italiano()), {std::begin(kLarghezze), std::end(kLarghezze)},
                    {ui::kAlignLeftCenter, ui::kAlignRightTop, ui::kAlignLeftCenter, ui::kAlignRightTop,
                     ui::kAlignRightTop});
+    griglia2_->setColMayCut(0);
+    griglia2_->setColMayCut(2);
 }
 
 QString RischiIdrocarburi::Titolo1() const { return titolo1_->text(); }

@@ -136,6 +136,7 @@ void Livello1::SettaGrigliaContPunto() {
         griglia_->setFixedAlignment(c, platform::ui::kAlignLeftCenter);
         griglia_->setTextMatrix(0, c, Q(Testo(kColonne[c].testa, it)));
     }
+    griglia_->setColMayCut(1);
 }
 
 void Livello1::VedoDati() {

@@ -277,6 +277,7 @@ void Statistiche::SettaGriglia() {
         griglia_->setColAlignment(c, kColonne[c].allineamento);
         griglia_->setTextMatrix(0, c, Q(Testo(kColonne[c].testa, it)));
     }
+    griglia_->setColMayCut(1);
     griglia_->setRows(1);
 }
 

@@ -12,6 +12,7 @@
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
 #include "app/common/gui/EditAperto.h"
+#include "app/common/gui/CasellaProgetto.h"
 #include "app/common/gui/VistaZone.h"
 #include "app/shell/NomiFile.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
@@ -585,14 +586,15 @@ void Menu::dopoComando(const EsitoComando& esito, TestoShell titolo, const std::
 }
 
 void Menu::mostraProgetto(TestoShell titolo, const std::string& sceltoDalDialogo) {
-    const std::string file = TitoloFile(sceltoDalDialogo);
-    setWindowTitle(testo(Testo(titolo, stato_.italiano(), {file})));
-    diagramma_->setCasellaProgetto(testo(file).toUpper());
+    stato_.TitoloProgetto = TitoloFile(sceltoDalDialogo);
+    setWindowTitle(testo(Testo(titolo, stato_.italiano(), {stato_.TitoloProgetto})));
+    diagramma_->setCasellaProgetto(testo(CasellaProgetto(stato_)));
 }
 
 void Menu::mostraSenzaProgetto() {
+    stato_.TitoloProgetto.clear();
     setWindowTitle(testo(Testo(TestoShell::TitoloSenzaProgetto, stato_.italiano())));
-    diagramma_->setCasellaProgetto(testo(Testo(TestoShell::CasellaSenzaProgetto, stato_.italiano())));
+    diagramma_->setCasellaProgetto(testo(CasellaProgetto(stato_)));
 }
 
 void Menu::onMenuEsci() {

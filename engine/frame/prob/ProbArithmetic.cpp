@@ -25,6 +25,13 @@ double inDecimal(Body&& body) {
     }
 }
 
+Decimal exactSum(std::initializer_list<double> terms) {
+    Decimal total;
+    for (double term : terms)
+        total = total + Decimal(term);
+    return total;
+}
+
 }  // namespace
 
 double ln(double value) { return orFail(platform::numbers::checkedLog(value)); }
@@ -35,12 +42,11 @@ double divide(double numerator, double denominator) {
 double finite(double value) { return orFail(platform::numbers::checkedResult(value)); }
 
 double decimalSum(std::initializer_list<double> terms) {
-    return inDecimal([&] {
-        Decimal total;
-        for (double term : terms)
-            total = total + Decimal(term);
-        return total;
-    });
+    return inDecimal([&] { return exactSum(terms); });
+}
+
+double decimalSumOver(std::initializer_list<double> terms, double divisor) {
+    return inDecimal([&] { return exactSum(terms) / Decimal(divisor); });
 }
 
 double decimalDifference(double a, double b) {

@@ -24,5 +24,7 @@ double decimalSum(std::initializer_list<double> terms);
 double decimalDifference(double a, double b);
 // (a - b) / (c - d), all in the decimal, the quotient rounded to its 28 digits.
 double decimalDifferenceRatio(double a, double b, double c, double d);
+// The sum of the terms divided by the divisor, both in the decimal.
+double decimalSumOver(std::initializer_list<double> terms, double divisor);
 
 }  // namespace engine::prob

@@ -65,14 +65,14 @@ TEST(FileSenzaDati, NienteDaScrivere) {
         EXPECT_FALSE(TestoFileRisultati(p.stato, p.modello, file)) << static_cast<int>(file);
 }
 
-// Zones without rows: the single-section files hold their head, the others one line end.
+// Zones without result rows: heads alone are no export, so there is nothing to write (the
+// window then says so and leaves any file of that name as it was).
 TEST(FileSenzaDati, ZoneSenzaRisultati) {
     ProgettoScambio p;
     p.zone({"Z1"});
-    EXPECT_EQ(TestoFileRisultati(p.stato, p.modello, FileRisultati::RischiCanc), "\r\n");
-    EXPECT_EQ(TestoFileRisultati(p.stato, p.modello, FileRisultati::HIFalda),
-              "\r\nCod. Zona;ID Cont.;Cont.;Tipo;Rischio Suolo;Rischio Falda;Rischio Eluato;Rischio Prodotto;Conc.;X;Y;"
-              "Z;Punto Utilizzato\r\n\r\n\r\n");
+    for (FileRisultati file : {FileRisultati::RischiCanc, FileRisultati::RischiNonCanc, FileRisultati::RischiIdrocarburi,
+                               FileRisultati::CRA, FileRisultati::CRAIdrocarburi, FileRisultati::HIFalda})
+        EXPECT_FALSE(TestoFileRisultati(p.stato, p.modello, file)) << static_cast<int>(file);
 }
 
 }  // namespace

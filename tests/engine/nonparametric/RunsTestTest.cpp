@@ -129,6 +129,27 @@ TEST_F(RunsTestTest, FiftyObservationsUsePlainZ) {
     }
 }
 
+// 26 a and 35 b in 10 runs (a 6 5 5 5 5, b 7 7 7 7 7): Z near -5.5, where the normal area
+// is steep in the last bits of Z. The difference is divided by the standard deviation in
+// the decimal, the standard deviation entering with its 15 significant digits; a division
+// in double moves the probability to 1.9068842e-08.
+TEST_F(RunsTestTest, ZIsDividedInTheDecimal) {
+    std::vector<std::pair<double, const char*>> xs;
+    double x = 0;
+    for (int run = 0; run < 5; ++run) {
+        for (int i = 0; i < (run == 0 ? 6 : 5); ++i)
+            xs.push_back({++x, "a"});
+        for (int i = 0; i < 7; ++i)
+            xs.push_back({++x, "b"});
+    }
+    samples(xs);
+    ASSERT_EQ(runs(), "");
+    const Row r = read("Out").at(0);
+    ASSERT_EQ(r.number("Wald_Min_Runs"), 10);
+    EXPECT_NEAR(r.number("Wald_Min_Z"), (10 - r.number("Wald_Mean")) / r.number("Wald_StdDev"), 1e-12);
+    EXPECT_NEAR(r.number("Wald_Min_Prob") / 1.8652859e-08, 1, 1e-7);
+}
+
 // Weights are frequencies: the sample sizes are the integer parts of the weight sums, a tied
 // block counts the integer parts of each sample's weight in it.
 TEST_F(RunsTestTest, WeightsActAsFrequencies) {

@@ -1,8 +1,10 @@
 #include "platform/ui/FlexGrid.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImage>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
@@ -199,4 +201,84 @@ TEST(FlexGrid, CellsLookAsQtsOwnPainterDrawsThem) {
     const QImage attesa = disegno(diQt);
     for (int volta = 0; volta < 2; ++volta)
         EXPECT_TRUE(disegno(nostra) == attesa) << volta;
+}
+
+namespace {
+
+// Whether the column shows the text whole: the cell painter keeps a margin each side.
+bool wholeIn(const FlexGrid& g, int col, const QString& text, bool bold = false) {
+    QFont font = g.tableView()->font();
+    font.setBold(bold);
+    const int margin = g.tableView()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g.tableView()) + 1;
+    return g.tableView()->columnWidth(col) - 1 - 2 * margin >= QFontMetricsF(font).horizontalAdvance(text);
+}
+
+}  // namespace
+
+// A heading, a CAS number or a number wider than the column's twips widens the column on
+// screen only; the twips stay for printing and export. A wider set width stands, a hidden
+// column stays hidden.
+TEST(FlexGrid, VisibleColumnsShowHeadingsCodesAndNumbersWhole) {
+    FlexGrid g;
+    g.setRows(3);
+    g.setCols(6);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    g.setTextMatrix(0, 0, "Superamento suolo");
+    g.setCellFontBold(0, 0, true);
+    g.setTextMatrix(1, 1, "7429-90-5");
+    g.setTextMatrix(2, 2, "1.23E-05");
+    g.setTextMatrix(1, 3, "7440-38-2");
+    g.setTextMatrix(1, 4, "7440-38-2");
+    for (int c = 0; c < 4; ++c)
+        g.setColWidth(c, 600);
+    g.setColWidth(3, 6000);
+    g.setColWidth(4, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(wholeIn(g, 0, "Superamento suolo", true));
+    EXPECT_TRUE(wholeIn(g, 1, "7429-90-5"));
+    EXPECT_TRUE(wholeIn(g, 2, "1.23E-05"));
+    EXPECT_EQ(g.tableView()->columnWidth(3), 400);
+    EXPECT_TRUE(g.tableView()->isColumnHidden(4));
+    EXPECT_EQ(g.colWidth(1), 600);
+    // Empty columns keep their twips; a cut text made shorter gives the width back.
+    EXPECT_EQ(g.tableView()->columnWidth(5), GridView::kDefaultColTwips / 15);
+    g.setTextMatrix(1, 1, "5");
+    g.setTextMatrix(2, 2, "1");
+    g.setTextMatrix(0, 0, "");
+    QApplication::processEvents();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(g.tableView()->columnWidth(c), 40) << c;
+}
+
+// Many rows: the longest texts decide, wherever they stand.
+TEST(FlexGrid, TheLongestTextOfManyRowsWidensTheColumn) {
+    FlexGrid g;
+    g.setCols(2);
+    g.setFixedCols(0);
+    g.setFixedRows(0);
+    g.setRows(5000);
+    for (int r = 0; r < 5000; ++r)
+        g.setTextMatrix(r, 1, QString::number(r % 10));
+    g.setTextMatrix(4999, 1, "12345.6789");
+    g.setColWidth(1, 150);
+    QApplication::processEvents();
+    EXPECT_TRUE(wholeIn(g, 1, "12345.6789"));
+}
+
+// Descriptions may be cut at the set width; their heading may not.
+TEST(FlexGrid, ADescriptionColumnCutsItsTextsButNotItsHeading) {
+    FlexGrid g;
+    g.setRows(2);
+    g.setCols(2);
+    g.setFixedCols(0);
+    g.setColWidth(1, 600);
+    g.setColMayCut(1);
+    g.setTextMatrix(1, 1, "1,1,2,2-Tetracloroetano e altri composti");
+    QApplication::processEvents();
+    EXPECT_EQ(g.tableView()->columnWidth(1), 40);
+    g.setTextMatrix(0, 1, "Descrizione del contaminante");
+    QApplication::processEvents();
+    EXPECT_TRUE(wholeIn(g, 1, "Descrizione del contaminante"));
+    EXPECT_FALSE(wholeIn(g, 1, "1,1,2,2-Tetracloroetano e altri composti"));
 }

@@ -167,8 +167,19 @@ TEST_F(ComandiFileTesto, QuandoNonSiScriveIlVecchioFileResta) {
     EXPECT_EQ(Byte(vecchio), "vecchio");
     EXPECT_EQ(testi().back(), "Non ci sono dati da esportare: nessun file è stato scritto");
 
+    // Zones without result rows: heads alone are nothing to export either.
     dialogs.clear();
     p.zone({"Z1"});
+    for (FileRisultati file : {FileRisultati::RischiCanc, FileRisultati::HIFalda}) {
+        dialogs.chooseFile(QString::fromStdString(vecchio));
+        dialogs.answerNext(Dialogs::Answer::Yes);
+        EsportaRisultatiCsv(contesto(), nullptr, file);
+        EXPECT_EQ(Byte(vecchio), "vecchio");
+        EXPECT_EQ(testi().back(), "Non ci sono dati da esportare: nessun file è stato scritto");
+    }
+
+    dialogs.clear();
+    RisultatoEsempio(p, "CRAIdrocarburi", "Z1", kIdA, "Sostanza 9001", {{"TipoCampione", "S"}});
     const std::string altrove = cartella.file("manca/cra");
     dialogs.chooseFile(QString::fromStdString(altrove));
     EsportaRisultatiCsv(contesto(), nullptr, FileRisultati::CRAIdrocarburi);

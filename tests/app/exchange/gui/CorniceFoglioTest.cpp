@@ -16,6 +16,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/ItalianLocale.h"
 #include "support/TempFolder.h"
+#include "support/TemplateProject.h"
 #include "support/ToolOutput.h"
 #include "support/RecordingNotifier.h"
 #include "support/qt/TestGrid.h"
@@ -310,6 +311,7 @@ protected:
         EsportaFoglioSuFile::SetUp();
         stato.Lingua = "IT";
         stato.SeparatoreDecimale = ',';
+        stato.DatabaseProgetto = progetto.open();
         stato.PercorsoProgetto = "/progetti/Sito àrea.mdb";
         modello.CodiceArea = "AR1";
         modello.DescrizioneArea = "Area nord";
@@ -333,6 +335,7 @@ protected:
     std::string condivise() const { return testsupport::workbookTexts(scritto()); }
     std::string foglio() const { return testsupport::zipMember(scritto(), "xl/worksheets/sheet1.xml"); }
 
+    testsupport::TemplateProject progetto;
     ProgramState stato;
     ModelloProgetto modello;
     testsupport::RecordingNotifier notifier;
@@ -341,9 +344,12 @@ protected:
     ContestoFinestra finestra{stato, dialogs, notifier, principale, modello, componenti, "", &apritore};
 };
 
-TEST_F(FogliDellaFinestra, TheHeaderNamesTheProjectFileInCapitalsAndTheSiteRecord) {
+// The project box's caption: the file's title as chosen (a new project's lacks the ".mdb"
+// its file was given), in capitals.
+TEST_F(FogliDellaFinestra, TheHeaderNamesTheProjectAsItsBoxAndTheSiteRecord) {
+    stato.TitoloProgetto = "Sito àrea";
     const IntestazioneFoglio i = IntestazioneFinestra(finestra, "Titolo");
-    EXPECT_EQ(i.casellaProgetto, "SITO ÀREA.MDB");
+    EXPECT_EQ(i.casellaProgetto, "SITO ÀREA");
     EXPECT_EQ(RigaSito(i), "AR1 - Area nord - Comune");
     EXPECT_EQ(i.didascalia, "Titolo");
     const ContestoFoglio c = ContestoFoglioDi(finestra, nullptr);

@@ -18,6 +18,7 @@
 
 #include "app/common/ProgramState.h"
 #include "app/entry/gui/DatiIniziali.h"
+#include "app/common/gui/CasellaProgetto.h"
 #include "app/shell/ProgettoCon.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "app/store/ModelloProgetto.h"
@@ -157,6 +158,8 @@ TEST_F(MenuPrincipale, CreateCloseOpenWithTitlesStagesAndMenus) {
     EXPECT_EQ(stato.PercorsoProgetto, scelto + ".mdb");
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : Sito Nord");
     EXPECT_EQ(m.casellaProgetto(), "SITO NORD");
+    // The headers of the reports and workbooks read the box as it reads, not the file's name.
+    EXPECT_EQ(CasellaProgetto(stato), "SITO NORD");
     EXPECT_EQ(stato.FaseDiagramma, 0);
     EXPECT_TRUE(attiva(VoceMenu::MenuSalva));
     EXPECT_TRUE(attiva(VoceMenu::MenuDati));
@@ -166,6 +169,7 @@ TEST_F(MenuPrincipale, CreateCloseOpenWithTitlesStagesAndMenus) {
     m.onMenuChiudi();
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - Progetto corrente : nessuno");
     EXPECT_EQ(m.casellaProgetto(), "PROGETTO");
+    EXPECT_EQ(CasellaProgetto(stato), "PROGETTO");
     EXPECT_EQ(stato.PercorsoProgetto, "");
     EXPECT_EQ(stato.FaseDiagramma, 99);
     EXPECT_FALSE(stato.progettoAperto());
@@ -212,6 +216,7 @@ TEST_F(MenuPrincipale, EnglishTitlesAfterTheCommands) {
     EXPECT_TRUE(std::filesystem::exists(cartella.file("site.mdb")));
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - current project : site.txt");   // as the dialog returned it
     EXPECT_EQ(m.casellaProgetto(), "SITE.TXT");
+    EXPECT_EQ(CasellaProgetto(stato), "SITE.TXT");
     m.onMenuChiudi();
     EXPECT_EQ(m.windowTitle(), "Corvanel Ver 3.1 - current project : none");
     EXPECT_EQ(m.casellaProgetto(), "PROJECT");
