@@ -50,8 +50,9 @@ void copyPages(sqlite3* source, const std::string& target) {
 // An exclusive hold on an existing database file, kept while it is replaced: a file another
 // program is using (a lock held, a live journal or WAL) is refused before anything changes.
 // Taking the hold also settles what the last writer left: SQLite rolls a hot journal back
-// into the old file, as any opening of it would. A file that is not a database is no one's
-// to lock.
+// into the old file, as any opening of it would, and a WAL is copied back into it; the old
+// file then stands alone, whatever happens to the files beside it. A file that is not a
+// database is no one's to lock.
 class Hold {
 public:
     explicit Hold(const std::string& path) {
@@ -70,6 +71,9 @@ public:
             handle_ = nullptr;
             throw Error(SQLITE_BUSY, "\"" + path + "\" is in use by another program: " + message);
         }
+        // In exclusive locking mode the lock outlives the transaction.
+        sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(handle_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     }
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
@@ -100,7 +104,7 @@ void Database::backupTo(const std::string& path) {
         Hold hold(path);
         // SQLite applies a journal or WAL by its name alone: one the old file left would be
         // rolled into the new one at its next opening. They go before the copy takes the
-        // name, so a stop in between can hurt only the file being replaced.
+        // name, so a stop in between leaves the old file, settled above, whole.
         for (const char* suffix : kSidecars)
             fs::remove(path + suffix, ec);
         fs::rename(partial, path, ec);
