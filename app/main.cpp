@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
         // mode from it reports what is wrong.
     }
     stato.FileModello = {installato, percorsoModello};
-    Avvio avvio({stato, dialogs, modello, componenti, ServiziDelProgramma(modello), percorsoModello});
+    Avvio avvio({stato, dialogs, modello, componenti, ServiziDelProgramma(modello, &componenti), percorsoModello});
     avvio.mostra();
     return application.exec();
 }

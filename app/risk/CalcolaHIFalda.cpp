@@ -8,6 +8,7 @@
 #include "app/risk/ContestoCalcolo.h"
 #include "app/risk/IngressiRischio.h"
 #include "app/risk/MessaggiRischi.h"
+#include "app/store/StatisticheInCorso.h"
 
 namespace db = platform::db;
 
@@ -230,5 +231,8 @@ void CalcoloHIFalda::salva(const ZonaHI& z, const Sostanza& s, const RigaElabora
 }  // namespace
 
 void CalcolaHIFalda(ProgramState& stato, const ModelloProgetto& modello, Notifier& notifier) {
+    // The risk computation that comes before it has told the user already.
+    if (StatisticheInterrotte(stato.DatabaseProgetto))
+        return;
     CalcoloHIFalda(stato, modello, notifier).esegui();
 }

@@ -9,5 +9,6 @@
 // rebuilds HIFalda, sets its results-available flag and enables "MenuHi" once a row is
 // stored. Run after CalcolaRischi, never inside it. One transaction: a zone without parameter
 // rows ends the run and keeps the zones before it; a database failure rolls the whole run back,
-// leaves HIFalda, the flag and the menu entry as they were and is told once.
+// leaves HIFalda, the flag and the menu entry as they were and is told once. While a statistics
+// step that began has not completed, computes nothing: CalcolaRischi has said why.
 void CalcolaHIFalda(ProgramState& stato, const ModelloProgetto& modello, Notifier& notifier);

@@ -11,6 +11,7 @@
 #include "app/risk/Percorsi.h"
 #include "app/risk/SommeRischio.h"
 #include "app/risk/TabelleRischi.h"
+#include "app/store/StatisticheInCorso.h"
 
 namespace db = platform::db;
 
@@ -312,5 +313,9 @@ void CalcoloRischi::salva(TipoTabella tipo, Mezzo mezzo, const RigaRischio& riga
 }  // namespace
 
 void CalcolaRischi(ProgramState& stato, const ModelloProgetto& modello, Notifier& notifier) {
+    if (StatisticheInterrotte(stato.DatabaseProgetto)) {
+        AvvisaStatisticheNonAggiornate(notifier, stato.italiano());
+        return;
+    }
     CalcoloRischi(stato, modello, notifier).esegui();
 }

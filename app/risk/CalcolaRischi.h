@@ -9,5 +9,6 @@
 // flags and enables the menu entries of the tables that received rows. One transaction: a
 // run that stops at a zone without parameter rows keeps the zones before it; a database
 // failure rolls the whole run back, leaves the tables, flags and menu entries as they were
-// and is told once.
+// and is told once. While a statistics step that began has not completed, ContaminantiElaborati
+// is out of date: nothing is computed from it and the user is told.
 void CalcolaRischi(ProgramState& stato, const ModelloProgetto& modello, Notifier& notifier);

@@ -34,6 +34,15 @@ void AvvisaRigaZonaMancante(Notifier& n, bool italiano, RigaZonaMancante tabella
     n.messaggio(testo + codiceZona, Testo(italiano, "Errore", "Error"), Tipo::Attenzione);
 }
 
+void AvvisaStatisticheNonAggiornate(Notifier& n, bool italiano) {
+    n.messaggio(Testo(italiano,
+                      "Le statistiche non sono aggiornate: il loro ultimo calcolo non è stato completato. "
+                      "I rischi non sono stati calcolati; ripetere il calcolo delle statistiche.",
+                      "The statistics are out of date: their last computation did not complete. "
+                      "No risk was computed; run the statistics again."),
+                Testo(italiano, "Attenzione", "Warning"), Tipo::Attenzione);
+}
+
 void AvvisaParametriContaminanteMancanti(Notifier& n, std::int64_t idContaminante) {
     n.messaggio("ID Contaminante " + std::to_string(idContaminante) + " non trovato in tabella ParametriContaminanti",
                 "Errore interno", Tipo::Attenzione);

@@ -13,6 +13,9 @@ void AvvisaRigaZonaMancante(Notifier& n, bool italiano, RigaZonaMancante tabella
 void AvvisaParametriContaminanteMancanti(Notifier& n, std::int64_t idContaminante);
 void AvvisaContaminanteFuoriCatalogo(Notifier& n, std::int64_t idContaminante, const std::string& descrizione);
 
+// A statistics step began and did not complete: its results are out of date, nothing is computed from them.
+void AvvisaStatisticheNonAggiornate(Notifier& n, bool italiano);
+
 // A database failure rolled a run back: the result tables keep what they held before it.
 enum class CalcoloNonSalvato { Rischi, HIFalda };
 void AvvisaCalcoloNonSalvato(Notifier& n, bool italiano, CalcoloNonSalvato calcolo, const std::string& dettaglio);

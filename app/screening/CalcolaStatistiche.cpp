@@ -9,7 +9,9 @@
 #include "app/screening/EseguiScenario.h"
 #include "app/screening/IngressoScenario.h"
 #include "app/screening/MessaggiScreening.h"
+#include "app/screening/SuoloSenzaTalQuale.h"
 #include "app/common/VociMenu.h"
+#include "app/store/StatisticheInCorso.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -28,8 +30,9 @@ void SvuotaTabelleMotore(db::Database& d, MancanzeStatistiche& mancanze) {
         try {
             if (d.hasTable(tabella))
                 d.execute("DELETE FROM " + db::quote(tabella));
-        } catch (const db::Error&) {
+        } catch (const db::Error& e) {
             mancanze.tabelle.push_back(tabella);
+            mancanze.fileInUso = mancanze.fileInUso || FileInUso(e);
         }
     }
 }
@@ -48,6 +51,7 @@ void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& c
                 continue;
         } catch (const std::exception& e) {
             AggiungiMotivo(mancanze, e.what());
+            mancanze.fileInUso = mancanze.fileInUso || FileInUso(e);
         }
         mancanze.scenari.push_back(std::to_string(numero));
     }
@@ -60,11 +64,24 @@ void CalcolaStatistiche(ProgramState& stato, const ModelloProgetto& m,
     if (!stato.casoSemplice() || stato.FaseDiagramma >= 4)
         AbilitaMenu(notifier);
     MancanzeStatistiche mancanze;
+    try {
+        mancanze.suoloSenzaTalQuale = SuoloSenzaTalQuale(stato.DatabaseProgetto, stato.italiano());
+    } catch (const std::exception&) {
+        // A file that cannot be read here fails the step below, which says so.
+    }
+    // Nothing is emptied until the file says a step is under way: a step that stops before its
+    // end is then known for one at the next opening or risk computation.
+    try {
+        SegnaStatisticheInCorso(stato.DatabaseProgetto);
+    } catch (const std::exception& e) {
+        AvvisaStatisticheNonIniziate(notifier, stato.italiano(), FileInUso(e), e.what());
+        return;
+    }
     SvuotaTabelleMotore(stato.DatabaseProgetto, mancanze);
     EseguiScenari(stato, componenti, mancanze);
     RicostruisciContaminantiElaborati(stato, m, mancanze);
     if (stato.FaseDiagramma == 4)
         stato.FaseDiagramma = 5;
-    if (!mancanze.vuote())
+    if (!mancanze.vuote() || !mancanze.suoloSenzaTalQuale.empty())
         AvvisaStatisticheIncomplete(notifier, stato.italiano(), mancanze);
 }

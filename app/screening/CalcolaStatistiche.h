@@ -11,8 +11,14 @@
 // Requires the model loaded and the level-1 marks written; holds no transaction and no open
 // statement while the engine runs.
 //
+// It first marks the file (StatisticheInCorso) and the rebuild clears the mark: a step that
+// stops half-way is known for one later. A file that cannot be marked (another program holds
+// it) is left as it was, and the step says why.
+//
 // Every part is attempted. What fails (a scenario, the engine itself, a table, a row) is told
 // once at the end, naming it: risks computed from missing statistics must not pass unnoticed.
 // A scenario whose input has no row has nothing to analyse: its table stays empty, untold.
+// Point rows whose soil "as received" is missing beside a dry-substance value are named in
+// the same message: their soil counts as 0.
 void CalcolaStatistiche(ProgramState& stato, const ModelloProgetto& m,
                         platform::component::ComponentRuntime& componenti, Notifier& notifier);

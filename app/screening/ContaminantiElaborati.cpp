@@ -9,6 +9,7 @@
 #include "app/screening/CercaCampione.h"
 #include "app/store/ChiaveCodice.h"
 #include "app/store/ScritturaRighe.h"
+#include "app/store/StatisticheInCorso.h"
 #include "platform/db/Recordset.h"
 
 namespace {
@@ -84,6 +85,7 @@ void Ricostruzione::esegui() {
     soggiacenza_ = soggiacenze();
     for (const Mezzo& m : kMezzi)
         mezzo(m);
+    ChiudiStatisticheInCorso(db_);
     transazione.commit();
 }
 
@@ -163,5 +165,6 @@ void RicostruisciContaminantiElaborati(ProgramState& stato, const ModelloProgett
         Ricostruzione(stato, m, mancanze).esegui();
     } catch (const std::exception& e) {
         mancanze.ricostruzione = e.what();
+        mancanze.fileInUso = mancanze.fileInUso || FileInUso(e);
     }
 }

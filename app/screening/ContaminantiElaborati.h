@@ -9,7 +9,7 @@
 // depth of the sample that stands for it as source depth (0 when no sample qualifies);
 // groundwater and leaching-test rows carry their zone's depth to groundwater.
 //
-// One transaction. A statistics row without a value it needs is left out whole; a statistics
+// One transaction, which also clears the mark of a statistics step under way. A statistics row without a value it needs is left out whole; a statistics
 // table the engine did not leave readable adds no rows; a database failure (a write or a read
 // that fails) rolls the rebuild back and keeps the table as it was. Each is added to
 // `mancanze` for the caller to report.

@@ -1,6 +1,9 @@
 #include "app/screening/MessaggiScreening.h"
 
+#include <sqlite3.h>
+
 #include "app/common/Testi.h"
+#include "platform/db/Error.h"
 
 namespace {
 
@@ -38,9 +41,42 @@ void AvvisaVerificaFallita(Notifier& n, bool italiano, const std::string& dettag
                 Testo(TestoComune::Attenzione, italiano), Notifier::Tipo::Errore);
 }
 
+namespace {
+
+const char* FileInUsoIT = "Il file di progetto è in uso da un altro programma: chiuderlo e ripetere il calcolo.";
+const char* FileInUsoUK = "The project file is in use by another program: close it and run the computation again.";
+
+std::string ElencoSuoloSenzaTalQuale(bool italiano, const std::vector<std::string>& righe) {
+    if (righe.empty())
+        return {};
+    std::string testo = italiano ? "Suolo \"tal quale\" mancante, rischio calcolato da 0 (zona, punto, contaminante):"
+                                 : "Soil \"as received\" missing, risk computed from 0 (zone, point, contaminant):";
+    for (const std::string& riga : righe)
+        testo += "\n" + riga;
+    return testo;
+}
+
+}  // namespace
+
+bool FileInUso(const std::exception& errore) {
+    const auto* db = dynamic_cast<const platform::db::Error*>(&errore);
+    return db && ((db->number() & 0xff) == SQLITE_BUSY || (db->number() & 0xff) == SQLITE_LOCKED);
+}
+
+void AvvisaStatisticheNonIniziate(Notifier& n, bool italiano, bool fileInUso, const std::string& dettaglio) {
+    std::string testo = italiano ? "Statistiche non ricalcolate, nessun dato è stato cancellato."
+                                 : "Statistics not recomputed, no data was emptied.";
+    testo += "\n" + (fileInUso ? std::string(italiano ? FileInUsoIT : FileInUsoUK) : dettaglio);
+    n.messaggio(testo, Testo(TestoComune::Attenzione, italiano), Notifier::Tipo::Attenzione);
+}
+
 void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStatistiche& m) {
-    std::string testo = italiano ? "Statistiche incomplete: i rischi che ne dipendono mancano o sono parziali."
-                                 : "Statistics incomplete: the risks that depend on them are missing or partial.";
+    std::string testo;
+    if (!m.vuote())
+        testo = italiano ? "Statistiche incomplete: i rischi che ne dipendono mancano o sono parziali."
+                         : "Statistics incomplete: the risks that depend on them are missing or partial.";
+    if (m.fileInUso)
+        testo += "\n" + std::string(italiano ? FileInUsoIT : FileInUsoUK);
     testo += Riga(italiano, "Scenari non eseguiti: ", "Scenarios that failed: ", m.scenari);
     testo += Riga(italiano, "Motivo: ", "Reason: ", m.motivi);
     testo += Riga(italiano, "Tabelle non leggibili: ", "Tables that could not be read: ", m.tabelle);
@@ -48,5 +84,7 @@ void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStati
     if (!m.ricostruzione.empty())
         testo += (italiano ? "\nContaminantiElaborati non ricostruita: " : "\nContaminantiElaborati not rebuilt: ") +
                  m.ricostruzione;
+    if (const std::string suolo = ElencoSuoloSenzaTalQuale(italiano, m.suoloSenzaTalQuale); !suolo.empty())
+        testo += (testo.empty() ? "" : "\n\n") + suolo;
     n.messaggio(testo, Testo(TestoComune::Attenzione, italiano), Notifier::Tipo::Attenzione);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,19 @@ struct MancanzeStatistiche {
     std::vector<std::string> tabelle;          // statistics tables that could not be read
     std::vector<std::string> righe;            // rows left out of ContaminantiElaborati
     std::string ricostruzione;                 // why ContaminantiElaborati was not rebuilt
+    bool fileInUso = false;                    // a failure came from another program's lock on the file
+    std::vector<std::string> suoloSenzaTalQuale;   // point rows whose soil risk is computed from 0
 
     bool vuote() const {
         return scenari.empty() && motivi.empty() && tabelle.empty() && righe.empty() && ricostruzione.empty();
     }
 };
+
+// Tells what failed and names the rows whose soil "as received" is missing, in one message.
 void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStatistiche& mancanze);
+
+// The step could not mark the file and so emptied nothing.
+void AvvisaStatisticheNonIniziate(Notifier& n, bool italiano, bool fileInUso, const std::string& dettaglio);
+
+// True when the failure is another program holding the project file.
+bool FileInUso(const std::exception& errore);

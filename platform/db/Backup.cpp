@@ -15,6 +15,16 @@ bool sameFile(const std::string& a, const std::string& b) {
     return fs::exists(b, ec) && fs::equivalent(a, b, ec);
 }
 
+// The files SQLite keeps beside a database while it writes to it.
+constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
+
+void removeWithSidecars(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    for (const char* suffix : kSidecars)
+        fs::remove(path + suffix, ec);
+}
+
 // Copies every page of `source` into a fresh file at `target`.
 void copyPages(sqlite3* source, const std::string& target) {
     sqlite3* dest = nullptr;
@@ -37,6 +47,42 @@ void copyPages(sqlite3* source, const std::string& target) {
         throw Error(rc, "copy to \"" + target + "\" failed: " + message);
 }
 
+// An exclusive hold on an existing database file, kept while it is replaced: a file another
+// program is using (a lock held, a live journal or WAL) is refused before anything changes.
+// Taking the hold also settles what the last writer left: SQLite rolls a hot journal back
+// into the old file, as any opening of it would, and a WAL is copied back into it; the old
+// file then stands alone, whatever happens to the files beside it. A file that is not a
+// database is no one's to lock.
+class Hold {
+public:
+    explicit Hold(const std::string& path) {
+        std::error_code ec;
+        if (!fs::exists(path, ec))
+            return;
+        if (sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            return;
+        sqlite3_busy_timeout(handle_, 200);
+        // In exclusive locking mode even a WAL database is locked against readers.
+        sqlite3_exec(handle_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(handle_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+            const std::string message = sqlite3_errmsg(handle_);
+            sqlite3_close_v2(handle_);
+            handle_ = nullptr;
+            throw Error(SQLITE_BUSY, "\"" + path + "\" is in use by another program: " + message);
+        }
+        // In exclusive locking mode the lock outlives the transaction.
+        sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(handle_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() { sqlite3_close_v2(handle_); }
+
+private:
+    sqlite3* handle_ = nullptr;
+};
+
 }  // namespace
 
 void Database::backupTo(const std::string& path) {
@@ -44,17 +90,30 @@ void Database::backupTo(const std::string& path) {
     if (sameFile(path_, path))
         throw Error(SQLITE_MISUSE, "\"" + path + "\" is the open database itself");
     const std::string partial = path + ".partial";
-    std::error_code ec;
-    fs::remove(partial, ec);
+    removeWithSidecars(partial);
+    // The copy is made before the target is touched: if it fails, the target and anything
+    // beside it stay as they were.
     try {
         copyPages(handle_, partial);
     } catch (const Error&) {
-        fs::remove(partial, ec);
+        removeWithSidecars(partial);
         throw;
     }
-    fs::rename(partial, path, ec);
+    std::error_code ec;
+    try {
+        Hold hold(path);
+        // SQLite applies a journal or WAL by its name alone: one the old file left would be
+        // rolled into the new one at its next opening. They go before the copy takes the
+        // name, so a stop in between leaves the old file, settled above, whole.
+        for (const char* suffix : kSidecars)
+            fs::remove(path + suffix, ec);
+        fs::rename(partial, path, ec);
+    } catch (const Error&) {
+        removeWithSidecars(partial);
+        throw;
+    }
     if (ec) {
-        fs::remove(partial, ec);
+        removeWithSidecars(partial);
         throw Error(SQLITE_CANTOPEN, "cannot replace \"" + path + "\": " + ec.message());
     }
 }

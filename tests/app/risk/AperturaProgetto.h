@@ -11,7 +11,7 @@ struct AperturaProgetto {
     explicit AperturaProgetto(ProgettoRischi& fixture) {
         fixture.stato.DatabaseProgetto.close();
         stato.Lingua = "IT";
-        esito = ApriProgetto(stato, fixture.copia.path(), ServiziDelProgramma(modello), notifier);
+        esito = ApriProgetto(stato, fixture.copia.path(), ServiziDelProgramma(modello, nullptr), notifier);
     }
 
     ProgramState stato;

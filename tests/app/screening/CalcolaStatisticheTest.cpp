@@ -137,5 +137,39 @@ TEST(CalcolaStatistiche, MenusAndStageFollowTheModeAndTheStage) {
     }
 }
 
+// Rows that arrive with soil on dry substance and none "as received" (an import, an older file):
+// the risk uses the soil as received, so each is named once, in the step's one message.
+TEST(CalcolaStatistiche, RowsWithSoilOnDrySubstanceOnlyAreNamedOnce) {
+    struct Caso { const char* lingua; const char* atteso; };
+    for (const Caso& c : {Caso{"IT", "Suolo \"tal quale\" mancante, rischio calcolato da 0 (zona, punto, contaminante):"
+                                     "\nZ1, P3, Sostanza 9103\nZ1, P6, Sostanza 9103"},
+                          Caso{"UK", "Soil \"as received\" missing, risk computed from 0 (zone, point, contaminant):"
+                                     "\nZ1, P3, Substance 9103\nZ1, P6, Substance 9103"}}) {
+        SCOPED_TRACE(c.lingua);
+        ProgettoScreening p;
+        ASSERT_NO_FATAL_FAILURE(SuoloEFaldaSenzaEluati(p));
+        p.db().exec("UPDATE ElencoContaminantiUK SET Descrizione = 'Substance 9103' WHERE ID = ?", kIdSolo);
+        for (const char* punto : {"P3", "P4", "P5", "P6"}) {
+            p.punto("Z1", punto);
+            p.contaminante("Z1", punto, kIdSolo, {"40", "40", "2"});
+        }
+        // As an import or an older file brings them: t.q. stored as 0 or left empty.
+        p.db().exec("UPDATE ContaminantiSelezionati SET ConcSuoloTQ = 0 WHERE CodicePunto = 'P3'");
+        p.db().exec("UPDATE ContaminantiSelezionati SET ConcSuoloTQ = NULL, ConcSuoloSS = 0 WHERE CodicePunto = 'P5'");
+        p.db().exec("UPDATE ContaminantiSelezionati SET ConcSuoloTQ = NULL, ConcSuoloSS = 30 WHERE CodicePunto = 'P6'");
+        p.ricarica();
+        p.stato.Lingua = c.lingua;
+        ConMotore motore;
+
+        CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
+
+        ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+        EXPECT_EQ(p.notifier.messaggi[0].testo, c.atteso);
+        // Storage stays as it arrived.
+        EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ContaminantiSelezionati WHERE ConcSuoloTQ = 0"), 1);
+        EXPECT_EQ(p.conta("SELECT COUNT(*) FROM ContaminantiElaborati"), 2);
+    }
+}
+
 }  // namespace
 }  // namespace screeningtest

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -431,4 +433,142 @@ TEST_F(CicloProgetto, ARefusalSaysTheProjectStaysOpenOnlyWhenOneIs) {
             _exit(bene ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
+
+// Every table of a project file, its rows in storage order as text.
+std::map<std::string, std::string> tutteLeTabelle(const std::string& percorso) {
+    auto db = platform::db::Database::open(percorso);
+    std::map<std::string, std::string> tabelle;
+    for (const std::string& tabella : db.tableNames()) {
+        std::string& testo = tabelle[tabella];
+        sqlite3_stmt* righe = nullptr;
+        sqlite3_prepare_v2(db.handle(), ("SELECT * FROM " + platform::db::quote(tabella)).c_str(), -1, &righe,
+                           nullptr);
+        while (sqlite3_step(righe) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(righe); ++c) {
+                const auto* valore = sqlite3_column_text(righe, c);
+                testo += valore ? reinterpret_cast<const char*>(valore) : "<null>";
+                testo += '|';
+            }
+            testo += '\n';
+        }
+        sqlite3_finalize(righe);
+    }
+    return tabelle;
+}
+
+// The tables that differ, by name: the rows themselves are too long to read in a failure.
+std::vector<std::string> tabelleDiverse(const std::map<std::string, std::string>& a,
+                                        const std::map<std::string, std::string>& b) {
+    std::vector<std::string> diverse;
+    for (const auto& [nome, righe] : a)
+        if (!b.count(nome) || b.at(nome) != righe)
+            diverse.push_back(nome);
+    for (const auto& [nome, righe] : b)
+        if (!a.count(nome))
+            diverse.push_back(nome);
+    return diverse;
+}
+
+std::string verificaIntegrita(const std::string& percorso) {
+    auto db = platform::db::Database::open(percorso);
+    return db.scalar("PRAGMA integrity_check").toText();
+}
+
+// What a program killed in the middle of its work leaves beside `percorso`: a hot rollback
+// journal (its changes partly written into the file) or a WAL not yet copied back.
+enum class Avanzo { Journal, Wal };
+
+void lasciaAvanzo(const std::string& percorso, Avanzo avanzo) {
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        auto db = platform::db::Database::open(percorso);
+        if (avanzo == Avanzo::Wal) {
+            db.scalar("PRAGMA journal_mode = WAL");
+            db.exec("DELETE FROM Zone");
+            db.exec("INSERT INTO Zone (CodiceCatastale, Destinazione, SelDest) VALUES ('W9', 'R', 'R')");
+        } else {
+            db.exec("PRAGMA cache_size = 2");
+            db.exec("BEGIN");
+            db.exec("DELETE FROM Zone");
+            db.exec("CREATE TABLE Zavorra (Dati BLOB)");
+            for (int i = 0; i < 40; ++i)
+                db.exec("INSERT INTO Zavorra VALUES (zeroblob(20000))");
+        }
+        _exit(0);
+    }
+    int esito = 0;
+    waitpid(figlio, &esito, 0);
+    ASSERT_TRUE(WIFEXITED(esito) && WEXITSTATUS(esito) == 0);
+    ASSERT_TRUE(std::filesystem::exists(percorso + (avanzo == Avanzo::Wal ? "-wal" : "-journal")));
+}
+
+}  // namespace
+
+// The file replaced must take nothing from what a dead writer left beside it.
+TEST_F(CicloProgetto, SaveAsAndNewProjectOverAFileWithALeftoverJournalGiveExactlyTheCopy) {
+    const std::string aperto = progettoCon(cartella, "aperto.mdb", 1, 2);
+    {
+        auto db = platform::db::Database::open(aperto);
+        db.exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante) VALUES ('Z1', 'P1', 3)");
+    }
+    const auto attesoSalvato = tutteLeTabelle(aperto);
+    const auto attesoNuovo = tutteLeTabelle(modello);
+    for (const Avanzo avanzo : {Avanzo::Journal, Avanzo::Wal}) {
+        for (const bool nuovo : {false, true}) {
+            SCOPED_TRACE(std::string(avanzo == Avanzo::Wal ? "wal" : "journal") + (nuovo ? " nuovo" : " salva"));
+            ASSERT_TRUE(ApriProgetto(stato, aperto, registro.servizi(), notifier).fatto());
+            const std::string bersaglio = progettoCon(cartella, "vecchio.mdb", 3, 2);
+            {
+                auto db = platform::db::Database::open(bersaglio);
+                db.exec("INSERT INTO ContaminantiSelezionati (CodiceCatastaleZona, CodicePunto, IDContaminante) VALUES ('Z2', 'P2', 9)");
+            }
+            lasciaAvanzo(bersaglio, avanzo);
+
+            const EsitoComando esito = nuovo ? CreaProgetto(stato, modello, bersaglio, registro.servizi(), notifier)
+                                             : SalvaProgettoCome(stato, bersaglio, registro.servizi(), notifier);
+            ASSERT_TRUE(esito.fatto()) << esito.messaggio;
+            ChiudiProgetto(stato, notifier);
+            EXPECT_EQ(tabelleDiverse(tutteLeTabelle(bersaglio), nuovo ? attesoNuovo : attesoSalvato),
+                      std::vector<std::string>{});
+            EXPECT_EQ(verificaIntegrita(bersaglio), "ok");
+            for (const char* accanto : {"-journal", "-wal", "-shm"})
+                std::filesystem::remove(bersaglio + accanto);
+        }
+    }
+}
+
+TEST_F(CicloProgetto, AFileAnotherProgramHoldsIsNeitherSavedOverNorMadeNew) {
+    const std::string aperto = progettoCon(cartella, "aperto.mdb", 1, 2);
+    ASSERT_TRUE(ApriProgetto(stato, aperto, registro.servizi(), notifier).fatto());
+    struct Caso { const char* nome; const char* modo; const char* inizio; const char* lavoro; const char* accanto; };
+    for (const Caso& c : {Caso{"writing, live journal", "DELETE", "BEGIN IMMEDIATE", "DELETE FROM Punti", "-journal"},
+                          Caso{"reading, live WAL", "WAL", "BEGIN", "SELECT COUNT(*) FROM Punti", "-wal"}}) {
+        SCOPED_TRACE(c.nome);
+        const std::string bersaglio = progettoCon(cartella, std::string("vecchio-") + c.modo + ".mdb", 3, 2);
+        auto altro = platform::db::Database::open(bersaglio);
+        altro.scalar(std::string("PRAGMA journal_mode = ") + c.modo);
+        altro.execute("INSERT INTO Zone (CodiceCatastale) VALUES ('Z9')");
+        altro.execute(c.inizio);
+        altro.scalar(c.lavoro);
+        const std::string prima = contenuto(bersaglio);
+        const std::string primaAccanto = contenuto(bersaglio + c.accanto);
+        ASSERT_FALSE(primaAccanto.empty());
+
+        for (const bool nuovo : {false, true}) {
+            const EsitoComando esito = nuovo ? CreaProgetto(stato, modello, bersaglio, registro.servizi(), notifier)
+                                             : SalvaProgettoCome(stato, bersaglio, registro.servizi(), notifier);
+            EXPECT_EQ(esito.stato, EsitoComando::Stato::Rifiutato) << nuovo;
+            EXPECT_NE(esito.messaggio.find("in uso da un altro programma"), std::string::npos) << esito.messaggio;
+            EXPECT_TRUE(contenuto(bersaglio) == prima);   // bytes: too long to print
+            EXPECT_TRUE(contenuto(bersaglio + c.accanto) == primaAccanto);
+            EXPECT_FALSE(std::filesystem::exists(bersaglio + ".partial"));
+            EXPECT_EQ(stato.PercorsoProgetto, aperto);
+            EXPECT_TRUE(stato.progettoAperto());
+        }
+        altro.execute("ROLLBACK");
+        EXPECT_EQ(altro.scalar("SELECT COUNT(*) FROM Punti").toInt(), 2);
+    }
 }

@@ -62,8 +62,9 @@ public:
     Strada(const std::string& lingua, const std::string& modo) {
         stato.Lingua = lingua;
         stato.ModoProgramma = modo;
-        menu = std::make_unique<Menu>(Programma{stato, dialogs, progetto, componenti, ServiziDelProgramma(progetto),
-                                                modello, CORVANEL_BIN_DIR "/help"});
+        menu = std::make_unique<Menu>(Programma{stato, dialogs, progetto, componenti,
+                                                ServiziDelProgramma(progetto, &componenti), modello,
+                                                CORVANEL_BIN_DIR "/help"});
         // The main window takes the separator from the machine's locale; the Italian walk runs
         // as on a machine that writes a decimal comma.
         stato.SeparatoreDecimale = lingua == "IT" ? ',' : '.';
