@@ -1,9 +1,9 @@
-#include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <exception>
 
 #include "app/common/ProgramState.h"
+#include "app/common/gui/Protezione.h"
 #include "app/shell/ModelloUtente.h"
 #include "app/shell/ServiziDelProgramma.h"
 #include "app/shell/gui/Ambiente.h"
@@ -11,9 +11,10 @@
 #include "app/store/ModelloProgetto.h"
 #include "platform/component/ComponentRuntime.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/GuardedApplication.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    platform::ui::GuardedApplication application(argc, argv);
     ImpostaCartellaImpostazioni(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                                 QStringLiteral("/corvanel"));
 
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     ModelloProgetto modello;
     platform::ui::QtDialogs dialogs;
     platform::component::ComponentRuntime componenti;
+    application.setFailureHandler(
+        [&](const std::exception& errore) { MostraErrore(nullptr, dialogs, stato.italiano(), errore); });
 
     const std::string installato = (QCoreApplication::applicationDirPath() + "/Corvanel31.mdb").toStdString();
     std::string percorsoModello = installato;

@@ -52,8 +52,8 @@ VistaCRA CalcolaVistaCRA(db::Database& d, const ProgramState& stato, const Model
         const auto dest = DestinazioneDi(zona.SelDest, o.italiano);
         const bool residenziale = dest && !dest->lavoratori;
         vista.righe.push_back({});
-        RigaCRA testa;
-        testa.tipo = RigaCRA::Tipo::Zona;
+        RigaVistaCRA testa;
+        testa.tipo = RigaVistaCRA::Tipo::Zona;
         testa.celle[0] = IntestazioneZona(zona.Descrizione, dest ? dest->nome : std::string());
         vista.righe.push_back(std::move(testa));
         vista.righe.push_back({});
@@ -63,8 +63,8 @@ VistaCRA CalcolaVistaCRA(db::Database& d, const ProgramState& stato, const Model
             continue;
         for (const db::Recordset::Bookmark segno : righe->second) {
             rs.setBookmark(segno);
-            RigaCRA riga;
-            riga.tipo = RigaCRA::Tipo::Contaminante;
+            RigaVistaCRA riga;
+            riga.tipo = RigaVistaCRA::Tipo::Contaminante;
             riga.celle[0] = "      " + rs[0].toText();
             if (!o.idrocarburi)
                 riga.celle[0] += " (" + rs[1].toText() + ")";

@@ -26,7 +26,7 @@ struct OpzioniVistaCRA {
     char separatore = '.';
 };
 
-struct RigaCRA {
+struct RigaVistaCRA {
     enum class Tipo { Vuota, Zona, Contaminante };
     Tipo tipo = Tipo::Vuota;
     std::vector<std::string> celle = std::vector<std::string>(kColonneCRA);
@@ -34,7 +34,7 @@ struct RigaCRA {
 };
 
 struct VistaCRA {
-    std::vector<RigaCRA> righe;                         // below the head row
+    std::vector<RigaVistaCRA> righe;                         // below the head row
     std::map<std::pair<int, int>, double> saturazione;  // (grid row, column) of a red cell: its uncapped value
     bool zonaSelezionata = false;                       // a selected zone was walked, rows or not
 };

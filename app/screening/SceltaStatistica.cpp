@@ -14,13 +14,13 @@ std::optional<double> Numero(const db::Value& v) {
 
 }  // namespace
 
-std::optional<RigaElaborata> LeggiRigaElaborata(db::Database& d, long long id) {
+std::optional<SceltaRiga> LeggiSceltaRiga(db::Database& d, long long id) {
     auto rs = d.query("SELECT IDContaminante, TipoCampione, Count, NumeroStatistica, NumeroPercentile, SelSoggiacenza, "
                       "Media, Max, Percentile, LimiteConf FROM ContaminantiElaborati WHERE ID = ?",
                       {id});
     if (rs.eof())
         return std::nullopt;
-    RigaElaborata r;
+    SceltaRiga r;
     r.IDContaminante = static_cast<int>(rs["IDContaminante"].toInt());
     r.TipoCampione = rs["TipoCampione"].toText();
     r.Count = static_cast<int>(rs["Count"].toDouble());
@@ -34,7 +34,7 @@ std::optional<RigaElaborata> LeggiRigaElaborata(db::Database& d, long long id) {
     return r;
 }
 
-std::optional<double> ValoreStatistica(const RigaElaborata& riga, int numeroStatistica) {
+std::optional<double> ValoreStatistica(const SceltaRiga& riga, int numeroStatistica) {
     switch (numeroStatistica) {
         case 1: return riga.Max;
         case 2: return riga.Media;

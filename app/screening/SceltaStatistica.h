@@ -8,7 +8,7 @@
 // statistic that represents the row and the depth that serves as its source depth. Each writer
 // changes only that row and says whether it found it; reading and showing a row write nothing.
 
-struct RigaElaborata {
+struct SceltaRiga {
     int IDContaminante = 0;
     std::string TipoCampione;
     int Count = 0;
@@ -18,10 +18,10 @@ struct RigaElaborata {
     std::optional<double> Media, Max, Percentile, LimiteConf;
 };
 
-std::optional<RigaElaborata> LeggiRigaElaborata(platform::db::Database& db, long long id);
+std::optional<SceltaRiga> LeggiSceltaRiga(platform::db::Database& db, long long id);
 
 // The full stored value of a statistic (1 to 4) of the row; empty when it was not computed.
-std::optional<double> ValoreStatistica(const RigaElaborata& riga, int numeroStatistica);
+std::optional<double> ValoreStatistica(const SceltaRiga& riga, int numeroStatistica);
 
 // Maximum (1), mean (2) or confidence limit (4): NumeroStatistica, its Italian name, NumeroPercentile 0.
 bool ScriviStatistica(platform::db::Database& db, long long id, int numeroStatistica);

@@ -1,7 +1,8 @@
 #pragma once
-#include <exception>
 #include <string>
 #include <system_error>
+
+#include "app/common/MotivoErrore.h"
 
 // Whether project files can be written, and why not in words a user knows.
 
@@ -13,8 +14,3 @@ std::error_code ProvaScritturaCartella(const std::string& percorso);
 // be written; else the system's error (a file with permissions 444, an immutable file,
 // a read-only mount).
 std::error_code ProvaScritturaFile(const std::string& percorso);
-
-// The cause of a failure in the user's language: disk full, no permission, file in
-// use, not a project file, folder missing; else an unforeseen error.
-std::string MotivoErrore(const std::error_code& errore, bool italiano);
-std::string MotivoErrore(const std::exception& errore, bool italiano);

@@ -15,6 +15,7 @@
 
 #include "app/common/ChiaviAlbero.h"
 #include "app/common/Testi.h"
+#include "app/common/gui/Protezione.h"
 #include "app/entry/gui/Contaminanti.h"
 #include "app/entry/gui/Idrocarburi.h"
 #include "app/exchange/gui/ComandiFileTesto.h"
@@ -67,17 +68,18 @@ ContNeiPunti::ContNeiPunti(const ContestoFinestra& contesto, QWidget* parent)
     auto* riassuntivo = pulsante(this, "Command2", testo(T::Command2), 1395);
     for (QPushButton* b : {importa, esporta, riassuntivo})
         comandiAlti->addWidget(b);
-    connect(riassuntivo, &QPushButton::clicked, this, &ContNeiPunti::VedoRiassuntivo);
-    connect(importa, &QPushButton::clicked, this, [this] {
+    connect(riassuntivo, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] { VedoRiassuntivo(); }));
+    connect(importa, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] {
         if (ImportaConcentrazioniCsv(contesto_, this))
             dopoImportazione();
-    });
-    connect(esporta, &QPushButton::clicked, this, [this] { EsportaConcentrazioniCsv(contesto_, this); });
+    }));
+    connect(esporta, &QPushButton::clicked, this,
+            Sorvegliato(this, contesto_, [this] { EsportaConcentrazioniCsv(contesto_, this); }));
 
     albero_ = new KeyedTree(this);
     albero_->setObjectName(QStringLiteral("Tree1"));
     albero_->setMinimumSize(Twip(6735) / 2, Twip(3675) / 2);
-    connect(albero_, &QTreeWidget::itemClicked, this, [this] { clickAlbero(); });
+    connect(albero_, &QTreeWidget::itemClicked, this, Sorvegliato(this, contesto_, [this] { clickAlbero(); }));
     // A move by keys or a press dragged away runs no click: the tree goes back all the same,
     // once the view has finished moving.
     connect(albero_, &QTreeWidget::currentItemChanged, this, [this] {
@@ -99,13 +101,13 @@ ContNeiPunti::ContNeiPunti(const ContestoFinestra& contesto, QWidget* parent)
     comandiFrame->addStretch();
     auto* stampa = pulsante(frame1_, "Command13", testo(T::Command13), 1455);
     auto* excel = pulsante(frame1_, "Command1", testo(T::Command1), 1455);
-    connect(stampa, &QPushButton::clicked, this, [this] {
+    connect(stampa, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] {
         StampaContaminazione(contesto_, this, zonaCorrente_, frame1_->title(), GrigliaContPunto());
-    });
-    connect(excel, &QPushButton::clicked, this, [this] {
+    }));
+    connect(excel, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] {
         EsportaFoglioContaminanti(FoglioContaminanti::Contaminazione, GrigliaContPunto(),
                                   {riassuntivo_ == 1, zonaCorrente_, frame1_->title().toStdString()}, contesto_, this);
-    });
+    }));
     comandiFrame->addWidget(stampa);
     comandiFrame->addWidget(excel);
     griglia_ = new FlexGrid(frame1_);
@@ -114,7 +116,7 @@ ContNeiPunti::ContNeiPunti(const ContestoFinestra& contesto, QWidget* parent)
     piccolo.setPointSizeF(piccolo.pointSizeF() * 0.85);
     griglia_->setFont(piccolo);
     connect(griglia_->tableView(), &QTableView::clicked, this,
-            [this](const QModelIndex& indice) { clickGriglia(indice.row()); });
+            Sorvegliato(this, contesto_, [this](const QModelIndex& indice) { clickGriglia(indice.row()); }));
     avvisoCont_ = new QLabel(QStringLiteral("AVVISO  CONT"), frame1_);
     avvisoCont_->setObjectName(QStringLiteral("AvvisoCont"));
     avvisoCont_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold;"));
@@ -130,10 +132,10 @@ ContNeiPunti::ContNeiPunti(const ContestoFinestra& contesto, QWidget* parent)
         b->setEnabled(false);
         comandiBassi->addWidget(b);
     }
-    connect(cmdAggiungi_, &QPushButton::clicked, this, &ContNeiPunti::onAggiungi);
-    connect(cmdModifica_, &QPushButton::clicked, this, &ContNeiPunti::onModifica);
-    connect(cmdElimina_, &QPushButton::clicked, this, &ContNeiPunti::onElimina);
-    connect(cmdIdrocarburi_, &QPushButton::clicked, this, &ContNeiPunti::onIdrocarburi);
+    connect(cmdAggiungi_, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] { onAggiungi(); }));
+    connect(cmdModifica_, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] { onModifica(); }));
+    connect(cmdElimina_, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] { onElimina(); }));
+    connect(cmdIdrocarburi_, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] { onIdrocarburi(); }));
     auto* dentro = new QVBoxLayout(frame1_);
     dentro->addLayout(comandiFrame);
     dentro->addWidget(griglia_, 1);
@@ -245,11 +247,15 @@ void ContNeiPunti::VedoRiassuntivo() {
     aggiornaComandi();
 }
 
+// Called by the dialogs once their save is done: a refresh that fails is told here, so the
+// dialog's own handler ends normally.
 void ContNeiPunti::aggiornaVista(const std::string& codiceZona, const std::string& codicePunto) {
-    if (riassuntivo_ == 1)
-        VedoRiassuntivo();
-    else
-        VedoContaminanti(codiceZona, codicePunto);
+    Protetto(this, contesto_, [&] {
+        if (riassuntivo_ == 1)
+            VedoRiassuntivo();
+        else
+            VedoContaminanti(codiceZona, codicePunto);
+    });
 }
 
 // The tree and the grid showed what the import replaced: both start again from the new

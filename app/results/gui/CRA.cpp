@@ -103,18 +103,18 @@ CRA::CRA(const ContestoFinestra& contesto, bool idrocarburi, QWidget* parent)
     colonna->addWidget(griglia_, 1);
     colonna->addLayout(piede);
 
-    connect(griglia_->tableView(), &QTableView::clicked, this, [this] { clickGriglia(); });
-    connect(csv, &QPushButton::clicked, this, [this] {
+    connect(griglia_->tableView(), &QTableView::clicked, this, sorvegliato([this] { clickGriglia(); }));
+    connect(csv, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaRisultatiCsv(this->contesto(), this, idrocarburi_ ? FileRisultati::CRAIdrocarburi : FileRisultati::CRA);
-    });
-    connect(excel, &QPushButton::clicked, this, [this] {
+    }));
+    connect(excel, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaFoglio(idrocarburi_ ? EsportazioneFoglio::CRAIdrocarburi : EsportazioneFoglio::CRA, griglia_->view(),
                       windowTitle(), this->contesto(), this);
-    });
-    connect(stampa, &QPushButton::clicked, this, [this] {
+    }));
+    connect(stampa, &QPushButton::clicked, this, sorvegliato([this] {
         const ContestoFinestra& c = this->contesto();
         StampaCRA(ContestoStampaDi(c, this), {SitoStampaDi(c), windowTitle().toStdString(), TestiGriglia(griglia_->view())});
-    });
+    }));
 
     SettaGriglia();
     VedoDati();
@@ -151,7 +151,7 @@ void CRA::riempi() {
     for (std::size_t i = 0; i < vista.righe.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         scriviRiga(*griglia_, r, vista.righe[i].celle, vista.righe[i].rosse);
-        if (vista.righe[i].tipo == RigaCRA::Tipo::Zona)
+        if (vista.righe[i].tipo == RigaVistaCRA::Tipo::Zona)
             intestazioneZona(*griglia_, r);
     }
     saturazione_ = std::move(vista.saturazione);

@@ -24,7 +24,7 @@ FinestraRisultati::FinestraRisultati(const ContestoFinestra& contesto, Finestra 
         testo(Testo(nome == Finestra::Grafici ? TestoCornice::SelezioneZona : TestoCornice::SelezioneZone, it)), this);
     command1_->setObjectName("Command1");
     command1_->setToolTip(testo(Testo(TestoCornice::SuggerimentoSelezione, it)));
-    connect(command1_, &QPushButton::clicked, this, &FinestraRisultati::selezioneZone);
+    connect(command1_, &QPushButton::clicked, this, sorvegliato([this] { selezioneZone(); }));
 }
 
 bool FinestraRisultati::italiano() const { return contesto_.stato.italiano(); }
@@ -56,12 +56,8 @@ void FinestraRisultati::ridisegna(const std::function<void()>& disegno) {
     std::function<void()> prossimo = disegno;
     while (prossimo) {
         richiesto_ = nullptr;
-        try {
-            prossimo();
-        } catch (...) {
-            inRidisegno_ = false;
-            throw;
-        }
+        if (!Protetto(this, contesto_, prossimo))
+            richiesto_ = nullptr;
         prossimo = std::move(richiesto_);
     }
     inRidisegno_ = false;
@@ -102,10 +98,10 @@ void FinestraRisultati::showEvent(QShowEvent* event) {
     if (aperta_)
         return;
     aperta_ = true;
-    apriDalMenu();
+    Protetto(this, contesto_, [this] { apriDalMenu(); });
 }
 
 void FinestraRisultati::closeEvent(QCloseEvent* event) {
-    contesto_.principale.chiudiSelettoreZone();
+    Protetto(this, contesto_, [this] { contesto_.principale.chiudiSelettoreZone(); });
     QWidget::closeEvent(event);
 }

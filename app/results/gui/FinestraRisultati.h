@@ -6,6 +6,7 @@
 
 #include "app/common/Finestre.h"
 #include "app/common/gui/ContestoFinestra.h"
+#include "app/common/gui/Protezione.h"
 #include "app/common/gui/VistaZone.h"
 
 class QPushButton;
@@ -63,8 +64,14 @@ protected:
     const ContestoFinestra& contesto() const { return contesto_; }
     bool italiano() const;
     char separatore() const;
-    // Runs `disegno` now, or once after the redraw that is running.
+    // Runs `disegno` now, or once after the redraw that is running. A redraw that fails is told
+    // to the user and drops the one asked for meanwhile.
     void ridisegna(const std::function<void()>& disegno);
+    // A handler connected so that a failure is told to the user, never passed to Qt.
+    template <typename Gestore>
+    Sorvegliato<Gestore> sorvegliato(Gestore gestore) {
+        return {this, contesto_, std::move(gestore)};
+    }
     bool inRidisegno() const { return inRidisegno_; }
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

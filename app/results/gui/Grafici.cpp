@@ -102,10 +102,10 @@ void Grafici::costruisci() {
     rigaFalda->addWidget(etichetta(T::Label5, "Label5", frameFalda_));
     rigaFalda->addWidget(listaContFalda_);
     rigaFalda->addStretch(1);
-    connect(contCancUomo_, &QComboBox::activated, this, &Grafici::sceltaCancerogeno);
-    connect(contNonCancUomo_, &QComboBox::activated, this, &Grafici::sceltaNonCancerogeno);
-    connect(contIdrocarburi_, &QComboBox::activated, this, &Grafici::sceltaIdrocarburo);
-    connect(listaContFalda_, &QComboBox::activated, this, &Grafici::sceltaFalda);
+    connect(contCancUomo_, &QComboBox::activated, this, sorvegliato([this] { sceltaCancerogeno(); }));
+    connect(contNonCancUomo_, &QComboBox::activated, this, sorvegliato([this] { sceltaNonCancerogeno(); }));
+    connect(contIdrocarburi_, &QComboBox::activated, this, sorvegliato([this] { sceltaIdrocarburo(); }));
+    connect(listaContFalda_, &QComboBox::activated, this, sorvegliato([this] { sceltaFalda(); }));
 
     // The white box of the chart; the no-data panel lies over its middle.
     auto* picture1 = new QFrame(this);
@@ -148,14 +148,14 @@ void Grafici::costruisci() {
     }
     selUomo_->setChecked(true);
     selSS_->setChecked(true);
-    connect(selUomo_, &QRadioButton::toggled, this, [this](bool on) { if (on) VedoControlli(); });
-    connect(selFalda_, &QRadioButton::toggled, this, [this](bool on) { if (on) VedoControlli(); });
-    connect(selSS_, &QRadioButton::toggled, this, [this](bool on) { if (on) cambioMezzo(false); });
-    connect(selSP_, &QRadioButton::toggled, this, [this](bool on) { if (on) cambioMezzo(false); });
-    connect(selF_, &QRadioButton::toggled, this, [this](bool on) { if (on) cambioMezzo(true); });
+    connect(selUomo_, &QRadioButton::toggled, this, sorvegliato([this](bool on) { if (on) VedoControlli(); }));
+    connect(selFalda_, &QRadioButton::toggled, this, sorvegliato([this](bool on) { if (on) VedoControlli(); }));
+    connect(selSS_, &QRadioButton::toggled, this, sorvegliato([this](bool on) { if (on) cambioMezzo(false); }));
+    connect(selSP_, &QRadioButton::toggled, this, sorvegliato([this](bool on) { if (on) cambioMezzo(false); }));
+    connect(selF_, &QRadioButton::toggled, this, sorvegliato([this](bool on) { if (on) cambioMezzo(true); }));
     auto* command2 = new QPushButton(testo(T::Command2), this);
     command2->setObjectName(QStringLiteral("Command2"));
-    connect(command2, &QPushButton::clicked, this, &Grafici::stampa);
+    connect(command2, &QPushButton::clicked, this, sorvegliato([this] { stampa(); }));
 
     // The two list panels share one place; the load hides both until a zone is chosen.
     auto* pannelli = new QVBoxLayout;
@@ -212,12 +212,14 @@ void Grafici::VedoControlli() {
 }
 
 void Grafici::aggiornaDalSelettore() {
-    const ContestoFinestra& c = contesto();
-    CodZonaInEdit = TrovaCodiceZona(c.modello, c.stato.ZonaGrafici);
-    CaricaListaFalda(CodZonaInEdit);
-    CaricaListaUomo(CodZonaInEdit);
-    CaricaListaIdrocarburi(CodZonaInEdit);
-    VedoControlli();
+    ridisegna([this] {
+        const ContestoFinestra& c = contesto();
+        CodZonaInEdit = TrovaCodiceZona(c.modello, c.stato.ZonaGrafici);
+        CaricaListaFalda(CodZonaInEdit);
+        CaricaListaUomo(CodZonaInEdit);
+        CaricaListaIdrocarburi(CodZonaInEdit);
+        VedoControlli();
+    });
 }
 
 MezzoGrafico Grafici::mezzo() const {

@@ -48,16 +48,16 @@ void HIFalda::costruisci() {
     auto* stampa = bottone(T::Command13, "Command13");
     auto* csv = bottone(T::Command19, "Command19");
     auto* excel = bottone(T::Command5, "Command5");
-    connect(csv, &QPushButton::clicked, this, [this] {
+    connect(csv, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::HIFalda);
-    });
-    connect(stampa, &QPushButton::clicked, this, [this] {
+    }));
+    connect(stampa, &QPushButton::clicked, this, sorvegliato([this] {
         const ContestoFinestra& c = this->contesto();
         StampaHIFalda(ContestoStampaDi(c, this), {SitoStampaDi(c), windowTitle().toStdString(), TestiGriglia(griglia_->view())});
-    });
-    connect(excel, &QPushButton::clicked, this, [this] {
+    }));
+    connect(excel, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaFoglio(EsportazioneFoglio::HIFalda, griglia_->view(), windowTitle(), this->contesto(), this);
-    });
+    }));
 
     griglia_ = new ui::FlexGrid(this);
     griglia_->setObjectName(QStringLiteral("Griglia"));
@@ -71,7 +71,8 @@ void HIFalda::costruisci() {
         tipi_[i] = new QCheckBox(testo(caselle[i].chiave), this);
         tipi_[i]->setObjectName(QString::fromLatin1(caselle[i].nome));
         tipi_[i]->setChecked(true);
-        connect(tipi_[i], &QCheckBox::toggled, this, [this] { VedoDati(option1_->isChecked() ? "N" : "A"); });
+        connect(tipi_[i], &QCheckBox::toggled, this,
+                sorvegliato([this] { VedoDati(option1_->isChecked() ? "N" : "A"); }));
     }
     auto* label1 = new QLabel(testo(T::Label1), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -82,8 +83,8 @@ void HIFalda::costruisci() {
     auto* vista = new QButtonGroup(this);
     vista->addButton(option1_);
     vista->addButton(option2_);
-    connect(option1_, &QRadioButton::toggled, this, [this](bool on) { if (on) VedoDati("N"); });
-    connect(option2_, &QRadioButton::toggled, this, [this](bool on) { if (on) VedoDati("A"); });
+    connect(option1_, &QRadioButton::toggled, this, sorvegliato([this](bool on) { if (on) VedoDati("N"); }));
+    connect(option2_, &QRadioButton::toggled, this, sorvegliato([this](bool on) { if (on) VedoDati("A"); }));
 
     auto* sopra = new QHBoxLayout;
     sopra->addWidget(&Command1());

@@ -77,20 +77,20 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
     colonna->addLayout(caselle);
 
     for (QCheckBox* c : {comuni_.selSS, comuni_.selSP, comuni_.selF, selResidenti_, selLavoratori_})
-        connect(c, &QCheckBox::clicked, this, [this] { VedoDati(); });
-    connect(limiti, &QPushButton::clicked, this, &RischiCanc::mostraLimiti);
-    connect(csv, &QPushButton::clicked, this, [this] {
+        connect(c, &QCheckBox::clicked, this, sorvegliato([this] { VedoDati(); }));
+    connect(limiti, &QPushButton::clicked, this, sorvegliato([this] { mostraLimiti(); }));
+    connect(csv, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiCanc);
-    });
-    connect(excel, &QPushButton::clicked, this, [this] {
+    }));
+    connect(excel, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaFoglio(EsportazioneFoglio::RischiCanc, comuni_.griglia->view(), titolo_->text(), this->contesto(), this);
-    });
-    connect(stampa, &QPushButton::clicked, this, [this] {
+    }));
+    connect(stampa, &QPushButton::clicked, this, sorvegliato([this] {
         const ContestoFinestra& c = this->contesto();
         StampaRischiCanc(ContestoStampaDi(c, this),
                          {SitoStampaDi(c), c.stato.Lingua, windowTitle().toStdString(), selResidenti_->isChecked(),
                           selLavoratori_->isChecked(), TestiGriglia(comuni_.griglia->view())});
-    });
+    }));
     costruisciLimiti();
 
     OpzioniVistaRischi opzioni;
@@ -169,9 +169,9 @@ void RischiCanc::costruisciLimiti() {
 
     frameScegli_->hide();
     frameLimiti_->hide();
-    connect(limiti_->tableView(), &QTableView::clicked, this, [this] { clickLimiti(); });
-    connect(ok, &QPushButton::clicked, this, &RischiCanc::okLimite);
-    connect(chiudi, &QPushButton::clicked, this, &RischiCanc::chiudiLimiti);
+    connect(limiti_->tableView(), &QTableView::clicked, this, sorvegliato([this] { clickLimiti(); }));
+    connect(ok, &QPushButton::clicked, this, sorvegliato([this] { okLimite(); }));
+    connect(chiudi, &QPushButton::clicked, this, sorvegliato([this] { chiudiLimiti(); }));
 }
 
 QWidget& RischiCanc::FrameLimiti() const { return *frameLimiti_; }

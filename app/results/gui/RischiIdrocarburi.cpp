@@ -70,19 +70,19 @@ void RischiIdrocarburi::costruisci() {
     auto* csv = bottone(T::Command19, "Command19");
     auto* stampa = bottone(T::Command13, "Command13");
     auto* excel = bottone(T::Command2, "Command2");
-    connect(csv, &QPushButton::clicked, this, [this] {
+    connect(csv, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiIdrocarburi);
-    });
-    connect(stampa, &QPushButton::clicked, this, [this] {
+    }));
+    connect(stampa, &QPushButton::clicked, this, sorvegliato([this] {
         const ContestoFinestra& c = this->contesto();
         StampaRischiIdrocarburi(ContestoStampaDi(c, this),
                                 {SitoStampaDi(c), Titolo1().toStdString(), CodZonaVisualizzata, percorsoSceltoComeOpzione(),
                                  recettoreScelto(), TestiGriglia(griglia2_->view()), TestiGriglia(griglia_->view())});
-    });
-    connect(excel, &QPushButton::clicked, this, [this] {
+    }));
+    connect(excel, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaRischiIdrocarburi(griglia2_->view(), griglia_->view(), percorsoSceltoComeOpzione(), recettoreScelto(),
                                  Titolo1(), this->contesto(), this);
-    });
+    }));
 
     auto* frame1 = new QGroupBox(testo(T::Frame1), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -94,7 +94,7 @@ void RischiIdrocarburi::costruisci() {
         percorsi_[i]->setObjectName(QString::fromLatin1(kPercorsiIdrocarburi[i].opzione));
         gruppoPercorsi->addButton(percorsi_[i]);
         colonnaPercorsi->addWidget(percorsi_[i]);
-        connect(percorsi_[i], &QRadioButton::toggled, this, [this](bool on) { if (on) VedoDati(); });
+        connect(percorsi_[i], &QRadioButton::toggled, this, sorvegliato([this](bool on) { if (on) VedoDati(); }));
     }
     colonnaPercorsi->addSpacing(ui::Twip(300));
     auto* label1 = new QLabel(testo(T::Label1), frame1);
@@ -108,10 +108,10 @@ void RischiIdrocarburi::costruisci() {
         recettori_[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         gruppoRecettori->addButton(recettori_[i]);
         colonnaPercorsi->addWidget(recettori_[i]);
-        connect(recettori_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        connect(recettori_[i], &QRadioButton::toggled, this, sorvegliato([this, i](bool on) {
             if (on)
                 sceltaRecettore(static_cast<R>(i));
-        });
+        }));
     }
     colonnaPercorsi->addStretch(1);
     {

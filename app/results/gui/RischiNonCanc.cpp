@@ -69,25 +69,25 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
     colonna->addLayout(caselle);
 
     for (int i = 0; i < 3; ++i)
-        connect(option_[i], &QRadioButton::toggled, this, [this, i](bool acceso) {
+        connect(option_[i], &QRadioButton::toggled, this, sorvegliato([this, i](bool acceso) {
             if (!acceso)
                 return;
             titolo_->setText(Q(Testo(kTitoli[i], italiano())));
             VedoDati(kCodici[i]);
-        });
+        }));
     for (QCheckBox* c : {comuni_.selSS, comuni_.selSP, comuni_.selF})
-        connect(c, &QCheckBox::clicked, this, [this] { aggiornaDalSelettore(); });
-    connect(csv, &QPushButton::clicked, this, [this] {
+        connect(c, &QCheckBox::clicked, this, sorvegliato([this] { aggiornaDalSelettore(); }));
+    connect(csv, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaRisultatiCsv(this->contesto(), this, FileRisultati::RischiNonCanc);
-    });
-    connect(excel, &QPushButton::clicked, this, [this] {
+    }));
+    connect(excel, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaFoglio(EsportazioneFoglio::RischiNonCanc, comuni_.griglia->view(), titolo_->text(), this->contesto(), this);
-    });
-    connect(stampa, &QPushButton::clicked, this, [this] {
+    }));
+    connect(stampa, &QPushButton::clicked, this, sorvegliato([this] {
         const ContestoFinestra& c = this->contesto();
         StampaRischiNonCanc(ContestoStampaDi(c, this),
                             {SitoStampaDi(c), titolo_->text().toStdString(), TestiGriglia(comuni_.griglia->view())});
-    });
+    }));
 
     // Loaded empty: no column until a receptor is chosen, the totals' heads alone.
     comuni_.griglia->setCols(0);

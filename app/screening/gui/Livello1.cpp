@@ -13,6 +13,7 @@
 #include "app/common/Notifier.h"
 #include "app/common/ProgramState.h"
 #include "app/common/VociMenu.h"
+#include "app/common/gui/Protezione.h"
 #include "app/exchange/gui/CorniceFoglio.h"
 #include "app/reports/gui/StampeFinestre.h"
 #include "app/screening/TestiLivello1.h"
@@ -83,16 +84,16 @@ Livello1::Livello1(const ContestoFinestra& contesto, QWidget* parent) : QWidget(
     cornice_->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
     auto* stampa = new QPushButton(Q(Testo(T::Stampa, it)), cornice_);
     stampa->setObjectName(QStringLiteral("Command13"));
-    connect(stampa, &QPushButton::clicked, this, [this] {
+    connect(stampa, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] {
         StampaLivello1(contesto_, this, modoRiassuntivo_, codiceZonaCorrente_, cornice_->title(), griglia_->view());
-    });
+    }));
     auto* esporta = new QPushButton(Q(Testo(T::Esporta, it)), cornice_);
     esporta->setObjectName(QStringLiteral("Command2"));
-    connect(esporta, &QPushButton::clicked, this, [this] {
+    connect(esporta, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] {
         EsportaFoglioContaminanti(FoglioContaminanti::Livello1, griglia_->view(),
                                   {modoRiassuntivo_ == 1, codiceZonaCorrente_, cornice_->title().toStdString()},
                                   contesto_, this);
-    });
+    }));
     griglia_ = new FlexGrid(cornice_);
     griglia_->setObjectName(QStringLiteral("GrigliaContPunto"));
     QFont carattere = griglia_->font();
@@ -115,8 +116,9 @@ Livello1::Livello1(const ContestoFinestra& contesto, QWidget* parent) : QWidget(
     colonna->addWidget(albero_, 1);
     colonna->addWidget(cornice_, 1);
 
-    connect(albero_, &QTreeWidget::itemClicked, this, [this] { clickAlbero(); });
-    connect(riassuntivo, &QPushButton::clicked, this, &Livello1::riassuntivoGenerale);
+    connect(albero_, &QTreeWidget::itemClicked, this, Sorvegliato(this, contesto_, [this] { clickAlbero(); }));
+    connect(riassuntivo, &QPushButton::clicked, this,
+            Sorvegliato(this, contesto_, [this] { riassuntivoGenerale(); }));
 
     SettaGrigliaContPunto();
     VedoDati();
@@ -221,9 +223,10 @@ void Livello1::riassuntivoGenerale() {
                                     griglia_->setRows(r + std::max(r, 1024));
                                 scrivi(r++, riga);
                             });
-    } catch (...) {
+    } catch (const std::exception& errore) {
         griglia_->setRows(1);
-        throw;
+        MostraErrore(this, contesto_, errore);
+        return;
     }
     griglia_->setRows(r);
     cornice_->setTitle(Q(Testo(T::CorniceRiassuntivo, contesto_.stato.italiano())));

@@ -13,12 +13,14 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "app/common/ChiaviAlbero.h"
 #include "app/common/Testi.h"
 #include "app/common/Notifier.h"
 #include "app/common/ProgramState.h"
 #include "app/common/VociMenu.h"
+#include "app/common/gui/Protezione.h"
 #include "app/exchange/gui/CorniceFoglio.h"
 #include "app/reports/gui/StampeFinestre.h"
 #include "app/risk/CalcolaHIFalda.h"
@@ -66,6 +68,15 @@ Statistiche::Calcoli CalcoliDelProgetto(const ContestoFinestra& c) {
     return {[&c = c] { CalcolaStatistiche(c.stato, c.modello, c.componenti, c.notifier); },
             [&c = c] { CalcolaRischi(c.stato, c.modello, c.notifier); },
             [&c = c] { CalcolaHIFalda(c.stato, c.modello, c.notifier); }};
+}
+
+// The whole percent typed in the list's box; none when the number lies beyond what the
+// percentile table can hold, so it is looked up nowhere and warned about as missing.
+std::optional<int> PercentoScritto(const std::string& testo) {
+    const double numero = platform::numbers::leadingNumber(testo).value_or(0);
+    if (!(numero > std::numeric_limits<int>::min() - 1.0 && numero < std::numeric_limits<int>::max() + 1.0))
+        return std::nullopt;
+    return static_cast<int>(numero);
 }
 
 // Every option of a group unselected; an exclusive group refuses that while it holds one.
@@ -119,7 +130,7 @@ void Statistiche::costruisci() {
     albero_ = new KeyedTree(this);
     albero_->setObjectName(QStringLiteral("Tree1"));
     albero_->setHeaderHidden(true);
-    connect(albero_, &QTreeWidget::itemClicked, this, [this] { clickAlbero(); });
+    connect(albero_, &QTreeWidget::itemClicked, this, Sorvegliato(this, contesto_, [this] { clickAlbero(); }));
 
     auto* criteri = new QGroupBox(testo(T::Frame1), this);
     criteri->setObjectName(QStringLiteral("Frame1"));
@@ -198,7 +209,7 @@ void Statistiche::costruisci() {
     calcola_->setObjectName(QStringLiteral("Command1"));
     calcola_->setMinimumHeight(platform::ui::Twip(1000));
     calcola_->setStyleSheet(QStringLiteral("QPushButton { color: blue; font-weight: bold; font-size: 14pt; }"));
-    connect(calcola_, &QPushButton::clicked, this, &Statistiche::calcolaRischio);
+    connect(calcola_, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] { calcolaRischio(); }));
 
     cornice_ = new QGroupBox(testo(T::FrameCont), this);
     cornice_->setObjectName(QStringLiteral("FrameCont"));
@@ -210,14 +221,14 @@ void Statistiche::costruisci() {
     griglia_->setFont(carattere);
     auto* stampa = new QPushButton(testo(T::Command13), cornice_);
     stampa->setObjectName(QStringLiteral("Command13"));
-    connect(stampa, &QPushButton::clicked, this, [this] {
+    connect(stampa, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] {
         StampaStatistiche(contesto_, this, codiceZonaCorrente_, cornice_->title(), griglia_->view());
-    });
+    }));
     auto* esporta = new QPushButton(testo(T::Command2), cornice_);
     esporta->setObjectName(QStringLiteral("Command2"));
-    connect(esporta, &QPushButton::clicked, this, [this] {
+    connect(esporta, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] {
         EsportaFoglio(EsportazioneFoglio::Statistiche, griglia_->view(), cornice_->title(), contesto_, this);
-    });
+    }));
     auto* piede = new QHBoxLayout;
     piede->addWidget(etichetta(T::Label15, "Label15", cornice_), 1);
     piede->addWidget(stampa);
@@ -240,26 +251,28 @@ void Statistiche::costruisci() {
     colonna->addLayout(sopra, 1);
     colonna->addWidget(cornice_, 1);
 
-    connect(griglia_->tableView(), &QTableView::clicked, this, [this] { clickRiga(); });
+    connect(griglia_->tableView(), &QTableView::clicked, this, Sorvegliato(this, contesto_, [this] { clickRiga(); }));
     const struct {
         QRadioButton* opzione;
         int numero;
     } statistiche[] = {{selMassimo_, 1}, {selMedia_, 2}, {selLimite_, 4}};
     for (auto [opzione, numero] : statistiche)
-        connect(opzione, &QRadioButton::toggled, this, [this, numero = numero](bool scelta) {
-            if (scelta)
-                sceltaStatistica(numero);
-        });
-    connect(sel90_, &QRadioButton::toggled, this, [this](bool scelta) {
+        connect(opzione, &QRadioButton::toggled, this,
+                Sorvegliato(this, contesto_, [this, numero = numero](bool scelta) {
+                    if (scelta)
+                        sceltaStatistica(numero);
+                }));
+    connect(sel90_, &QRadioButton::toggled, this, Sorvegliato(this, contesto_, [this](bool scelta) {
         if (scelta)
             sceltaPercentile();
-    });
-    connect(numeroPerc_, &QComboBox::activated, this, [this] { sceltaListaPercentili(); });
+    }));
+    connect(numeroPerc_, &QComboBox::activated, this,
+            Sorvegliato(this, contesto_, [this] { sceltaListaPercentili(); }));
     for (int i = 0; i < 4; ++i)
-        connect(selProfondita_[i], &QRadioButton::toggled, this, [this, i](bool scelta) {
+        connect(selProfondita_[i], &QRadioButton::toggled, this, Sorvegliato(this, contesto_, [this, i](bool scelta) {
             if (scelta)
                 sceltaProfondita(i + 1);
-        });
+        }));
 
     svuotaCriteri();
 }
@@ -420,7 +433,7 @@ void Statistiche::clickRiga() {
             valoreProfondita_[3]->setText(Q(platform::numbers::general(*falda, sep)));
             seleziona(selProfondita_[3]);
         }
-    const std::optional<RigaElaborata> riga = LeggiRigaElaborata(db, *idElaboratoCorrente_);
+    const std::optional<SceltaRiga> riga = LeggiSceltaRiga(db, *idElaboratoCorrente_);
     if (!riga)
         return;
     QRadioButton* opzioni[] = {selMassimo_, selMedia_, sel90_, selLimite_};
@@ -498,19 +511,24 @@ bool Statistiche::aggiornaPercentile() {
     if (!idElaboratoCorrente_)
         return false;
     auto& db = contesto_.stato.DatabaseProgetto;
-    const auto riga = LeggiRigaElaborata(db, *idElaboratoCorrente_);
+    const auto riga = LeggiSceltaRiga(db, *idElaboratoCorrente_);
     if (!riga)
         return false;
-    const int percento = static_cast<int>(platform::numbers::leadingNumber(testo).value_or(0));
-    const auto valore = CercaPercentile(db, tipoCorrente_, riga->IDContaminante, codiceZonaCorrente_, percento);
+    const std::optional<int> percento = PercentoScritto(testo);
+    const auto valore =
+        percento ? CercaPercentile(db, tipoCorrente_, riga->IDContaminante, codiceZonaCorrente_, *percento)
+                 : std::nullopt;
     if (!valore) {
         contesto_.notifier.messaggio(Componi(Testo(T::PercentileMancante, it), {testo}),
                                      Testo(TestoComune::Attenzione, it), Notifier::Tipo::Attenzione);
         return false;
     }
+    // Shown once written: a write that fails leaves the grid matching the file.
+    if (!ScriviPercentile(db, *idElaboratoCorrente_, *percento, *valore))
+        return false;
     griglia_->setTextMatrix(griglia_->row(), 6,
                             Q(platform::numbers::formatPattern(*valore, "0.0000", contesto_.stato.SeparatoreDecimale)));
-    return ScriviPercentile(db, *idElaboratoCorrente_, percento, *valore);
+    return true;
 }
 
 void Statistiche::sceltaPercentile() { aggiornaPercentile(); }

@@ -13,6 +13,7 @@
 #include "app/common/Testi.h"
 #include "app/common/gui/EditAperto.h"
 #include "app/common/gui/CasellaProgetto.h"
+#include "app/common/gui/Protezione.h"
 #include "app/common/gui/VistaZone.h"
 #include "app/shell/NomiFile.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
@@ -120,7 +121,8 @@ Menu::Menu(Programma programma, Catalogo catalogo, QWidget* parent)
     setCentralWidget(pagine_);
     connect(diagramma_, &DiagrammaFlusso::nuovoProgetto, this, &Menu::onMenuNuovo);
     connect(diagramma_, &DiagrammaFlusso::apriProgetto, this, &Menu::onMenuApri);
-    connect(diagramma_, &DiagrammaFlusso::casellaCliccata, this, &Menu::clicCasella);
+    connect(diagramma_, &DiagrammaFlusso::casellaCliccata, this,
+            Sorvegliato(this, contesto_, [this](Casella casella) { clicCasella(casella); }));
     connect(this, &Menu::uscitaImmediata, this, [] { QCoreApplication::exit(0); });
 
     creaMenu();
@@ -183,14 +185,15 @@ void Menu::collegaCatalogo() {
             continue;
         azione->setEnabled(riga->fabbrica != nullptr);
         if (ComandoDi(nome)) {
-            connect(azione, &QAction::triggered, this, [this, nome = nome] { naviga(nome); });
+            connect(azione, &QAction::triggered, this,
+                    Sorvegliato(this, contesto_, [this, nome = nome] { naviga(nome); }));
             continue;
         }
-        connect(azione, &QAction::triggered, this, [this, riga] {
+        connect(azione, &QAction::triggered, this, Sorvegliato(this, contesto_, [this, riga] {
             if (riga->posto == RigaCatalogo::Posto::Figlia && !ChiudiForm())
                 return;
             apri(riga->finestra);
-        });
+        }));
     }
 }
 

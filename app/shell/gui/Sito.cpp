@@ -8,6 +8,7 @@
 #include "app/common/ChiaviAlbero.h"
 #include "app/common/ProgramState.h"
 #include "app/common/gui/FinestraPrincipale.h"
+#include "app/common/gui/Protezione.h"
 #include "app/common/gui/VistaZone.h"
 #include "app/shell/Navigazione.h"
 #include "app/store/ModelloProgetto.h"
@@ -84,7 +85,7 @@ Sito::Sito(const ContestoFinestra& contesto, QWidget* parent)
     tree1_->move(Twip(180), Twip(420));
     label1_ = new QLabel(didascalia("Label1", italiano), this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    connect(tree1_, &QTreeWidget::itemClicked, this, [this] { Tree1_Click(); });
+    connect(tree1_, &QTreeWidget::itemClicked, this, Sorvegliato(this, contesto_, [this] { Tree1_Click(); }));
 
     resize(Twip(3390), Twip(6555));
     VedoSito();
@@ -134,7 +135,9 @@ void Sito::Tree1_Click() {
     while (!inAttesa_.empty()) {
         const QString chiave = inAttesa_.front();
         inAttesa_.pop_front();
-        clicSuNodo(chiave);
+        // A click whose redraw fails is told; the picker stays ready for the next one.
+        if (!Protetto(this, contesto_, [&] { clicSuNodo(chiave); }))
+            inAttesa_.clear();
     }
     inCorso_ = false;
 }

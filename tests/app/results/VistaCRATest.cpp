@@ -37,7 +37,7 @@ TEST_F(VistaCRATest, EachZoneShowsItsScenarioAndTheGroundwaterColumns) {
     const VistaCRA v = vista();
     ASSERT_EQ(v.righe.size(), 8u);
     EXPECT_EQ(v.righe[1].celle[0], "ZONA A - VERDE");
-    EXPECT_EQ(v.righe[1].tipo, RigaCRA::Tipo::Zona);
+    EXPECT_EQ(v.righe[1].tipo, RigaVistaCRA::Tipo::Zona);
     EXPECT_EQ(v.righe[3].celle, (Celle{"      Toluene (S)", "1.00E+03", "2.00E+03", "3.00E+03", "", "", "",
                                        "7.00E+03", "8.00E+03", "9.00E+03"}));
     EXPECT_EQ(v.righe[5].celle[0], "ZONA B - COMMERCIALE");
@@ -60,7 +60,7 @@ TEST_F(VistaCRATest, SaturatedValuesOfTheLayoutAreRedWithTheirUncappedValue) {
     // SatCampo9, which the computation fills with the leaching value itself.
     riga("CRA", "A", "Toluene", {{"SatCampo1", 250.0}, {"SatCampo4", 99.0}, {"SatCampo9", 9000.0}});
     const VistaCRA v = vista();
-    const RigaCRA& r = v.righe[3];
+    const RigaVistaCRA& r = v.righe[3];
     EXPECT_TRUE(r.rosse[1]);
     EXPECT_FALSE(r.rosse[4]);
     EXPECT_FALSE(r.rosse[9]);

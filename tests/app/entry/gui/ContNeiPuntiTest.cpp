@@ -22,6 +22,7 @@
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/system/TextFile.h"
+#include "support/FileBloccato.h"
 #include "support/ToolOutput.h"
 #include "support/TempFolder.h"
 
@@ -117,6 +118,26 @@ TEST_F(FinestraContaminazione, TreeKeysStayUniqueAndEachPointShowsItsOwnRows) {
     EXPECT_EQ(griglia().rowData(1), kIdInorganico);
     EXPECT_EQ(finestra->Frame1()->title().toStdString(),
               "CONTAMINANTI RITROVATI NEL PUNTO DI CAMPIONAMENTO: B1 ( X=1 / Y=2 / Z=0.5 )");
+}
+
+// A dialog's save is done when it asks the window to show the point again; a file that another
+// program has meanwhile locked whole makes that refresh fail, which is told here and never thrown
+// back into the dialog's handler. The next refresh shows the rows.
+TEST_F(FinestraContaminazione, ARefreshAfterASaveOnALockedFileIsToldAndTheNextOneShows) {
+    prepara();
+    p->contaminante("Z1", "P1", kIdOrganico, "5");
+    apri();
+    scegliPunto(1, 1);
+    dialogs.clear();
+    {
+        testsupport::FileBloccato blocco(p->db(), p->percorso, testsupport::FileBloccato::Blocco::Esclusivo);
+        EXPECT_NO_THROW(finestra->aggiornaVista("Z1", "P1"));
+    }
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("il file è in uso da un altro programma"));
+    finestra->aggiornaVista("Z1", "P1");
+    EXPECT_EQ(griglia().rowData(1), kIdOrganico);
+    EXPECT_EQ(dialogs.messages().size(), 1u);
 }
 
 TEST_F(FinestraContaminazione, AddThroughTheDialogUpdatesGridSumsStageAndMenu) {

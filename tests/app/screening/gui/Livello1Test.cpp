@@ -13,6 +13,7 @@
 #include "app/screening/gui/Livello1.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedTree.h"
+#include "support/FileBloccato.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
 
@@ -147,13 +148,31 @@ TEST_F(Livello1Test, TheGeneralSummaryShowsTheBusyPointerWhileItReads) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// The summary goes to the grid as it is read: a read that fails half-way leaves no rows behind.
+// The summary goes to the grid as it is read: a read that fails half-way leaves no rows behind
+// and is told, never thrown into the event loop.
 TEST_F(Livello1Test, ASummaryThatFailsHalfWayLeavesTheGridEmpty) {
     Livello1& w = apri();
     p.db().exec("DROP TABLE RagSup");
-    EXPECT_THROW(w.riassuntivoGenerale(), platform::db::Error);
+    EXPECT_NO_THROW(w.riassuntivoGenerale());
     EXPECT_EQ(w.griglia().rows(), 1);
     EXPECT_EQ(cella(0, 0), "CAS");
+    EXPECT_EQ(p.dialogs.messages().size(), 1u);
+}
+
+// Another program holds the file whole: the summary button says so, and works once it is free.
+TEST_F(Livello1Test, TheSummaryOnALockedFileIsToldAndShownOnceReleased) {
+    Livello1& w = apri();
+    QPushButton* riassuntivo = w.findChild<QPushButton*>("Command1");
+    {
+        testsupport::FileBloccato blocco(p.db(), p.percorso, testsupport::FileBloccato::Blocco::Esclusivo);
+        riassuntivo->click();
+    }
+    ASSERT_EQ(p.dialogs.messages().size(), 1u);
+    EXPECT_TRUE(p.dialogs.messages()[0].text.contains("il file è in uso da un altro programma"));
+    EXPECT_EQ(w.griglia().rows(), 1);
+    riassuntivo->click();
+    EXPECT_EQ(w.griglia().rows(), 10);
+    EXPECT_EQ(p.dialogs.messages().size(), 1u);
 }
 
 // The spreadsheet button writes the general view zone by zone, each point with its coordinates.

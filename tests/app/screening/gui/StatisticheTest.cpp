@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/screening/gui/Statistiche.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedTree.h"
+#include "support/FileBloccato.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
 
@@ -334,6 +336,102 @@ TEST_F(SceltaTest, ASearchThatFindsNothingShowsNoPointAndWritesNoDepth) {
     c<QRadioButton>("SelCalcSoggFalda")->click();
     EXPECT_DOUBLE_EQ(campo("SoggFal", id).toDouble(), 777);
     EXPECT_EQ(campo("SelSoggiacenza", id).toInt(), 4);
+}
+
+}  // namespace
+}  // namespace screeningtest
+
+namespace screeningtest {
+namespace {
+
+using testsupport::FileBloccato;
+
+// The statistics window on a project file that another program holds: each handler tells the
+// user why, writes nothing, and works again once the file is free.
+class SceltaFileInUsoTest : public SceltaTest {
+protected:
+    std::vector<QString> avvisi() const {
+        std::vector<QString> testi;
+        for (const auto& m : p.dialogs.messages())
+            testi.push_back(m.text);
+        return testi;
+    }
+    static constexpr const char* kInUso = "il file è in uso da un altro programma";
+};
+
+TEST_F(SceltaFileInUsoTest, ARowClickOnAFileLockedWholeIsToldAndWorksOnceReleased) {
+    rigaF(25, 2, 1);
+    apri();
+    auto* griglia = c<platform::ui::FlexGrid>("Griglia");
+    griglia->setRow(1);
+    QTableView* vista = griglia->tableView();
+    {
+        FileBloccato blocco(p.db(), p.percorso, FileBloccato::Blocco::Esclusivo);
+        emit vista->clicked(vista->model()->index(1, 1));
+    }
+    ASSERT_EQ(avvisi().size(), 1u);
+    EXPECT_TRUE(avvisi()[0].contains(kInUso)) << avvisi()[0].toStdString();
+    emit vista->clicked(vista->model()->index(1, 1));
+    EXPECT_EQ(avvisi().size(), 1u);
+    EXPECT_TRUE(c<QRadioButton>("SelMedia")->isChecked());
+}
+
+// Each choice that writes the row, made while another program holds the write lock.
+TEST_F(SceltaFileInUsoTest, AChoiceThatCannotBeWrittenIsToldAndLeavesTheRow) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> scegli;
+    };
+    const auto percentile = [this] {
+        QComboBox* lista = c<QComboBox>("NumeroPerc");
+        lista->setCurrentIndex(lista->findText("95"));
+        emit lista->activated(lista->currentIndex());
+    };
+    const Caso casi[] = {
+        {"statistic", [this] { c<QRadioButton>("SelMassimo")->click(); }},
+        {"percentile", percentile},
+        {"depth", [this] { c<QRadioButton>("SelCalcSoggFalda")->click(); }},
+    };
+    for (const Caso& caso : casi) {
+        p.db().exec("DELETE FROM ContaminantiElaborati");
+        p.db().exec("DELETE FROM PercentiliFalda");
+        p.db().exec("INSERT INTO PercentiliFalda (IDContaminante, CodiceCatastaleZona, SuperamentoLiv1, "
+                    "Percentile, Value) VALUES (?, 'A', 1, 95, 11.5)",
+                    kIdSolo);
+        rigaF(25, 2, 4);
+        mostra();
+        p.dialogs.clear();
+        const auto prima = p.righe("ContaminantiElaborati");
+        {
+            FileBloccato blocco(p.db(), p.percorso, FileBloccato::Blocco::Scrittura);
+            caso.scegli();
+        }
+        ASSERT_EQ(avvisi().size(), 1u) << caso.nome;
+        EXPECT_TRUE(avvisi()[0].contains(kInUso)) << caso.nome;
+        EXPECT_EQ(p.righe("ContaminantiElaborati"), prima) << caso.nome;
+        mostra();
+        caso.scegli();
+        EXPECT_EQ(avvisi().size(), 1u) << caso.nome;
+        EXPECT_NE(p.righe("ContaminantiElaborati"), prima) << caso.nome;
+    }
+}
+
+// A percentile typed beyond the integer range is no percentile of the table, not even the one it
+// would wrap around to.
+TEST_F(SceltaFileInUsoTest, APercentileBeyondTheIntegerRangeIsNotAvailable) {
+    rigaF(25, 1);
+    p.db().exec("INSERT INTO PercentiliFalda (IDContaminante, CodiceCatastaleZona, SuperamentoLiv1, Percentile, "
+                "Value) VALUES (?, 'A', 1, -2147483648, 5)",
+                kIdSolo);
+    mostra();
+    const auto prima = p.righe("ContaminantiElaborati");
+    QComboBox* lista = c<QComboBox>("NumeroPerc");
+    lista->setEditText("99999999999");
+    emit lista->activated(lista->currentIndex());
+    EXPECT_EQ(p.righe("ContaminantiElaborati"), prima);
+    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+    EXPECT_NE(p.notifier.messaggi[0].testo.find("99999999999"), std::string::npos) << p.notifier.messaggi[0].testo;
+    EXPECT_TRUE(fatti.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTimer>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/component/ComponentRuntime.h"
+#include "platform/db/Error.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -428,6 +430,27 @@ TEST_F(MenuPrincipale, AWorkingWindowOpensFromItsEntryAfterTheOthersClose) {
     EXPECT_EQ(figlia->mdiArea(), m.area());
     EXPECT_EQ(figlia->objectName(), "DatiIniziali");
     EXPECT_FALSE(m.diagrammaVisibile());
+}
+
+// A window that cannot be made because another program holds the project file: the command says
+// why and the program goes on as if the window had not been asked for.
+TEST_F(MenuPrincipale, AWindowThatCannotReadTheFileIsToldAndTheProgramGoesOn) {
+    for (RigaCatalogo& riga : catalogo)
+        if (riga.finestra == Finestra::DatiIniziali)
+            riga.fabbrica = [](const ContestoFinestra&, QWidget*) -> QWidget* {
+                throw platform::db::Error(SQLITE_BUSY, "database is locked");
+            };
+    Menu& m = apri("IT");
+    dialogs.chooseFile(QString::fromStdString(testshell::progettoCon(cartella, "p.mdb", 1, 1)));
+    m.onMenuApri();
+    dialogs.clear();
+    ASSERT_TRUE(attiva(VoceMenu::MenuDiretta));
+    const bool diagramma = m.diagrammaVisibile();
+    EXPECT_NO_THROW(m.esegui(VoceMenu::MenuDiretta));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("il file è in uso da un altro programma"));
+    EXPECT_EQ(m.finestra(Finestra::DatiIniziali), nullptr);
+    EXPECT_EQ(m.diagrammaVisibile(), diagramma);
 }
 
 TEST_F(MenuPrincipale, ExitAsksAndEndsOnlyOnYes) {

@@ -25,6 +25,7 @@
 #include "platform/ui/ProgressDialog.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Twips.h"
+#include "support/FileBloccato.h"
 #include "support/TempFolder.h"
 
 using platform::ui::ScriptedDialogs;
@@ -485,6 +486,26 @@ TEST_F(Navigazione, ThePickerTogglesZonesAndRedrawsTheTaggedWindow) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(sito(), nullptr);
+}
+
+// A redraw that cannot read the file another program holds: the picker says why, and the next
+// click is served as usual.
+TEST_F(Navigazione, APickerClickOnALockedFileIsToldAndTheNextClickWorks) {
+    Menu& m = apri("IT", "E");
+    m.esegui(VoceMenu::MenuRischiCanc);
+    vista(Finestra::RischiCanc)->allaVista = [this] { stato.DatabaseProgetto.scalar("SELECT count(*) FROM Zone"); };
+    svuota();
+    dialogs.clear();
+    {
+        testsupport::FileBloccato blocco(stato.DatabaseProgetto, cartella.file("p.mdb"),
+                                         testsupport::FileBloccato::Blocco::Esclusivo);
+        cliccaZona(2);
+    }
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("il file è in uso da un altro programma"));
+    cliccaZona(3);
+    EXPECT_EQ(registro, (R{"RischiCanc VedoDati ", "RischiCanc VedoDati "}));
+    EXPECT_EQ(dialogs.messages().size(), 1u);
 }
 
 // One-zone windows: a click chooses that zone alone.

@@ -1,0 +1,72 @@
+#include "app/common/MotivoErrore.h"
+
+#include <sqlite3.h>
+
+#include "app/common/Testi.h"
+#include "platform/db/Error.h"
+
+namespace {
+
+enum class Motivo { DiscoPieno, Permesso, InUso, NonProgetto, Danneggiato, CartellaMancante, Altro, Fine };
+constexpr RigaTesto<Motivo> kMotivi[] = {
+    {Motivo::DiscoPieno, "il disco è pieno", "the disk is full"},
+    {Motivo::Permesso, "mancano i permessi di scrittura", "there is no permission to write there"},
+    {Motivo::InUso, "il file è in uso da un altro programma", "the file is in use by another program"},
+    {Motivo::NonProgetto, "non è un file di progetto di Corvanel", "it is not a Corvanel project file"},
+    {Motivo::Danneggiato, "il file è danneggiato", "the file is damaged"},
+    {Motivo::CartellaMancante, "la cartella o il file non esiste", "the folder or the file does not exist"},
+    {Motivo::Altro, "errore imprevisto (vedere i dettagli)", "unforeseen error (see the details)"},
+};
+static_assert(TabellaCompleta(kMotivi));
+
+std::string testo(Motivo motivo, bool italiano) { return TestoIn(kMotivi, motivo, italiano); }
+
+}  // namespace
+
+std::string MotivoErrore(const std::error_code& errore, bool italiano) {
+    const std::error_condition c = errore.default_error_condition();
+    if (c == std::errc::no_space_on_device || c == std::errc::file_too_large)
+        return testo(Motivo::DiscoPieno, italiano);
+    if (c == std::errc::permission_denied || c == std::errc::operation_not_permitted ||
+        c == std::errc::read_only_file_system)
+        return testo(Motivo::Permesso, italiano);
+    if (c == std::errc::device_or_resource_busy || c == std::errc::text_file_busy)
+        return testo(Motivo::InUso, italiano);
+    if (c == std::errc::no_such_file_or_directory || c == std::errc::not_a_directory)
+        return testo(Motivo::CartellaMancante, italiano);
+    return testo(Motivo::Altro, italiano);
+}
+
+std::string MotivoErrore(const std::exception& errore, bool italiano) {
+    const auto* db = dynamic_cast<const platform::db::Error*>(&errore);
+    if (!db)
+        return testo(Motivo::Altro, italiano);
+    switch (db->number()) {
+    case platform::db::kErrNotDatabase:
+    case platform::db::kErrItemNotFound:
+    case platform::db::kErrTooFewParameters:
+        return testo(Motivo::NonProgetto, italiano);
+    default:
+        break;
+    }
+    switch (db->number() & 0xff) {
+    case SQLITE_FULL:
+        return testo(Motivo::DiscoPieno, italiano);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return testo(Motivo::Permesso, italiano);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return testo(Motivo::InUso, italiano);
+    case SQLITE_NOTADB:
+        return testo(Motivo::NonProgetto, italiano);
+    case SQLITE_CORRUPT:
+        return testo(Motivo::Danneggiato, italiano);
+    case SQLITE_CANTOPEN:
+        // SQLite says no more than "unable to open": the callers have checked the folder exists.
+        return testo(Motivo::Permesso, italiano);
+    default:
+        return testo(Motivo::Altro, italiano);
+    }
+}

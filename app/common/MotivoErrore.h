@@ -1,0 +1,12 @@
+#pragma once
+#include <exception>
+#include <string>
+#include <system_error>
+
+// Why a file or database operation failed, in words a user knows and in the language of the
+// run: disk full, no permission, file in use by another program, not a project file (or a
+// damaged one), folder missing; else an unforeseen error. Every window and command that reports
+// such a failure takes its words from here.
+
+std::string MotivoErrore(const std::error_code& errore, bool italiano);
+std::string MotivoErrore(const std::exception& errore, bool italiano);
