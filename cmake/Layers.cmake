@@ -21,7 +21,9 @@ function(corvanel_test_folder name dir label)
     target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gtest_main)
     # Tests copy the built template and create the engine from the built library.
     add_dependencies(${name} template_database Tabrine5)
-    if(NOT label STREQUAL "gui")
+    if(label STREQUAL "gui")
+        add_dependencies(gui_tests ${name})
+    else()
         add_dependencies(non_gui_tests ${name})
     endif()
     gtest_discover_tests(${name}
