@@ -1,7 +1,7 @@
 #include "engine/frame/ColumnReaders.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "engine/frame/EngineError.h"
@@ -20,9 +20,14 @@ namespace {
 std::string numberText(double v) {
     if (std::nearbyint(v) == v && std::fabs(v) < 1e15)
         return std::to_string(static_cast<long long>(v));
+    // to_chars writes as printf's %.15G would, but never with the process's decimal comma: the
+    // program runs in the user's locale, and a scenario option read here is parsed with a point.
     char text[32];
-    std::snprintf(text, sizeof text, "%.15G", v);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 15).ptr;
+    std::string written(text, end);
+    for (char& c : written)
+        c = c == 'e' ? 'E' : c;
+    return written;
 }
 
 std::optional<double> asNumber(const platform::db::Value& v) {

@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/frame/ColumnReaders.h"
+#include "support/ItalianLocale.h"
+
+// The program runs with the user's LC_NUMERIC; a real read as text must still carry a point,
+// as %.15G writes it in the C locale (expected texts from printf under "C").
+TEST(ColumnReadersLocale, ARealReadAsTextKeepsItsPointUnderAnItalianLocale) {
+    const testsupport::ItalianNumericLocale italian;
+    if (!italian.active())
+        GTEST_SKIP() << "it_IT.UTF-8 cannot be compiled here (localedef or the locales package is missing)";
+    char probe[8];
+    std::snprintf(probe, sizeof probe, "%g", 0.5);
+    ASSERT_STREQ(probe, "0,5") << "the C library should write this process's numbers with a comma";
+
+    struct Caso { double valore; const char* atteso; };
+    for (const Caso& c : {Caso{0.95, "0.95"}, Caso{-2.5, "-2.5"}, Caso{1.5e20, "1.5E+20"},
+                          Caso{1.0 / 3.0, "0.333333333333333"}, Caso{1.25e-7, "1.25E-07"}})
+        EXPECT_EQ(engine::readText(platform::db::Value(c.valore)), c.atteso) << c.valore;
+}
