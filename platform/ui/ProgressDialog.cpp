@@ -1,5 +1,6 @@
 #include "platform/ui/ProgressDialog.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <algorithm>
@@ -8,10 +9,36 @@
 
 namespace platform::ui {
 
+namespace {
+
+// Work that cannot stop half-way has no way out: Escape and the close button would only hide
+// the dialog while the work goes on.
+class ProgressWindow final : public QProgressDialog {
+public:
+    ProgressWindow(QWidget* parent, bool stoppable) : QProgressDialog(parent), stoppable_(stoppable) {}
+
+protected:
+    void reject() override {
+        if (stoppable_)
+            QProgressDialog::reject();
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (stoppable_)
+            QProgressDialog::closeEvent(event);
+        else
+            event->ignore();
+    }
+
+private:
+    bool stoppable_;
+};
+
+}  // namespace
+
 ProgressDialog::ProgressDialog(QWidget* parent, Texts texts) : texts_(std::move(texts)) {
     clock_.start();
     // Made now, shown later: a dialog that appears must not wait for its parent's pointer.
-    dialog_ = std::make_unique<QProgressDialog>(parent);
+    dialog_ = std::make_unique<ProgressWindow>(parent, !texts_.cancel.isEmpty());
     dialog_->setWindowTitle(texts_.title);
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setAutoClose(false);

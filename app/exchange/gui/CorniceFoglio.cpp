@@ -1,7 +1,5 @@
 #include "app/exchange/gui/CorniceFoglio.h"
 
-#include <QCloseEvent>
-#include <QProgressDialog>
 #include <filesystem>
 #include <optional>
 
@@ -13,6 +11,7 @@
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/ProgressDialog.h"
 #include "platform/ui/WaitCursor.h"
 
 using platform::sheet::SheetModel;
@@ -21,43 +20,19 @@ namespace {
 
 std::string S(const QString& testo) { return testo.toStdString(); }
 
-// A progress dialog without a way out: the export cannot stop half-way, and the dialog keeps
-// every window blocked until the export ends, so Escape and the close button do nothing.
-class DialogoAvanzamento final : public QProgressDialog {
-public:
-    using QProgressDialog::QProgressDialog;
+// The progress of an export, in hundredths of the writing; the export cannot stop half-way,
+// so the dialog has no Cancel.
+platform::ui::ProgressDialog::Texts TestiAvanzamento(const std::string& lingua) {
+    const QString testo = QString::fromStdString(FoglioInScrittura(lingua));
+    return {QString::fromUtf8(kNomeProgramma), [testo](int, int) { return testo; }, {}};
+}
 
-protected:
-    void reject() override {}
-    void closeEvent(QCloseEvent* evento) override { evento->ignore(); }
-};
-
-// The progress of an export, in hundredths of the writing. It shows itself only once the
-// export has passed a second, and blocks every window while shown, so that nothing else
-// starts inside the export; it repaints at each hundredth.
-class AvanzamentoFoglio {
-public:
-    AvanzamentoFoglio(QWidget* finestra, const std::string& lingua)
-        : dialogo_(QString::fromStdString(FoglioInScrittura(lingua)), QString(), 0, kPassi, finestra) {
-        dialogo_.setWindowTitle(QString::fromUtf8(kNomeProgramma));
-        dialogo_.setWindowModality(Qt::ApplicationModal);
-        dialogo_.setMinimumDuration(kDopoMillisecondi);
-        dialogo_.setAutoClose(false);
-        dialogo_.setAutoReset(false);
-        dialogo_.setValue(0);   // the second is counted from the click
-    }
-
-    platform::sheet::WriteProgress passo() {
-        return [this](std::size_t scritte, std::size_t totale) {
-            dialogo_.setValue(totale == 0 ? kPassi : static_cast<int>(scritte * kPassi / totale));
-        };
-    }
-
-private:
-    static constexpr int kPassi = 100;
-    static constexpr int kDopoMillisecondi = 1000;
-    DialogoAvanzamento dialogo_;
-};
+platform::sheet::WriteProgress Passo(platform::ui::ProgressDialog& avanzamento) {
+    constexpr int kPassi = 100;
+    return [&avanzamento](std::size_t scritte, std::size_t totale) {
+        avanzamento.advance(totale == 0 ? kPassi : static_cast<int>(scritte * kPassi / totale), kPassi);
+    };
+}
 
 }  // namespace
 
@@ -97,10 +72,10 @@ bool MostraFoglio(const std::function<SheetModel()>& prepara, const ContestoFogl
     {
         // The busy pointer and the progress go before any message of the export's end.
         const platform::ui::WaitCursor attesa;
-        AvanzamentoFoglio avanzamento(contesto.finestra, contesto.lingua);
+        platform::ui::ProgressDialog avanzamento(contesto.finestra, TestiAvanzamento(contesto.lingua));
         try {
             mostrato = platform::sheet::showWorkbook(prepara(), contesto.apritore, contesto.separatore,
-                                                     QDateTime::currentDateTime(), avanzamento.passo());
+                                                     QDateTime::currentDateTime(), Passo(avanzamento));
         } catch (const std::exception& e) {
             errore = e.what();
         }

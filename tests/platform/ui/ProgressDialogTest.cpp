@@ -76,7 +76,11 @@ TEST(ProgressDialog, WorkThatCannotStopHasNoCancel) {
     ProgressDialog avanzamento(&finestra, testi(QString()));
     avanzamento.showNow();
     EXPECT_EQ(avanzamento.dialog()->findChild<QAbstractButton*>(), nullptr);
-    avanzamento.dialog()->close();   // the title bar's close: still no stop
+    // Neither the title bar's close nor Escape stops the work or hides its count.
+    avanzamento.dialog()->close();
+    EXPECT_TRUE(avanzamento.dialog()->isVisible());
+    QTest::keyClick(avanzamento.dialog(), Qt::Key_Escape);
+    EXPECT_TRUE(avanzamento.dialog()->isVisible());
     EXPECT_TRUE(avanzamento.advance(1, 2));
 }
 
