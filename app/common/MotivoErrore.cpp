@@ -37,36 +37,47 @@ std::string MotivoErrore(const std::error_code& errore, bool italiano) {
     return testo(Motivo::Altro, italiano);
 }
 
-std::string MotivoErrore(const std::exception& errore, bool italiano) {
+namespace {
+
+Motivo motivoDi(const std::exception& errore) {
     const auto* db = dynamic_cast<const platform::db::Error*>(&errore);
     if (!db)
-        return testo(Motivo::Altro, italiano);
+        return Motivo::Altro;
     switch (db->number()) {
     case platform::db::kErrNotDatabase:
     case platform::db::kErrItemNotFound:
     case platform::db::kErrTooFewParameters:
-        return testo(Motivo::NonProgetto, italiano);
+        return Motivo::NonProgetto;
     default:
         break;
     }
     switch (db->number() & 0xff) {
     case SQLITE_FULL:
-        return testo(Motivo::DiscoPieno, italiano);
+        return Motivo::DiscoPieno;
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return testo(Motivo::Permesso, italiano);
+        return Motivo::Permesso;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return testo(Motivo::InUso, italiano);
+        return Motivo::InUso;
     case SQLITE_NOTADB:
-        return testo(Motivo::NonProgetto, italiano);
+        return Motivo::NonProgetto;
     case SQLITE_CORRUPT:
-        return testo(Motivo::Danneggiato, italiano);
+        return Motivo::Danneggiato;
     case SQLITE_CANTOPEN:
         // SQLite says no more than "unable to open": the callers have checked the folder exists.
-        return testo(Motivo::Permesso, italiano);
+        return Motivo::Permesso;
     default:
-        return testo(Motivo::Altro, italiano);
+        return Motivo::Altro;
     }
+}
+
+}  // namespace
+
+std::string MotivoErrore(const std::exception& errore, bool italiano) { return testo(motivoDi(errore), italiano); }
+
+std::string MotivoOTesto(const std::exception& errore, bool italiano) {
+    const Motivo motivo = motivoDi(errore);
+    return motivo == Motivo::Altro ? std::string(errore.what()) : testo(motivo, italiano);
 }

@@ -10,3 +10,7 @@
 
 std::string MotivoErrore(const std::error_code& errore, bool italiano);
 std::string MotivoErrore(const std::exception& errore, bool italiano);
+
+// The cause in words where it is one of those above; else the failure's own text, which then
+// says more than "unforeseen error".
+std::string MotivoOTesto(const std::exception& errore, bool italiano);

@@ -4,6 +4,7 @@
 
 #include "app/common/ProgramState.h"
 #include "app/common/Esito.h"
+#include "app/common/MotivoErrore.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/db/Database.h"
 
@@ -23,6 +24,6 @@ std::string TuttoONiente(ProgramState& stato, ModelloProgetto& m, Operazione&& o
         return esito;
     } catch (const std::exception& e) {
         RiallineaModello(stato, m);
-        return EsitoErroreDatabase(stato, e.what());
+        return EsitoErroreDatabase(stato, MotivoOTesto(e, stato.italiano()));
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgettoDiProva.h"
+#include "support/FileBloccato.h"
 #include "app/store/AreaERisposte.h"
 
 namespace {
@@ -29,6 +30,21 @@ TEST(SalvaArea, FailureIsReportedAndTheModelMatchesTheFile) {
     f.stato.Lingua = "UK";
     EXPECT_EQ(SalvaArea(f.stato, f.modello, "A2", "", "").substr(0, 36), "ER099Database error, no change saved");
     EXPECT_EQ(f.modello.CodiceArea, "A1");
+}
+
+// A file held by another program is told by its cause, not by SQLite's words and statement.
+TEST(SalvaArea, AFileInUseIsToldInWordsAndNothingChanges) {
+    struct Caso { const char* lingua; const char* atteso; };
+    for (const Caso& c : {Caso{"IT", "ER099Errore del database, nessuna modifica salvata: il file è in uso da un altro programma"},
+                          Caso{"UK", "ER099Database error, no change saved: the file is in use by another program"}}) {
+        ProgettoDiProva f(c.lingua);
+        ASSERT_EQ(SalvaArea(f.stato, f.modello, "A1", "", ""), "OK");
+        testsupport::FileBloccato altro(f.db(), f.percorso, testsupport::FileBloccato::Blocco::Scrittura);
+        EXPECT_EQ(SalvaArea(f.stato, f.modello, "A2", "", ""), c.atteso);
+        altro.rilascia();
+        EXPECT_EQ(f.modello.CodiceArea, "A1");
+        EXPECT_EQ(SalvaArea(f.stato, f.modello, "A2", "", ""), "OK");
+    }
 }
 
 TEST(SalvaPercorsiZona, WritesAnswersFlagsAndLandUseOfEveryZone) {
