@@ -81,3 +81,5 @@ std::string MotivoOTesto(const std::exception& errore, bool italiano) {
     const Motivo motivo = motivoDi(errore);
     return motivo == Motivo::Altro ? std::string(errore.what()) : testo(motivo, italiano);
 }
+
+bool FileInUso(const std::exception& errore) { return motivoDi(errore) == Motivo::InUso; }

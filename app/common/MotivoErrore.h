@@ -11,6 +11,9 @@
 std::string MotivoErrore(const std::error_code& errore, bool italiano);
 std::string MotivoErrore(const std::exception& errore, bool italiano);
 
+// True when the failure is another program holding the file.
+bool FileInUso(const std::exception& errore);
+
 // The cause in words where it is one of those above; else the failure's own text, which then
 // says more than "unforeseen error".
 std::string MotivoOTesto(const std::exception& errore, bool italiano);

@@ -10,6 +10,7 @@
 #include "app/screening/IngressoScenario.h"
 #include "app/screening/MessaggiScreening.h"
 #include "app/screening/SuoloSenzaTalQuale.h"
+#include "app/common/MotivoErrore.h"
 #include "app/common/VociMenu.h"
 #include "app/store/StatisticheInCorso.h"
 #include "platform/db/Database.h"

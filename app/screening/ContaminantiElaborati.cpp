@@ -6,6 +6,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "app/common/MotivoErrore.h"
 #include "app/screening/CercaCampione.h"
 #include "app/store/ChiaveCodice.h"
 #include "app/store/ScritturaRighe.h"

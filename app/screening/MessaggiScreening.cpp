@@ -1,9 +1,6 @@
 #include "app/screening/MessaggiScreening.h"
 
-#include <sqlite3.h>
-
 #include "app/common/Testi.h"
-#include "platform/db/Error.h"
 
 namespace {
 
@@ -57,11 +54,6 @@ std::string ElencoSuoloSenzaTalQuale(bool italiano, const std::vector<std::strin
 }
 
 }  // namespace
-
-bool FileInUso(const std::exception& errore) {
-    const auto* db = dynamic_cast<const platform::db::Error*>(&errore);
-    return db && ((db->number() & 0xff) == SQLITE_BUSY || (db->number() & 0xff) == SQLITE_LOCKED);
-}
 
 void AvvisaStatisticheNonIniziate(Notifier& n, bool italiano, bool fileInUso, const std::string& dettaglio) {
     std::string testo = italiano ? "Statistiche non ricalcolate, nessun dato è stato cancellato."

@@ -1,5 +1,4 @@
 #pragma once
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -37,6 +36,3 @@ void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStati
 
 // The step could not mark the file and so emptied nothing.
 void AvvisaStatisticheNonIniziate(Notifier& n, bool italiano, bool fileInUso, const std::string& dettaglio);
-
-// True when the failure is another program holding the project file.
-bool FileInUso(const std::exception& errore);

@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace testsupport {
 
@@ -47,6 +49,12 @@ ItalianNumericLocale::ItalianNumericLocale() : oldNumeric_(std::setlocale(LC_NUM
         return;
     setenv("LOCPATH", italianLocaleFolder().c_str(), 1);
     active_ = std::setlocale(LC_NUMERIC, "it_IT.UTF-8") != nullptr;
+}
+
+bool ItalianNumericLocale::printsComma() const {
+    char probe[8];
+    std::snprintf(probe, sizeof probe, "%g", 0.5);
+    return std::string(probe) == "0,5";
 }
 
 ItalianNumericLocale::~ItalianNumericLocale() {

@@ -19,6 +19,8 @@ public:
     ItalianNumericLocale& operator=(const ItalianNumericLocale&) = delete;
 
     bool active() const { return active_; }
+    // The C library now writes 0.5 as "0,5", as it does for a user of the Italian locale.
+    bool printsComma() const;
 
 private:
     std::string oldNumeric_;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "engine/frame/ColumnReaders.h"
 #include "support/ItalianLocale.h"
 
@@ -11,9 +9,7 @@ TEST(ColumnReadersLocale, ARealReadAsTextKeepsItsPointUnderAnItalianLocale) {
     const testsupport::ItalianNumericLocale italian;
     if (!italian.active())
         GTEST_SKIP() << "it_IT.UTF-8 cannot be compiled here (localedef or the locales package is missing)";
-    char probe[8];
-    std::snprintf(probe, sizeof probe, "%g", 0.5);
-    ASSERT_STREQ(probe, "0,5") << "the C library should write this process's numbers with a comma";
+    ASSERT_TRUE(italian.printsComma()) << "the C library should write this process's numbers with a comma";
 
     struct Caso { double valore; const char* atteso; };
     for (const Caso& c : {Caso{0.95, "0.95"}, Caso{-2.5, "-2.5"}, Caso{1.5e20, "1.5E+20"},

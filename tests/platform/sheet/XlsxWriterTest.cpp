@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <algorithm>
 #include <clocale>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -106,9 +105,7 @@ TEST_F(XlsxWriter, TheXmlWritesItsNumbersWithAPointUnderAnItalianLocale) {
     const testsupport::ItalianNumericLocale italian;
     if (!italian.active())
         GTEST_SKIP() << "it_IT.UTF-8 cannot be compiled here (localedef or the locales package is missing)";
-    char probe[8];
-    std::snprintf(probe, sizeof probe, "%g", 0.5);
-    ASSERT_STREQ(probe, "0,5") << "the C library should write this process's numbers with a comma";
+    ASSERT_TRUE(italian.printsComma()) << "the C library should write this process's numbers with a comma";
 
     SheetModel sheet;
     sheet.cell("A1") = Cell{.value = "0,5"};   // a number in the program's separator
