@@ -140,21 +140,22 @@ TEST_F(XlsxWriter, RowHeightsLandOnTheirRowsAndProgressFollowsTheCells) {
         sheet.cell(address).value = address;
     struct Case {
         int row;
-        const char* height;
+        double height;
+        const char* inXml;
         const char* where;
     };
-    const Case cases[] = {{1, "12.5", "before the first cell"}, {2, "40", "on a row of cells"},
-                          {4, "20", "between rows of cells"},  {6, "33", "on the last row"},
-                          {9, "18", "after the last cell"}};
+    const Case cases[] = {{1, 12.5, "12.5", "before the first cell"}, {2, 40, "40", "on a row of cells"},
+                          {4, 20, "20", "between rows of cells"},     {6, 33, "33", "on the last row"},
+                          {9, 18, "18", "after the last cell"}};
     for (const Case& c : cases)
-        sheet.setRowHeight(c.row, std::stod(c.height));
+        sheet.setRowHeight(c.row, c.height);
     std::vector<std::pair<std::size_t, std::size_t>> told;
     const std::string path = folder.file("rows.xlsx");
     writeXlsx(sheet, path, '.', [&](std::size_t written, std::size_t total) { told.emplace_back(written, total); });
 
     const std::string xml = zipMember(path, "xl/worksheets/sheet1.xml");
     for (const Case& c : cases) {
-        const std::regex row("<row r=\"" + std::to_string(c.row) + "\"[^>]* ht=\"" + c.height + "\"");
+        const std::regex row("<row r=\"" + std::to_string(c.row) + "\"[^>]* ht=\"" + c.inXml + "\"");
         EXPECT_TRUE(std::regex_search(xml, row)) << c.where;
     }
     const std::string read = workbookAsRead(path);
