@@ -1,0 +1,31 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/system/FileReplacement.h"
+
+namespace testsupport {
+
+// What a folder holds, everything under it: each file's path inside it with its bytes; a
+// folder's path ends with "/" and has no bytes.
+using FolderContents = std::map<std::string, std::string>;
+FolderContents folderContents(const std::string& folder);
+
+// Every folder synced while it lives, with what the folder held at that moment: what a
+// power cut then would have left of it.
+class FolderSyncs {
+public:
+    struct Sync {
+        std::string folder;
+        FolderContents contents;
+    };
+    FolderSyncs();
+    const std::vector<Sync>& seen() const { return seen_; }
+
+private:
+    std::vector<Sync> seen_;
+    platform::system::FolderSyncListener listener_;
+};
+
+}  // namespace testsupport
