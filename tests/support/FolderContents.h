@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -27,5 +29,10 @@ private:
     std::vector<Sync> seen_;
     platform::system::FolderSyncListener listener_;
 };
+
+// Success when, of all `before` held, `folder` now differs only in `target`, and `syncs` saw
+// the folder synced once, holding by then what it holds now; otherwise what is amiss.
+::testing::AssertionResult onlyTargetReplacedThenSynced(const std::string& folder, const FolderContents& before,
+                                                        const std::string& target, const FolderSyncs& syncs);
 
 }  // namespace testsupport

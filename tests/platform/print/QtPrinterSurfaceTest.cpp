@@ -85,20 +85,15 @@ TEST_F(QtPrinterSurfaceTest, AnUnfinishedDocumentLeavesNoFileAndTheUsersAlone) {
 TEST_F(QtPrinterSurfaceTest, AUsersFileBesideThePdfIsLeftAloneAndTheRenameIsSynced) {
     const std::string pdf = folder.textFile("report.pdf", "old");
     folder.textFile("report.pdf.part.pdf", "the user's own");
-    testsupport::FolderContents expected = testsupport::folderContents(folder.path());
+    const testsupport::FolderContents before = testsupport::folderContents(folder.path());
     const testsupport::FolderSyncs syncs;
     auto paper = QtPrinterSurface::onPdfFile(pdf);
     paper->print("Printed line");
     paper->endDoc();
     EXPECT_EQ(paper->failure(), "");
 
-    const testsupport::FolderContents after = testsupport::folderContents(folder.path());
     EXPECT_NE(pdfText(pdf).find("Printed line"), std::string::npos);
-    expected["report.pdf"] = after.at("report.pdf");
-    EXPECT_EQ(after, expected);
-    ASSERT_EQ(syncs.seen().size(), 1u);
-    EXPECT_EQ(syncs.seen()[0].folder, folder.path());
-    EXPECT_EQ(syncs.seen()[0].contents, after);
+    EXPECT_TRUE(testsupport::onlyTargetReplacedThenSynced(folder.path(), before, "report.pdf", syncs));
 }
 
 }  // namespace

@@ -172,19 +172,14 @@ TEST_F(XlsxWriter, RowHeightsLandOnTheirRowsAndProgressFollowsTheCells) {
 TEST_F(XlsxWriter, AUsersFileBesideTheWorkbookIsLeftAloneAndTheRenameIsSynced) {
     const std::string path = folder.textFile("book.xlsx", "old");
     folder.textFile("book.xlsx.part", "the user's own");
-    testsupport::FolderContents expected = testsupport::folderContents(folder.path());
+    const testsupport::FolderContents before = testsupport::folderContents(folder.path());
     const testsupport::FolderSyncs syncs;
     SheetModel sheet;
     sheet.cell("A1").value = "new";
     writeXlsx(sheet, path, '.');
 
-    const testsupport::FolderContents after = testsupport::folderContents(folder.path());
     EXPECT_NE(workbookAsRead(path).find("A1='new'"), std::string::npos);
-    expected["book.xlsx"] = after.at("book.xlsx");
-    EXPECT_EQ(after, expected);
-    ASSERT_EQ(syncs.seen().size(), 1u);
-    EXPECT_EQ(syncs.seen()[0].folder, folder.path());
-    EXPECT_EQ(syncs.seen()[0].contents, after);
+    EXPECT_TRUE(testsupport::onlyTargetReplacedThenSynced(folder.path(), before, "book.xlsx", syncs));
 }
 
 TEST_F(XlsxWriter, AFailedWriteRaisesAndLeavesTheOldFile) {

@@ -120,15 +120,12 @@ TEST(FileWriters, AUsersFileBesideTheTargetIsLeftAloneAndTheRenameIsSynced) {
         testsupport::TempFolder folder;
         folder.textFile(w.target, "old");
         folder.textFile(w.usersFile, "the user's own");
-        FolderContents expected = folderContents(folder.path());
+        const FolderContents before = folderContents(folder.path());
         const testsupport::FolderSyncs syncs;
         w.write(folder.file(w.target));
 
-        expected[w.target] = w.written;
-        EXPECT_EQ(folderContents(folder.path()), expected);
-        ASSERT_EQ(syncs.seen().size(), 1u);
-        EXPECT_EQ(syncs.seen()[0].folder, folder.path());
-        EXPECT_EQ(syncs.seen()[0].contents, expected);
+        EXPECT_EQ(folderContents(folder.path()).at(w.target), w.written);
+        EXPECT_TRUE(testsupport::onlyTargetReplacedThenSynced(folder.path(), before, w.target, syncs));
     }
 }
 
