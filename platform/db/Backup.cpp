@@ -1,9 +1,14 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <iterator>
+#include <optional>
+#include <system_error>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "platform/system/FileReplacement.h"
 
 namespace platform::db {
 namespace {
@@ -17,13 +22,6 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 // The files SQLite keeps beside a database while it writes to it.
 constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
-
-void removeWithSidecars(const std::string& path) {
-    std::error_code ec;
-    fs::remove(path, ec);
-    for (const char* suffix : kSidecars)
-        fs::remove(path + suffix, ec);
-}
 
 // Copies every page of `source` into a fresh file at `target`.
 void copyPages(sqlite3* source, const std::string& target) {
@@ -89,32 +87,29 @@ void Database::backupTo(const std::string& path) {
     refuseIfTransactionLost();
     if (sameFile(path_, path))
         throw Error(SQLITE_MISUSE, "\"" + path + "\" is the open database itself");
-    const std::string partial = path + ".partial";
-    removeWithSidecars(partial);
-    // The copy is made before the target is touched: if it fails, the target and anything
-    // beside it stay as they were.
+    // The copy is made under a name of its own, journal names included, before the target is
+    // touched: if it fails, only the copy goes, and the target and anything beside it stay
+    // as they were.
+    std::optional<system::FileReplacement> copy;
     try {
-        copyPages(handle_, partial);
-    } catch (const Error&) {
-        removeWithSidecars(partial);
-        throw;
+        copy.emplace(path, ".tmp", std::vector<std::string>(std::begin(kSidecars), std::end(kSidecars)));
+    } catch (const std::system_error& e) {
+        throw Error(SQLITE_CANTOPEN, "cannot write beside \"" + path + "\": " + e.code().message());
     }
+    copyPages(handle_, copy->path());
+    Hold hold(path);
+    // SQLite applies a journal or WAL by its name alone: one the old file left would be
+    // rolled into the new one at its next opening. They go before the copy takes the
+    // name, and for good, so a stop or a power cut in between leaves the old file, settled
+    // above, whole, and none of them beside the new one.
     std::error_code ec;
+    for (const char* suffix : kSidecars)
+        fs::remove(path + suffix, ec);
+    system::syncFolder(system::folderOf(path));
     try {
-        Hold hold(path);
-        // SQLite applies a journal or WAL by its name alone: one the old file left would be
-        // rolled into the new one at its next opening. They go before the copy takes the
-        // name, so a stop in between leaves the old file, settled above, whole.
-        for (const char* suffix : kSidecars)
-            fs::remove(path + suffix, ec);
-        fs::rename(partial, path, ec);
-    } catch (const Error&) {
-        removeWithSidecars(partial);
-        throw;
-    }
-    if (ec) {
-        removeWithSidecars(partial);
-        throw Error(SQLITE_CANTOPEN, "cannot replace \"" + path + "\": " + ec.message());
+        copy->commit();
+    } catch (const std::system_error& e) {
+        throw Error(SQLITE_CANTOPEN, "cannot replace \"" + path + "\": " + e.code().message());
     }
 }
 

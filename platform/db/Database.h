@@ -74,8 +74,8 @@ public:
     void detach(const std::string& alias);
 
     // Copies this whole database into a new file with SQLite's backup API. The copy is
-    // written beside the target and renamed over it only once complete, with no journal or
-    // WAL of the old file left to apply to it. A target another connection holds is refused
+    // written beside the target through a FileReplacement and renamed over it only once
+    // complete, with no journal or WAL of the old file left to apply to it. A target another connection holds is refused
     // (Error SQLITE_BUSY) and left as it was, as is the target when the copy fails.
     void backupTo(const std::string& path);
 

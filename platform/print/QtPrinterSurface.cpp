@@ -4,7 +4,9 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <cmath>
-#include <filesystem>
+#include <system_error>
+
+#include "platform/system/FileReplacement.h"
 
 namespace platform::print {
 
@@ -13,8 +15,6 @@ namespace {
 constexpr double kTwipsPerInch = 1440.0;
 // Millimetres, which hold A4 exactly where points are rounded.
 constexpr double kTwipsPerMillimetre = kTwipsPerInch / 25.4;
-
-std::string partialPath(const std::string& path) { return path + ".part.pdf"; }
 
 }  // namespace
 
@@ -28,23 +28,32 @@ QString printedFontFamily(const std::string& name) {
 
 std::unique_ptr<QtPrinterSurface> QtPrinterSurface::onDefaultPrinter() {
     return std::unique_ptr<QtPrinterSurface>(
-        new QtPrinterSurface(std::make_unique<QPrinter>(QPrinter::HighResolution), std::string()));
+        new QtPrinterSurface(std::make_unique<QPrinter>(QPrinter::HighResolution), nullptr, std::string()));
 }
 
 std::unique_ptr<QtPrinterSurface> QtPrinterSurface::onPdfFile(const std::string& path) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(partialPath(path)));
     printer->setPageSize(QPageSize(QPageSize::A4));
     // No margins: the reports measure their positions from the printable area and centre over
     // the whole sheet, so on a PDF the printable area is the sheet.
     printer->setFullPage(true);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    return std::unique_ptr<QtPrinterSurface>(new QtPrinterSurface(std::move(printer), path));
+    std::unique_ptr<system::FileReplacement> file;
+    std::string failure;
+    try {
+        file = std::make_unique<system::FileReplacement>(path, ".pdf");
+        printer->setOutputFileName(QString::fromStdString(file->path()));
+    } catch (const std::system_error& e) {
+        failure = "Cannot write " + path + ": " + e.code().message();
+    }
+    return std::unique_ptr<QtPrinterSurface>(new QtPrinterSurface(std::move(printer), std::move(file), failure));
 }
 
-QtPrinterSurface::QtPrinterSurface(std::unique_ptr<QPrinter> printer, std::string pdfPath)
-    : printer_(std::move(printer)), pdfPath_(std::move(pdfPath)), font_(printedFontFamily("Arial")) {
+QtPrinterSurface::QtPrinterSurface(std::unique_ptr<QPrinter> printer, std::unique_ptr<system::FileReplacement> file,
+                                   std::string failure)
+    : printer_(std::move(printer)), file_(std::move(file)), font_(printedFontFamily("Arial")),
+      failure_(std::move(failure)) {
     font_.setPointSizeF(10);
 }
 
@@ -54,10 +63,7 @@ QtPrinterSurface::~QtPrinterSurface() {
         printer_->abort();
         painter_.end();
     }
-    if (!pdfPath_.empty() && !(ended_ && failure_.empty())) {
-        std::error_code ignored;
-        std::filesystem::remove(partialPath(pdfPath_), ignored);
-    }
+    file_.reset();   // the unfinished file goes once the printer has let it go
 }
 
 void QtPrinterSurface::fail(const std::string& why) {
@@ -137,12 +143,13 @@ void QtPrinterSurface::endDoc() {
         fail("The printer did not finish the document");
     if (printer_->printerState() == QPrinter::Error || printer_->printerState() == QPrinter::Aborted)
         fail("The printer reported an error");
-    if (pdfPath_.empty() || !failure_.empty())
+    if (!file_ || !failure_.empty())
         return;
-    std::error_code error;
-    std::filesystem::rename(partialPath(pdfPath_), pdfPath_, error);
-    if (error)
-        fail("Cannot write " + pdfPath_ + ": " + error.message());
+    try {
+        file_->commit();
+    } catch (const std::system_error& e) {
+        fail("Cannot write " + file_->target() + ": " + e.code().message());
+    }
 }
 
 }  // namespace platform::print

@@ -12,6 +12,10 @@
 
 class QPrinter;
 
+namespace platform::system {
+class FileReplacement;
+}
+
 namespace platform::print {
 
 // The family printed for a face name the reports ask for.
@@ -43,13 +47,14 @@ public:
     std::string failure() const override { return failure_; }
 
 private:
-    QtPrinterSurface(std::unique_ptr<QPrinter> printer, std::string pdfPath);
+    QtPrinterSurface(std::unique_ptr<QPrinter> printer, std::unique_ptr<system::FileReplacement> file,
+                     std::string failure);
     bool begin();
     void fail(const std::string& why);
     double pixelsPerTwip() const;
 
     std::unique_ptr<QPrinter> printer_;
-    std::string pdfPath_;         // empty on a printer
+    std::unique_ptr<system::FileReplacement> file_;   // the PDF being written; none on a printer
     QPainter painter_;
     QFont font_;
     float x_ = 0, y_ = 0;

@@ -1,12 +1,13 @@
 #include "platform/sheet/XlsxWriter.h"
 
-#include <filesystem>
 #include <locale.h>
 #include <map>
+#include <system_error>
 #include <tuple>
 #include <xlsxwriter.h>
 
 #include "platform/numbers/Parse.h"
+#include "platform/system/FileReplacement.h"
 
 namespace platform::sheet {
 
@@ -76,7 +77,7 @@ private:
 // arrive row by row, and a row's height before the next row starts.
 class Workbook {
 public:
-    explicit Workbook(const std::string& path) : folder_(folderOf(path)) {
+    explicit Workbook(const std::string& path) : folder_(system::folderOf(path)) {
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
         options.tmpdir = folder_.data();
@@ -141,11 +142,6 @@ public:
     }
 
 private:
-    static std::string folderOf(const std::string& path) {
-        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-        return parent.empty() ? std::string(".") : parent.string();
-    }
-
     std::string folder_;
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
@@ -207,25 +203,18 @@ std::optional<double> cellNumber(std::string_view text, char separator) {
 }
 
 void writeXlsx(const SheetModel& sheet, const std::string& path, char separator, const WriteProgress& progress) {
-    namespace fs = std::filesystem;
-    const std::string partial = path + ".part";
     try {
         const PointDecimals pointDecimals;
         const std::size_t total = sheet.cells().size() * (1 + kClosingShare);
-        Workbook book(partial);
+        system::FileReplacement file(path, ".xlsx");
+        Workbook book(file.path());
         fill(book, sheet, separator, progress, total);
         book.close();
-        fs::rename(partial, path);
+        file.commit();
         if (progress)
             progress(total, total);
-    } catch (const fs::filesystem_error& e) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
+    } catch (const std::system_error& e) {
         throw SheetError("Cannot write the workbook " + path + ": " + e.code().message());
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
-        throw;
     }
 }
 

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
+
+#include "platform/system/FileReplacement.h"
 
 namespace platform::system {
 
@@ -115,24 +118,25 @@ bool IniFile::remove(const std::string& section, const std::string& key) {
 }
 
 void IniFile::save() const {
-    namespace fs = std::filesystem;
-    const fs::path target(path_);
+    const std::filesystem::path target(path_);
     if (target.has_parent_path())
-        fs::create_directories(target.parent_path());
-    const fs::path partial = target.string() + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        std::filesystem::create_directories(target.parent_path());
+    try {
+        FileReplacement file(path_);
+        std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
         for (const Section& s : sections_) {
             out << '[' << s.name << "]\n";
             for (const auto& [k, v] : s.entries)
                 out << k << '=' << v << '\n';
             out << '\n';
         }
-        out.flush();
+        out.close();
         if (!out)
             throw std::runtime_error("Cannot write the settings file " + path_);
+        file.commit();
+    } catch (const std::system_error& e) {
+        throw std::runtime_error("Cannot write the settings file " + path_ + ": " + e.code().message());
     }
-    fs::rename(partial, target);
 }
 
 }  // namespace platform::system

@@ -9,6 +9,9 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
+
+#include "platform/system/FileReplacement.h"
 
 namespace platform::system {
 
@@ -89,23 +92,16 @@ std::string toWindows1252(std::string_view utf8) {
 }
 
 void writeTextFile(const std::string& path, std::string_view utf8) {
-    namespace fs = std::filesystem;
-    const std::string partial = path + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    try {
+        FileReplacement file(path);
+        std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
         out << toWindows1252(utf8);
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(partial, ignored);
+        out.close();
+        if (!out)
             throw std::runtime_error("Cannot write the file " + path);
-        }
-    }
-    std::error_code ec;
-    fs::rename(partial, path, ec);
-    if (ec) {
-        fs::remove(partial, ec);
-        throw std::runtime_error("Cannot write the file " + path);
+        file.commit();
+    } catch (const std::system_error& e) {
+        throw std::runtime_error("Cannot write the file " + path + ": " + e.code().message());
     }
 }
 

@@ -25,6 +25,17 @@ using testshell::righe;
 
 namespace {
 
+// Whether a copy on its way to `bersaglio` lies beside it, under the hidden name it is written under.
+bool copiaAccanto(const std::string& bersaglio) {
+    const std::filesystem::path percorso(bersaglio);
+    const std::string inizio = "." + percorso.filename().string() + ".";
+    std::error_code ignorato;
+    for (const auto& voce : std::filesystem::directory_iterator(percorso.parent_path(), ignorato))
+        if (voce.path().filename().string().starts_with(inizio))
+            return true;
+    return false;
+}
+
 // Services that record which were called, against which file, and can be made to fail.
 struct ServiziRegistrati {
     std::vector<std::string> chiamate;
@@ -287,7 +298,7 @@ TEST_F(CicloProgetto, AFailedSaveLeavesTheExistingFileAndNoTemporaryOne) {
     EXPECT_EQ(esito.stato, EsitoComando::Stato::Rifiutato);
     EXPECT_FALSE(esito.dettaglio.empty());
     EXPECT_EQ(contenuto(cartella.file("vecchio.mdb/dentro.txt")), "keep me");
-    EXPECT_FALSE(std::filesystem::exists(bersaglio + ".partial"));
+    EXPECT_FALSE(copiaAccanto(bersaglio));
     EXPECT_EQ(stato.PercorsoProgetto, aperto);
     EXPECT_TRUE(stato.progettoAperto());
 }
@@ -320,7 +331,7 @@ TEST_F(CicloProgetto, ASaveKilledDuringTheCopyLeavesTheOldFileWhole) {
     }
     bool visto = false;
     for (int i = 0; i < 200000 && !visto; ++i) {
-        visto = std::filesystem::exists(vecchio + ".partial");
+        visto = copiaAccanto(vecchio);
         if (!visto)
             usleep(50);
     }
@@ -564,7 +575,7 @@ TEST_F(CicloProgetto, AFileAnotherProgramHoldsIsNeitherSavedOverNorMadeNew) {
             EXPECT_NE(esito.messaggio.find("in uso da un altro programma"), std::string::npos) << esito.messaggio;
             EXPECT_TRUE(contenuto(bersaglio) == prima);   // bytes: too long to print
             EXPECT_TRUE(contenuto(bersaglio + c.accanto) == primaAccanto);
-            EXPECT_FALSE(std::filesystem::exists(bersaglio + ".partial"));
+            EXPECT_FALSE(copiaAccanto(bersaglio));
             EXPECT_EQ(stato.PercorsoProgetto, aperto);
             EXPECT_TRUE(stato.progettoAperto());
         }

@@ -6,6 +6,7 @@
 #include "ErrorNumber.h"
 #include "ScratchDir.h"
 #include "platform/db/Recordset.h"
+#include "support/FolderContents.h"
 
 using platform::db::Database;
 using dbtest::errorOf;
@@ -46,7 +47,51 @@ TEST(BackupDatabase, CopiesTheWholeOpenDatabaseOverAnOldFile) {
     project.backupTo(dir.file("copia.mdb"));
     Database copy = Database::open(dir.file("copia.mdb"));
     EXPECT_EQ(copy.scalar("SELECT group_concat(Codice) FROM Zone").toText(), "A1");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("copia.mdb.partial")));
+    EXPECT_EQ(testsupport::folderContents(dir.path()).size(), 2u) << "nothing left beside them";
+}
+
+// The old journals go, for good, before the copy takes the target's name, and the copy's
+// arrival is made durable: a power cut at either point brings back no journal beside it.
+TEST(BackupDatabase, AUsersFilesBesideTheTargetAreLeftAloneAndTheOldJournalsGoForGood) {
+    dbtest::ScratchDir dir;
+    Database project = dir.create("p.mdb", "CREATE TABLE Zone (Codice TEXT); INSERT INTO Zone VALUES ('A1');");
+    dir.create("copia.mdb", "CREATE TABLE Vecchia (x TEXT);").close();
+    for (const char* stale : {"copia.mdb-wal", "copia.mdb-shm"})
+        dir.textFile(stale, "left by an old writer");
+    for (const char* mine : {"copia.mdb.partial", "copia.mdb.partial-journal"})
+        dir.textFile(mine, "the user's own");
+    const testsupport::FolderContents before = testsupport::folderContents(dir.path());
+    const testsupport::FolderSyncs syncs;
+    project.backupTo(dir.file("copia.mdb"));
+
+    const testsupport::FolderContents after = testsupport::folderContents(dir.path());
+    testsupport::FolderContents expected = before;
+    expected.erase("copia.mdb-wal");
+    expected.erase("copia.mdb-shm");
+    expected["copia.mdb"] = after.at("copia.mdb");
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(Database::open(dir.file("copia.mdb")).scalar("SELECT group_concat(Codice) FROM Zone").toText(), "A1");
+    ASSERT_EQ(syncs.seen().size(), 2u);
+    const testsupport::FolderContents& journalsGone = syncs.seen()[0].contents;
+    EXPECT_EQ(syncs.seen()[0].folder, dir.path());
+    EXPECT_EQ(journalsGone.at("copia.mdb"), before.at("copia.mdb"));
+    EXPECT_FALSE(journalsGone.contains("copia.mdb-wal"));
+    EXPECT_FALSE(journalsGone.contains("copia.mdb-shm"));
+    EXPECT_EQ(syncs.seen()[1].folder, dir.path());
+    EXPECT_EQ(syncs.seen()[1].contents, after);
+}
+
+TEST(BackupDatabase, AFailedCopyLeavesTheTargetAndTheUsersFilesAsTheyWere) {
+    dbtest::ScratchDir dir;
+    Database project = dir.create("p.mdb", "CREATE TABLE Zone (Codice TEXT); INSERT INTO Zone VALUES ('A1');");
+    // A folder under the target's name: the finished copy cannot take its place.
+    std::filesystem::create_directory(dir.file("copia.mdb"));
+    dir.textFile("copia.mdb/dentro.txt", "kept");
+    for (const char* mine : {"copia.mdb.partial", "copia.mdb.partial-journal"})
+        dir.textFile(mine, "the user's own");
+    const testsupport::FolderContents before = testsupport::folderContents(dir.path());
+    EXPECT_NE(errorOf([&] { project.backupTo(dir.file("copia.mdb")); }), 0);
+    EXPECT_EQ(testsupport::folderContents(dir.path()), before);
 }
 
 TEST(BackupDatabase, RefusesToCopyOntoItselfOrIntoAMissingFolder) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/print/QtPrinterSurface.h"
+#include "support/FolderContents.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
 
@@ -69,14 +70,30 @@ TEST_F(QtPrinterSurfaceTest, AFileThatCannotBeWrittenIsAFailure) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
-TEST_F(QtPrinterSurfaceTest, AnUnfinishedDocumentLeavesNoFile) {
+TEST_F(QtPrinterSurfaceTest, AnUnfinishedDocumentLeavesNoFileAndTheUsersAlone) {
     const std::string pdf = folder.file("abandoned.pdf");
+    folder.textFile("abandoned.pdf.part.pdf", "the user's own");
     {
         auto paper = QtPrinterSurface::onPdfFile(pdf);
         paper->print("x");
     }
     EXPECT_FALSE(std::filesystem::exists(pdf));
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_EQ(testsupport::folderContents(folder.path()),
+              (testsupport::FolderContents{{"abandoned.pdf.part.pdf", "the user's own"}}));
+}
+
+TEST_F(QtPrinterSurfaceTest, AUsersFileBesideThePdfIsLeftAloneAndTheRenameIsSynced) {
+    const std::string pdf = folder.textFile("report.pdf", "old");
+    folder.textFile("report.pdf.part.pdf", "the user's own");
+    const testsupport::FolderContents before = testsupport::folderContents(folder.path());
+    const testsupport::FolderSyncs syncs;
+    auto paper = QtPrinterSurface::onPdfFile(pdf);
+    paper->print("Printed line");
+    paper->endDoc();
+    EXPECT_EQ(paper->failure(), "");
+
+    EXPECT_NE(pdfText(pdf).find("Printed line"), std::string::npos);
+    EXPECT_TRUE(testsupport::onlyTargetReplacedThenSynced(folder.path(), before, "report.pdf", syncs));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/sheet/ShowWorkbook.h"
 #include "platform/sheet/XlsxWriter.h"
 #include "platform/ui/DesktopOpener.h"
+#include "support/FolderContents.h"
 #include "support/ItalianLocale.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
@@ -168,16 +169,31 @@ TEST_F(XlsxWriter, RowHeightsLandOnTheirRowsAndProgressFollowsTheCells) {
     EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
 }
 
+TEST_F(XlsxWriter, AUsersFileBesideTheWorkbookIsLeftAloneAndTheRenameIsSynced) {
+    const std::string path = folder.textFile("book.xlsx", "old");
+    folder.textFile("book.xlsx.part", "the user's own");
+    const testsupport::FolderContents before = testsupport::folderContents(folder.path());
+    const testsupport::FolderSyncs syncs;
+    SheetModel sheet;
+    sheet.cell("A1").value = "new";
+    writeXlsx(sheet, path, '.');
+
+    EXPECT_NE(workbookAsRead(path).find("A1='new'"), std::string::npos);
+    EXPECT_TRUE(testsupport::onlyTargetReplacedThenSynced(folder.path(), before, "book.xlsx", syncs));
+}
+
 TEST_F(XlsxWriter, AFailedWriteRaisesAndLeavesTheOldFile) {
     const std::string path = folder.file("kept.xlsx");
     { std::ofstream(path) << "old"; }
+    folder.textFile("kept.xlsx.part", "the user's own");
+    const testsupport::FolderContents before = testsupport::folderContents(folder.path());
     SheetModel sheet;
     sheet.cell("A1").value = std::string(40000, 'x');   // more than a spreadsheet cell holds
     EXPECT_THROW(writeXlsx(sheet, path, '.'), SheetError);
     std::string content;
     std::ifstream(path) >> content;
     EXPECT_EQ(content, "old");
-    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    EXPECT_EQ(testsupport::folderContents(folder.path()), before);
 
     sheet.cell("A1").value = "x";
     EXPECT_THROW(writeXlsx(sheet, folder.file("no/such/folder/x.xlsx"), '.'), SheetError);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/system/IniFile.h"
+#include "support/FolderContents.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(IniFolder, ReplacesAndRemovesKeysKeepingTheOthers) {
     const IniFile again(file("s.ini"));
     EXPECT_EQ(again.value("S", "a"), "3");
     EXPECT_EQ(again.value("S", "b"), std::nullopt);
-    EXPECT_FALSE(std::filesystem::exists(file("s.ini.partial")));
+    EXPECT_EQ(testsupport::folderContents(folder.string()).size(), 1u) << "nothing left beside it";
 }
 
 }  // namespace

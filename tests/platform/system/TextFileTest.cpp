@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/system/TextFile.h"
+#include "support/FolderContents.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(TextFile, WriteReplacesTheFileWhole) {
     const std::string path = folder.textFile("report.txt", "an older and longer text");
     sys::writeTextFile(path, "caf\xC3\xA9\r\n");
     EXPECT_EQ(contents(path), "caf\xE9\r\n");
-    EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
+    EXPECT_EQ(testsupport::folderContents(folder.path()).size(), 1u) << "nothing left beside it";
 }
 
 TEST(TextFile, AFolderThatIsMissingFailsTheWrite) {

@@ -1,0 +1,62 @@
+#pragma once
+// A new version of a file, written beside it and put in its place only once complete.
+// The file being written has a name of its own: hidden, with a random part, and created
+// exclusively, so it is never a file of the user's, whatever lies beside the target. Only
+// it is removed when the write stops; the rename is made to survive a power cut.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform::system {
+
+class FileReplacement {
+public:
+    // Creates the temporary file, empty, in the target's folder (a rename cannot cross file
+    // systems). `suffix` ends its name (a PDF writer wants ".pdf"); the name with any of
+    // `companions` appended must be free as well, for a writer that keeps files beside the
+    // one it writes (a database's journal). Throws std::system_error when it cannot.
+    explicit FileReplacement(std::string target, const std::string& suffix = ".tmp",
+                             std::vector<std::string> companions = {});
+    // Removes the temporary file and its companions unless committed.
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Where the new version is written.
+    const std::string& path() const { return path_; }
+    const std::string& target() const { return target_; }
+
+    // Syncs the written file, renames it over the target and syncs the folder. Throws
+    // std::system_error, with the target unchanged, when the file cannot be synced or renamed.
+    void commit();
+    // Removes the temporary file and its companions now.
+    void discard();
+
+private:
+    std::string target_;
+    std::string path_;
+    std::vector<std::string> companions_;
+    bool done_ = false;
+};
+
+// The folder a path lies in ("." for a bare name).
+std::string folderOf(const std::string& path);
+
+// Makes the entries of a folder (a rename, a removal) durable. A file system that cannot sync
+// a folder leaves them to its own timing.
+void syncFolder(const std::string& folder);
+
+// While one lives, every folder synced is told to its callback, once the system has synced
+// it: the seam through which tests see a sync a power cut would otherwise be needed to show.
+class FolderSyncListener {
+public:
+    explicit FolderSyncListener(std::function<void(const std::string& folder)> synced);
+    ~FolderSyncListener();
+    FolderSyncListener(const FolderSyncListener&) = delete;
+    FolderSyncListener& operator=(const FolderSyncListener&) = delete;
+
+private:
+    std::function<void(const std::string&)> previous_;
+};
+
+}  // namespace platform::system
