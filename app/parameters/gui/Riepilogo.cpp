@@ -298,8 +298,11 @@ void Riepilogo::lasciaEditor() {
 void Riepilogo::annullaEditor() { nascondiEditor(); }
 
 void Riepilogo::nascondiEditor() {
-    // Hiding takes the focus from the editor; that loss of focus is no commit.
+    // Hiding takes the focus from the editor; that loss of focus is no commit. The focus goes
+    // back to the grid, whose own move to the next cell would otherwise leave the edited one.
     const QScopedValueRollback inCommit(inCommit_, true);
+    if (insTab_->hasFocus())
+        griglia_->tableView()->setFocus();
     insTab_->hide();
 }
 

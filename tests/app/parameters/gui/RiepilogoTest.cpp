@@ -336,6 +336,10 @@ TEST_F(RiepilogoTest, EscapeGivesTheEditUpAndWritesNothing) {
     QTest::keyClick(&editor(), Qt::Key_Escape);
     EXPECT_FALSE(editor().isVisible());
     EXPECT_EQ(w.Griglia().textMatrix(2, 5), "1,79E+03");
+    // The keyboard is back on the grid, on the cell given up.
+    EXPECT_EQ(QApplication::focusWidget(), w.griglia().tableView());
+    EXPECT_EQ(w.griglia().row(), 2);
+    EXPECT_EQ(w.griglia().col(), 5);
     altrove();
     EXPECT_TRUE(finestra->close());
     finestra.release();   // deleted on close
