@@ -295,8 +295,6 @@ void Riepilogo::lasciaEditor() {
     nascondiEditor();
 }
 
-void Riepilogo::annullaEditor() { nascondiEditor(); }
-
 void Riepilogo::nascondiEditor() {
     // Hiding takes the focus from the editor; that loss of focus is no commit. The focus goes
     // back to the grid, whose own move to the next cell would otherwise leave the edited one.
@@ -332,8 +330,8 @@ bool Riepilogo::eventFilter(QObject* oggetto, QEvent* evento) {
         case Qt::Key_Down:
             sposta(static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Up ? -1 : 1);
             return true;
-        case Qt::Key_Escape:
-            annullaEditor();
+        case Qt::Key_Escape:   // the edit is given up: nothing is written, the cell keeps its value
+            nascondiEditor();
             return true;
         default:
             break;

@@ -69,8 +69,6 @@ private:
     void sposta(int passo);
     // Commits and hides the editor when it is open; a refused value is given up.
     void lasciaEditor();
-    // Escape: the edit is given up, nothing is written.
-    void annullaEditor();
     // Hides the editor without the commit its loss of focus would make.
     void nascondiEditor();
 

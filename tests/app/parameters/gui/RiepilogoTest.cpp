@@ -17,6 +17,7 @@
 #include "app/parameters/gui/Riepilogo.h"
 #include "app/common/ProgramState.h"
 #include "app/common/gui/EditAperto.h"
+#include "app/shell/ComandiChiusura.h"
 #include "app/shell/ProgettoCon.h"
 #include "app/shell/gui/CatalogoFinestre.h"
 #include "app/shell/gui/Menu.h"
@@ -449,36 +450,7 @@ TEST(RiepilogoNelMenu, ACommandThatClosesTheSummaryStopsAtARefusedValue) {
     QTest::keyClicks(w->InsTab(), "2500");
     testsupport::FileBloccato blocco(stato.DatabaseProgetto, progetto, testsupport::FileBloccato::Blocco::Scrittura);
 
-    struct Caso {
-        const char* comando;
-        std::function<void()> esegui;
-    };
-    const Caso casi[] = {
-        {"navigazione", [&] { m.naviga(VoceMenu::MenuParametri); }},
-        {"finestra dal menu", [&] { m.esegui(VoceMenu::MenuDiretta); }},
-        {"nuovo progetto",
-         [&] {
-             dialogs.chooseFile(QString::fromStdString(cartella.file("nuovo.mdb")));
-             m.onMenuNuovo();
-         }},
-        {"apri progetto",
-         [&] {
-             dialogs.chooseFile(QString::fromStdString(altro));
-             m.onMenuApri();
-         }},
-        {"chiudi progetto", [&] { m.onMenuChiudi(); }},
-        {"uscita",
-         [&] {
-             dialogs.answerNext(platform::ui::Dialogs::Answer::Yes);
-             m.onMenuEsci();
-         }},
-        {"chiusura del programma",
-         [&] {
-             dialogs.answerNext(platform::ui::Dialogs::Answer::Yes);
-             EXPECT_FALSE(m.close());
-         }},
-    };
-    for (const Caso& c : casi) {
+    for (const testshell::ComandoChiusura& c : testshell::ComandiCheChiudono(m, dialogs, cartella, altro)) {
         dialogs.clear();
         c.esegui();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
