@@ -64,7 +64,7 @@ protected:
     }
 
     // Closing over a value that cannot be stored, as the main window's commands close the
-    // window (asking first, then closing its frame): both refuse, the refusal is told with
+    // window (asking it first, then closing its sub-window): both refuse, the refusal is told with
     // `motivo`, the editor stays on the typed text and nothing is written. Put right, it closes.
     void chiusuraRifiutata(const char* digitato, bool fileInUso, const QString& motivo) {
         SCOPED_TRACE(digitato);
