@@ -65,4 +65,6 @@ ItalianNumericLocale::~ItalianNumericLocale() {
         unsetenv("LOCPATH");
 }
 
+bool italianLocaleRequired() { return std::getenv("CI") != nullptr; }
+
 }  // namespace testsupport

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace testsupport {
@@ -29,4 +31,23 @@ private:
     bool active_ = false;
 };
 
+// True under CI (the environment variable CI set), where a test that needs the Italian locale
+// fails without it: there its absence is a missing install step, not a machine to excuse.
+bool italianLocaleRequired();
+
+inline constexpr const char* kNoItalianLocale =
+    "it_IT.UTF-8 cannot be compiled here (localedef or the locales package is missing)";
+
 }  // namespace testsupport
+
+// The first statement of a test (or of its SetUp) that needs the Italian locale: without it the
+// test is skipped on a developer's machine and fails under CI.
+#define ITALIAN_LOCALE_OR_SKIP(available)                          \
+    do {                                                           \
+        if (!(available)) {                                        \
+            if (::testsupport::italianLocaleRequired()) {          \
+                GTEST_FAIL() << ::testsupport::kNoItalianLocale;   \
+            }                                                      \
+            GTEST_SKIP() << ::testsupport::kNoItalianLocale;       \
+        }                                                          \
+    } while (false)

@@ -49,16 +49,16 @@ PannelloEsposizione::PannelloEsposizione(const ContestoFinestra& contesto, QWidg
     auto* campi = new QGridLayout(frame6);
     const char* nomiCaselle[kRecettori] = {"InAdu", "InBam", "InLav"};
     const char* nomiEtichette[kRecettori] = {"Label5", "Label6", "Label7"};
-    const T etichette[kRecettori] = {T::Label5, T::Label6, T::Label7};
+    const T didascalie[kRecettori] = {T::Label5, T::Label6, T::Label7};
     for (int k = 0; k < kRecettori; ++k) {
-        auto* etichetta = new QLabel(testo(etichette[k]), frame6);
-        etichetta->setObjectName(QString::fromLatin1(nomiEtichette[k]));
+        etichette_[k] = new QLabel(testo(didascalie[k]), frame6);
+        etichette_[k]->setObjectName(QString::fromLatin1(nomiEtichette[k]));
         caselle_[k] = new CasellaValore(nomiCaselle[k], separatore(), frame6);
         caselle_[k]->setMaximumWidth(Twip(1215));
         connect(caselle_[k], &CasellaValore::tastoRilasciato, this, [this, k] { scrivi(k); });
         connect(caselle_[k], &QLineEdit::textEdited, this, [this, k] { scrivi(k); });
         connect(caselle_[k], &CasellaValore::lasciata, this, [this, k] { leggibile(k); });
-        campi->addWidget(etichetta, k, 0);
+        campi->addWidget(etichette_[k], k, 0);
         campi->addWidget(caselle_[k], k, 1);
     }
     stampa_ = new QPushButton(testo(T::Stampa), this);
@@ -132,8 +132,8 @@ void PannelloEsposizione::VedoParEsp(const std::string& codiceZona) {
 bool PannelloEsposizione::leggibile(int recettore) {
     if (scelta_ <= 0 || scelta_ >= griglia_->rows())
         return true;
-    return casellaLeggibile(caselle_[recettore], griglia_->textMatrix(scelta_, 0),
-                            griglia_->textMatrix(0, kPrimaColonnaValori + recettore));
+    // In English the boxes' captions ("Residents") differ from the heads of their columns ("Adults").
+    return casellaLeggibile(caselle_[recettore], griglia_->textMatrix(scelta_, 0), etichette_[recettore]->text());
 }
 
 void PannelloEsposizione::clickGriglia(int riga) {

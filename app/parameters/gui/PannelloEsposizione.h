@@ -46,6 +46,7 @@ private:
     platform::ui::FlexGrid* griglia_ = nullptr;
     QLabel* titolo_ = nullptr;
     std::array<CasellaValore*, kRecettori> caselle_{};
+    std::array<QLabel*, kRecettori> etichette_{};   // the boxes' captions, which a message names them by
     QPushButton* stampa_ = nullptr;
     QPushButton* esporta_ = nullptr;
     int scelta_ = 0;   // 0: no row chosen since the panel was shown

@@ -9,10 +9,12 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/common/MotivoErrore.h"
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
 #include "app/exchange/gui/CorniceFoglio.h"
@@ -221,43 +223,44 @@ bool Riepilogo::AggiornaDato() {
     const int c = colonnaInModifica_;
     if (r <= 0 || r >= griglia_->rows() || r > static_cast<int>(righe_.size()) || c <= 0)
         return true;
-    inCommit_ = true;
+    const QScopedValueRollback inCommit(inCommit_, true);
     const QString editore = insTab_->text();
-    const QString nuovo = editore.isEmpty() ? QStringLiteral("0") : editore;
-    bool accettato = true;
     // An editor left as it opened keeps the full stored value behind the cell's rounded text.
     if (editore != testoAperto_) {
-        RigaRiepilogo& riga = righe_[static_cast<std::size_t>(r - 1)];
+        const QString nuovo = editore.isEmpty() ? QStringLiteral("0") : editore;
         const std::optional<double> valore =
             platform::numbers::parseNumber(nuovo.toStdString(), contesto_.stato.SeparatoreDecimale);
         if (!valore) {
             avvisa(testo(T::NonNumeroRiepilogo, {nuovo.toStdString(), griglia_->textMatrix(0, c).toStdString(),
                                                  griglia_->textMatrix(r, 0).toStdString()}));
-            accettato = false;
-        } else {
-            griglia_->setTextMatrix(r, c, nuovo);
-            std::optional<double> sol, koc;
-            (c == kColonnaSol ? sol : koc) = *valore;
-            if (tipoVista_ == kVistaChimicoFisici) {
-                try {
-                    if (CorreggiCatalogo(contesto_.stato.DatabaseProgetto, contesto_.stato.italiano(), riga.id, sol,
-                                         koc))
-                        (c == kColonnaSol ? riga.sol : riga.koc) = *valore;
-                    else
-                        avvisa(testo(T::NonTrovato, {std::to_string(riga.id)}));
-                } catch (const platform::db::Error& e) {
-                    avvisa(testo(T::ScritturaFallita, {e.what()}));
-                    accettato = false;
-                }
-            }
+            return false;
         }
+        if (!salva(righe_[static_cast<std::size_t>(r - 1)], c, *valore))
+            return false;
+        // Written only once stored, so the cell never shows what the catalogue does not hold.
+        griglia_->setTextMatrix(r, c, nuovo);
     }
-    if (accettato && editore == QLatin1String("0"))
+    if (editore == QLatin1String("0"))
         insTab_->clear();
-    if (accettato)
-        testoAperto_ = insTab_->text();
-    inCommit_ = false;
-    return accettato;
+    testoAperto_ = insTab_->text();
+    return true;
+}
+
+bool Riepilogo::salva(RigaRiepilogo& riga, int colonna, double valore) {
+    if (tipoVista_ != kVistaChimicoFisici)
+        return true;
+    std::optional<double> sol, koc;
+    (colonna == kColonnaSol ? sol : koc) = valore;
+    try {
+        if (CorreggiCatalogo(contesto_.stato.DatabaseProgetto, contesto_.stato.italiano(), riga.id, sol, koc))
+            (colonna == kColonnaSol ? riga.sol : riga.koc) = valore;
+        else
+            avvisa(testo(T::NonTrovato, {std::to_string(riga.id)}));
+        return true;
+    } catch (const platform::db::Error& e) {
+        avvisa(testo(T::ScritturaFallita, {MotivoOTesto(e, contesto_.stato.italiano())}));
+        return false;
+    }
 }
 
 void Riepilogo::avvisa(const QString& messaggio) {
@@ -289,20 +292,61 @@ void Riepilogo::lasciaEditor() {
     if (!insTab_->isVisible() || inCommit_)
         return;
     AggiornaDato();
+    nascondiEditor();
+}
+
+void Riepilogo::nascondiEditor() {
+    // Hiding takes the focus from the editor; that loss of focus is no commit. The focus goes
+    // back to the grid, whose own move to the next cell would otherwise leave the edited one.
+    const QScopedValueRollback inCommit(inCommit_, true);
+    if (insTab_->hasFocus())
+        griglia_->tableView()->setFocus();
     insTab_->hide();
 }
 
+bool Riepilogo::salvaEditAperto() {
+    if (!insTab_->isVisible() || inCommit_)
+        return true;
+    if (!AggiornaDato()) {
+        insTab_->setFocus();
+        return false;
+    }
+    nascondiEditor();
+    return true;
+}
+
 bool Riepilogo::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == insTab_) {
-        if (evento->type() == QEvent::KeyPress) {
-            const int tasto = static_cast<QKeyEvent*>(evento)->key();
-            if (tasto == Qt::Key_Up || tasto == Qt::Key_Down) {
-                sposta(tasto == Qt::Key_Up ? -1 : 1);
-                return true;
-            }
-        } else if (evento->type() == QEvent::FocusOut && spostamento_ == 0) {
-            lasciaEditor();
+    if (oggetto != insTab_)
+        return QWidget::eventFilter(oggetto, evento);
+    switch (evento->type()) {
+    case QEvent::ShortcutOverride:
+        // Escape belongs to the editor while it is open, before any shortcut of the windows around it.
+        if (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape)
+            evento->accept();
+        break;
+    case QEvent::KeyPress:
+        switch (static_cast<QKeyEvent*>(evento)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            sposta(static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        case Qt::Key_Escape:   // the edit is given up: nothing is written, the cell keeps its value
+            nascondiEditor();
+            return true;
+        default:
+            break;
         }
+        break;
+    case QEvent::FocusOut: {
+        // A menu opened or another window activated leaves the edit pending: the command that
+        // follows may close this window, which then commits it and stays when it is refused.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (spostamento_ == 0 && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+            lasciaEditor();
+        break;
+    }
+    default:
+        break;
     }
     return QWidget::eventFilter(oggetto, evento);
 }
@@ -319,7 +363,10 @@ void Riepilogo::showEvent(QShowEvent* evento) {
 }
 
 void Riepilogo::closeEvent(QCloseEvent* evento) {
-    lasciaEditor();
+    if (!salvaEditAperto()) {
+        evento->ignore();
+        return;
+    }
     evento->accept();
 }
 

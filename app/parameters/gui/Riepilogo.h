@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/common/gui/ContestoFinestra.h"
+#include "app/common/gui/EditAperto.h"
 #include "app/parameters/RiepilogoParametri.h"
 #include "app/parameters/TestiParametri.h"
 #include "platform/ui/GridView.h"
@@ -19,7 +20,7 @@ class FlexGrid;
 // The parameter summary window: the catalogue of the language as its chemical-physical
 // or toxicological table, and the cell editor that corrects solubility and, where the
 // catalogue allows it, the partition coefficient, each commit written at once.
-class Riepilogo : public QWidget {
+class Riepilogo : public QWidget, public EditAperto {
     Q_OBJECT
 public:
     explicit Riepilogo(const ContestoFinestra& contesto, QWidget* parent = nullptr);
@@ -31,8 +32,12 @@ public:
     // The grid's click: opens the cell editor on the current cell where it may edit.
     void clickGriglia();
     // Commits the editor's text into the cell it was opened on and saves it; false when
-    // the text was refused (the user is told and nothing is written).
+    // the text was refused (the user is told, nothing is written and the cell keeps what
+    // the catalogue holds).
     bool AggiornaDato();
+    // Before the window closes: commits the open editor and hides it. A refused value keeps
+    // the editor open on the typed text, and the window with it.
+    bool salvaEditAperto() override;
 
     // What printing, export and the tests read.
     int TipoVista() const { return tipoVista_; }
@@ -58,10 +63,14 @@ private:
     void avvisa(const QString& messaggio);
     // Appends the rows of a view as the catalogue holds them; a failed read is told.
     void riempi(int vista);
+    // Writes a committed value to the catalogue; false, the user told, when the write fails.
+    bool salva(RigaRiepilogo& riga, int colonna, double valore);
     // Up or Down in the editor: commit, then the editor moves along the column of solubility.
     void sposta(int passo);
-    // Commits and hides the editor when it is open.
+    // Commits and hides the editor when it is open; a refused value is given up.
     void lasciaEditor();
+    // Hides the editor without the commit its loss of focus would make.
+    void nascondiEditor();
 
     ContestoFinestra contesto_;
     platform::ui::FlexGrid* griglia_ = nullptr;

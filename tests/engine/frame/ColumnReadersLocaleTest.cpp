@@ -7,8 +7,7 @@
 // as %.15G writes it in the C locale (expected texts from printf under "C").
 TEST(ColumnReadersLocale, ARealReadAsTextKeepsItsPointUnderAnItalianLocale) {
     const testsupport::ItalianNumericLocale italian;
-    if (!italian.active())
-        GTEST_SKIP() << "it_IT.UTF-8 cannot be compiled here (localedef or the locales package is missing)";
+    ITALIAN_LOCALE_OR_SKIP(italian.active());
     ASSERT_TRUE(italian.printsComma()) << "the C library should write this process's numbers with a comma";
 
     struct Caso { double valore; const char* atteso; };

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -5,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/numbers/Separator.h"
 #include "support/ItalianLocale.h"
@@ -40,12 +42,11 @@ private:
 };
 
 // The suite points LOCPATH at the Italian locale the test support compiles; without localedef
-// and its sources it skips.
+// and its sources it skips, or fails under CI.
 class CommaLocale : public testing::Test {
 protected:
     void SetUp() override {
-        if (testsupport::italianLocaleFolder().empty())
-            GTEST_SKIP() << "localedef could not build it_IT.UTF-8";
+        ITALIAN_LOCALE_OR_SKIP(!testsupport::italianLocaleFolder().empty());
         environment_.set("LOCPATH", testsupport::italianLocaleFolder());
         for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
             environment_.set(name, std::nullopt);
@@ -54,7 +55,47 @@ protected:
     ScopedEnvironment environment_;
 };
 
+void NeedsTheItalianLocale(bool available) { ITALIAN_LOCALE_OR_SKIP(available); }
+
+// What a test that needs the locale reports, run under a fake reporter so that its skip or
+// failure stays out of this test's own result.
+std::vector<testing::TestPartResult::Type> Reported(bool available) {
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        NeedsTheItalianLocale(available);
+    }
+    std::vector<testing::TestPartResult::Type> types;
+    for (int i = 0; i < results.size(); ++i)
+        types.push_back(results.GetTestPartResult(i).type());
+    return types;
+}
+
 }  // namespace
+
+// A missing Italian locale skips the tests that need it on a developer's machine; under CI it
+// fails them, so a missing install step cannot pass unseen.
+TEST(ItalianLocaleOrSkip, SkipsOnADevelopersMachineAndFailsUnderCi) {
+    using Type = testing::TestPartResult::Type;
+    struct Case {
+        const char* ci;   // the variable CI; null: not set
+        bool available;
+        std::vector<Type> expected;
+    };
+    const Case cases[] = {
+        {nullptr, false, {Type::kSkip}},
+        {"true", false, {Type::kFatalFailure}},
+        {"", false, {Type::kFatalFailure}},
+        {"true", true, {}},
+        {nullptr, true, {}},
+    };
+    for (const Case& c : cases) {
+        ScopedEnvironment environment;
+        environment.set("CI", c.ci ? std::optional<std::string>(c.ci) : std::nullopt);
+        EXPECT_EQ(Reported(c.available), c.expected) << (c.ci ? c.ci : "-") << " " << c.available;
+    }
+}
 
 TEST(DecimalSeparator, LocalesWithThePointAndUnknownNamesGiveThePoint) {
     for (const char* name : {"C", "POSIX", "C.UTF-8", "xx_NOWHERE.UTF-8"})

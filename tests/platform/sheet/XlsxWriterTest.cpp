@@ -104,8 +104,7 @@ TEST_F(XlsxWriter, CellsReadBackWithTheirTextsNumbersAndFormats) {
 // cells' own texts keep the program's separator.
 TEST_F(XlsxWriter, TheXmlWritesItsNumbersWithAPointUnderAnItalianLocale) {
     const testsupport::ItalianNumericLocale italian;
-    if (!italian.active())
-        GTEST_SKIP() << "it_IT.UTF-8 cannot be compiled here (localedef or the locales package is missing)";
+    ITALIAN_LOCALE_OR_SKIP(italian.active());
     ASSERT_TRUE(italian.printsComma()) << "the C library should write this process's numbers with a comma";
 
     SheetModel sheet;

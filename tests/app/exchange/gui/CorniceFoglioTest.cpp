@@ -383,8 +383,7 @@ TEST_F(FogliDellaFinestra, ContaminationSheetReadsBackWithNumericCoordinates) {
 // XML's widths, margins and numbers keep the point, the cells the program's own separator.
 TEST_F(FogliDellaFinestra, EveryExportLoadsInAReaderUnderAnItalianLocale) {
     const testsupport::ItalianNumericLocale italiano;
-    if (!italiano.active())
-        GTEST_SKIP() << "it_IT.UTF-8 cannot be compiled here (localedef or the locales package is missing)";
+    ITALIAN_LOCALE_OR_SKIP(italiano.active());
     zonaConUnPunto(1510283.25, 0, 0.5);
     const TestGrid griglia{{"Parametro", "Suolo", "Falda", "", "", "", "", "", "", ""},
                            {"foc", "0,5", "22,5", "1,5E-05", "", "", "", "", "", ""}};

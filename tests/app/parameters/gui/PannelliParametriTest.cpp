@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "FinestraParametri.h"
 #include "app/parameters/gui/AspettoParametri.h"
@@ -45,6 +46,24 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
     }
     PannelloEsposizione& esp() { return editori->FrameIntParEsp(); }
+    // The message of each exposure box left holding text that is no number.
+    std::vector<QString> rifiutiEsposizione() {
+        finestra.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&finestra));
+        editori->VedoParEsp("Z1");
+        CliccaCella(esp().griglia(), 1, 0);
+        std::vector<QString> messaggi;
+        for (int k = 0; k < 3; ++k) {
+            esp().casella(k)->setFocus();
+            esp().casella(k)->selectAll();
+            QTest::keyClicks(esp().casella(k), "1..2");
+            p.dialogs.clear();
+            esp().casella((k + 1) % 3)->setFocus();
+            messaggi.push_back(p.dialogs.messages().empty() ? QString() : p.dialogs.messages()[0].text);
+            esp().casella(k)->setText("1");
+        }
+        return messaggi;
+    }
     PannelloTerreno& ter() { return editori->FrameIntParTer(); }
     PannelloAmbientali& amb() { return editori->FrameIntParAmb(); }
     PannelloSorgenti& sorg() { return editori->FrameNew(); }
@@ -267,8 +286,9 @@ TEST_F(EditoriTest, ABoxLeftHoldingNoNumberIsRefusedAtOnce) {
         ASSERT_EQ(p.dialogs.messages().size(), 1u) << c.come;
         const QString testo = p.dialogs.messages()[0].text;
         EXPECT_TRUE(testo.startsWith("Il valore \"1,,2\" della riga")) << c.come << ": " << testo.toStdString();
-        if (c.riga)
+        if (c.riga) {
             EXPECT_TRUE(testo.contains(QString::fromUtf8(c.riga))) << c.come;
+        }
         EXPECT_TRUE(testo.contains(QStringLiteral("campo \"%1\"").arg(QString::fromUtf8(c.campo)))) << c.come;
         EXPECT_EQ(QApplication::focusWidget(), casella) << c.come;
         EXPECT_EQ(c.scelta(), 1) << c.come;
@@ -284,6 +304,24 @@ class EditoriIngleseTest : public EditoriTest {
 protected:
     EditoriIngleseTest() : EditoriTest("UK", '.') {}
 };
+
+// A box is named by the caption beside it, which in English is not its column's head
+// ("Residents" over "Adults", "Childrens" over "Childs").
+TEST_F(EditoriTest, ARefusedExposureBoxIsNamedByItsCaption) {
+    const std::vector<QString> messaggi = rifiutiEsposizione();
+    ASSERT_EQ(messaggi.size(), 3u);
+    EXPECT_EQ(messaggi[0].toStdString(), "Il valore \"1,,2\" della riga \"Peso corporeo (kg)\", campo \"Adulti\", non è un numero.");
+    EXPECT_TRUE(messaggi[1].contains("campo \"Bambini\"")) << messaggi[1].toStdString();
+    EXPECT_TRUE(messaggi[2].contains("campo \"Lavoratori\"")) << messaggi[2].toStdString();
+}
+
+TEST_F(EditoriIngleseTest, ARefusedExposureBoxIsNamedByItsCaption) {
+    const std::vector<QString> messaggi = rifiutiEsposizione();
+    ASSERT_EQ(messaggi.size(), 3u);
+    EXPECT_EQ(messaggi[0].toStdString(), "The value \"1..2\" in row \"Body weight (kg)\", field \"Residents\", is not a number.");
+    EXPECT_TRUE(messaggi[1].contains("field \"Childrens\"")) << messaggi[1].toStdString();
+    EXPECT_TRUE(messaggi[2].contains("field \"Workers\"")) << messaggi[2].toStdString();
+}
 
 TEST_F(EditoriIngleseTest, EnglishHeadsAndLabelsOfThePanels) {
     editori->VedoParEsp("Z1");

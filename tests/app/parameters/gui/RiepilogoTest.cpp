@@ -4,13 +4,29 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "FinestraParametri.h"
 #include "app/parameters/gui/Riepilogo.h"
+#include "app/common/ProgramState.h"
+#include "app/common/gui/EditAperto.h"
+#include "app/shell/ComandiChiusura.h"
+#include "app/shell/ProgettoCon.h"
 #include "app/shell/gui/CatalogoFinestre.h"
+#include "app/shell/gui/Menu.h"
+#include "app/store/ModelloProgetto.h"
+#include "platform/component/ComponentRuntime.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/FileBloccato.h"
+#include "support/TempFolder.h"
 
 namespace parametritest {
 namespace {
@@ -41,6 +57,52 @@ protected:
     void altrove() {
         finestra->SelTos()->setFocus();
         QApplication::processEvents();
+    }
+
+    testsupport::FileBloccato altroProgramma() {
+        return {p.db(), p.copia.path(), testsupport::FileBloccato::Blocco::Scrittura};
+    }
+
+    // Closing over a value that cannot be stored, as the main window's commands close the
+    // window (asking it first, then closing its sub-window): both refuse, the refusal is told with
+    // `motivo`, the editor stays on the typed text and nothing is written. Put right, it closes.
+    void chiusuraRifiutata(const char* digitato, bool fileInUso, const QString& motivo) {
+        SCOPED_TRACE(digitato);
+        QMdiArea area;
+        area.resize(1200, 600);
+        QPointer<Riepilogo> w = new Riepilogo(p.contesto());
+        QMdiSubWindow* sotto = area.addSubWindow(w);
+        area.show();
+        sotto->showMaximized();
+        p.dialogs.clear();
+        CliccaCella(w->griglia(), 2, 5);
+        w->InsTab()->selectAll();
+        QTest::keyClicks(w->InsTab(), digitato);
+        {
+            std::optional<testsupport::FileBloccato> blocco;
+            if (fileInUso)
+                blocco.emplace(p.db(), p.copia.path(), testsupport::FileBloccato::Blocco::Scrittura);
+            auto* edit = dynamic_cast<EditAperto*>(w.data());
+            ASSERT_TRUE(edit);
+            EXPECT_FALSE(edit->salvaEditAperto());
+            EXPECT_FALSE(sotto->close());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(w);
+        ASSERT_EQ(p.dialogs.messages().size(), 2u);
+        for (const auto& m : p.dialogs.messages())
+            EXPECT_TRUE(m.text.contains(motivo)) << m.text.toStdString();
+        EXPECT_TRUE(w->InsTab()->isVisible());
+        EXPECT_EQ(w->InsTab()->text().toStdString(), digitato);
+        EXPECT_EQ(w->Griglia().textMatrix(2, 5), "1,79E+03");
+        EXPECT_DOUBLE_EQ(stored("Sol", 7), 1790);
+
+        w->InsTab()->selectAll();
+        QTest::keyClicks(w->InsTab(), "25");
+        EXPECT_TRUE(sotto->close());
+        EXPECT_DOUBLE_EQ(stored("Sol", 7), 25);
+        for (const char* tabella : {"ElencoContaminanti", "ElencoContaminantiUK"})
+            p.db().execute(std::string("UPDATE ") + tabella + " SET Sol = 1790 WHERE ID = 7");
     }
 
     ProgettoConFinestra p;
@@ -228,6 +290,66 @@ TEST_F(RiepilogoTest, TextThatIsNoNumberIsRefusedWithAWarningNamingTheContaminan
     EXPECT_EQ(w.Griglia().textMatrix(2, 5), "1,79E+03");
 }
 
+// A value refused on leaving the cell (by focus or by scrolling) is told, and the cell goes on
+// showing what the catalogue holds.
+TEST_F(RiepilogoTest, AValueRefusedOnLeavingIsToldAndTheCellShowsTheStoredValue) {
+    Riepilogo& w = apri();
+    w.resize(500, 600);   // narrow enough for the grid to scroll sideways
+    QScrollBar* barra = w.griglia().tableView()->horizontalScrollBar();
+    struct Caso {
+        const char* come;
+        std::function<void()> lascia;
+    };
+    const Caso casi[] = {
+        {"focus", [&] { altrove(); }},
+        {"scorrimento", [&] { barra->setValue(barra->value() == 0 ? barra->maximum() : 0); }},
+    };
+    for (const Caso& c : casi) {
+        CliccaCella(w.griglia(), 2, 5);
+        ASSERT_TRUE(editor().isVisible()) << c.come;
+        digita("2500");
+        p.dialogs.clear();
+        {
+            testsupport::FileBloccato blocco = altroProgramma();
+            c.lascia();
+        }
+        ASSERT_EQ(p.dialogs.messages().size(), 1u) << c.come;
+        EXPECT_TRUE(p.dialogs.messages()[0].text.contains("in uso da un altro programma"))
+            << p.dialogs.messages()[0].text.toStdString();
+        EXPECT_FALSE(editor().isVisible()) << c.come;
+        EXPECT_EQ(w.Griglia().textMatrix(2, 5), "1,79E+03") << c.come;
+        EXPECT_DOUBLE_EQ(stored("Sol", 7), 1790) << c.come;
+    }
+}
+
+TEST_F(RiepilogoTest, ClosingOverARefusedValueKeepsTheWindowOnTheTypedText) {
+    chiusuraRifiutata("1,,5", false, "1,,5");
+    chiusuraRifiutata("2500", true, "il file è in uso da un altro programma");
+}
+
+// Escape gives the edit up without a write: the one way out of a cell whose every value is
+// refused, as while another program holds the file.
+TEST_F(RiepilogoTest, EscapeGivesTheEditUpAndWritesNothing) {
+    Riepilogo& w = apri();
+    testsupport::FileBloccato blocco = altroProgramma();
+    CliccaCella(w.griglia(), 2, 5);
+    digita("2500");
+    QTest::keyClick(&editor(), Qt::Key_Escape);
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_EQ(w.Griglia().textMatrix(2, 5), "1,79E+03");
+    // The keyboard is back on the grid, on the cell given up.
+    EXPECT_EQ(QApplication::focusWidget(), w.griglia().tableView());
+    EXPECT_EQ(w.griglia().row(), 2);
+    EXPECT_EQ(w.griglia().col(), 5);
+    altrove();
+    EXPECT_TRUE(finestra->close());
+    finestra.release();   // deleted on close
+    EXPECT_TRUE(p.dialogs.messages().empty());
+    blocco.rilascia();
+    EXPECT_DOUBLE_EQ(stored("Sol", 7), 1790);
+    EXPECT_DOUBLE_EQ(stored("Sol", 7, "ElencoContaminantiUK"), 1790);
+}
+
 TEST_F(RiepilogoTest, ARecordGoneFromTheCatalogueIsReportedByItsId) {
     Riepilogo& w = apri();
     p.db().execute("DELETE FROM ElencoContaminanti WHERE ID = 7");
@@ -292,10 +414,76 @@ TEST_F(RiepilogoTest, TheViewIsReadAgainEachTimeTheWindowBecomesTheActiveChild) 
     EXPECT_EQ(riepilogo->Griglia().textMatrix(1, 1), "0,5");
 }
 
+// The main window's commands that close the summary ask it first: over a value the file refuses,
+// each stops and leaves the window open on the typed text; given up with Escape, the command goes on.
+TEST(RiepilogoNelMenu, ACommandThatClosesTheSummaryStopsAtARefusedValue) {
+    testsupport::TempFolder cartella;
+    const std::string progetto = testshell::progettoCon(cartella, "p.mdb", 1, 0);
+    const std::string altro = testshell::progettoCon(cartella, "altro.mdb", 1, 0);
+    ProgramState stato;
+    stato.Lingua = "IT";
+    stato.ModoProgramma = "E";
+    platform::ui::ScriptedDialogs dialogs;
+    ModelloProgetto modello;
+    platform::component::ComponentRuntime componenti{
+        platform::component::ComponentRegistry(cartella.file("components.ini")), cartella.path()};
+    const ServiziProgetto::Operazione niente = [](ProgramState&, Notifier&) {};
+    Menu m(Programma{stato, dialogs, modello, componenti, {niente, niente, niente, {}, {}},
+                     cartella.copyOfTemplate("Corvanel31.mdb"), {}});
+    dialogs.chooseFile(QString::fromStdString(progetto));
+    m.onMenuApri();
+    ASSERT_EQ(stato.PercorsoProgetto, progetto);
+    m.naviga(VoceMenu::MenuParametri);
+    QPointer<Riepilogo> w = m.finestra(Finestra::Riepilogo)->findChild<Riepilogo*>();
+    ASSERT_TRUE(w);
+    m.show();
+    QApplication::processEvents();
+    CliccaCella(w->griglia(), 1, 5);
+    ASSERT_TRUE(w->InsTab()->isVisible());
+    const QString cella = w->Griglia().textMatrix(1, 5);
+    const long id = w->Griglia().rowData(1);
+    auto sol = [&] {
+        return stato.DatabaseProgetto.scalar("SELECT Sol FROM ElencoContaminanti WHERE ID = ?", {id}).toDouble();
+    };
+    const double prima = sol();
+    w->InsTab()->selectAll();
+    QTest::keyClicks(w->InsTab(), "2500");
+    testsupport::FileBloccato blocco(stato.DatabaseProgetto, progetto, testsupport::FileBloccato::Blocco::Scrittura);
+
+    for (const testshell::ComandoChiusura& c : testshell::ComandiCheChiudono(m, dialogs, cartella, altro)) {
+        dialogs.clear();
+        c.esegui();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(w) << c.comando;
+        ASSERT_FALSE(dialogs.messages().empty()) << c.comando;
+        EXPECT_TRUE(dialogs.messages().back().text.contains("in uso da un altro programma")) << c.comando;
+        EXPECT_TRUE(w->InsTab()->isVisible()) << c.comando;
+        EXPECT_EQ(w->InsTab()->text().toStdString(), "2500") << c.comando;
+        EXPECT_EQ(w->Griglia().textMatrix(1, 5), cella) << c.comando;
+        EXPECT_EQ(stato.PercorsoProgetto, progetto) << c.comando;
+    }
+    EXPECT_FALSE(std::filesystem::exists(cartella.file("nuovo.mdb")));
+
+    QTest::keyClick(w->InsTab(), Qt::Key_Escape);
+    EXPECT_FALSE(w->InsTab()->isVisible());
+    blocco.rilascia();
+    dialogs.clear();
+    m.esegui(VoceMenu::MenuDiretta);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    for (const auto& messaggio : dialogs.messages())
+        ADD_FAILURE() << messaggio.text.toStdString();
+    EXPECT_DOUBLE_EQ(sol(), prima);
+}
+
 class RiepilogoIngleseTest : public RiepilogoTest {
 protected:
     RiepilogoIngleseTest() : RiepilogoTest("UK") {}
 };
+
+TEST_F(RiepilogoIngleseTest, ClosingOverARefusedValueKeepsTheWindowOnTheTypedText) {
+    chiusuraRifiutata("2500", true, "the file is in use by another program");
+}
 
 TEST_F(RiepilogoIngleseTest, EnglishCaptionsAndTheEnglishCatalogue) {
     Riepilogo& w = apri();

@@ -20,6 +20,7 @@
 #include "app/common/ProgramState.h"
 #include "app/entry/gui/DatiIniziali.h"
 #include "app/common/gui/CasellaProgetto.h"
+#include "app/shell/ComandiChiusura.h"
 #include "app/shell/ProgettoCon.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "app/store/ModelloProgetto.h"
@@ -556,36 +557,7 @@ TEST_F(MenuPrincipale, ACommandSavesTheAreaWindowsOpenFrameOrStopsAtItsRefusal) 
     area->findChild<QRadioButton*>("SelDestZonaI")->setChecked(true);
     QSignalSpy uscita(&m, &Menu::uscitaImmediata);
 
-    struct Caso {
-        const char* comando;
-        std::function<void()> esegui;
-    };
-    const Caso casi[] = {
-        {"navigazione", [&] { m.naviga(VoceMenu::MenuParametri); }},
-        {"finestra dal menu", [&] { m.esegui(VoceMenu::MenuDiretta); }},
-        {"nuovo progetto",
-         [&] {
-             dialogs.chooseFile(QString::fromStdString(cartella.file("nuovo.mdb")));
-             m.onMenuNuovo();
-         }},
-        {"apri progetto",
-         [&] {
-             dialogs.chooseFile(QString::fromStdString(altro));
-             m.onMenuApri();
-         }},
-        {"chiudi progetto", [&] { m.onMenuChiudi(); }},
-        {"uscita",
-         [&] {
-             dialogs.answerNext(Dialogs::Answer::Yes);
-             m.onMenuEsci();
-         }},
-        {"chiusura del programma",
-         [&] {
-             dialogs.answerNext(Dialogs::Answer::Yes);
-             EXPECT_FALSE(m.close());
-         }},
-    };
-    for (const Caso& c : casi) {
+    for (const testshell::ComandoChiusura& c : testshell::ComandiCheChiudono(m, dialogs, cartella, altro)) {
         dialogs.clear();
         c.esegui();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
