@@ -17,6 +17,7 @@
 
 #include "app/common/ChiaviAlbero.h"
 #include "app/common/Testi.h"
+#include "app/common/gui/Protezione.h"
 #include "app/entry/AlberiIdrocarburi.h"
 #include "app/entry/TestiContaminazione.h"
 #include "app/entry/TestiIdrocarburi.h"
@@ -64,7 +65,8 @@ Idrocarburi::Idrocarburi(const ContestoFinestra& contesto, ContNeiPunti& finestr
     mag12_ = new KeyedTree(this);
     mag12_->setObjectName(QStringLiteral("ElencoCMag12"));
     for (KeyedTree* albero : {min12_, mag12_})
-        connect(albero, &QTreeWidget::itemClicked, this, [this, albero] { clickNodo(albero); });
+        connect(albero, &QTreeWidget::itemClicked, this,
+                Sorvegliato(this, contesto_, [this, albero] { clickNodo(albero); }));
 
     auto* colonne = new QHBoxLayout;
     auto* sinistra = new QVBoxLayout;
@@ -117,10 +119,10 @@ Idrocarburi::Idrocarburi(const ContestoFinestra& contesto, ContNeiPunti& finestr
     campi->addLayout(pulsanti, 5, 0, 1, 2);
     connect(calcola, &QPushButton::clicked, this, &Idrocarburi::calcolaTQ);
     connect(annullaB, &QPushButton::clicked, this, &Idrocarburi::annulla);
-    connect(confermaB, &QPushButton::clicked, this, &Idrocarburi::conferma);
+    connect(confermaB, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] { conferma(); }));
     // Enter in a box confirms the frame, on a button presses it; Esc cancels the frame.
     for (QLineEdit* casella : caselle_)
-        connect(casella, &QLineEdit::returnPressed, this, &Idrocarburi::conferma);
+        connect(casella, &QLineEdit::returnPressed, this, Sorvegliato(this, contesto_, [this] { conferma(); }));
     for (QPushButton* b : {calcola, annullaB, confermaB})
         b->setAutoDefault(true);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), frameIns_);
@@ -276,8 +278,11 @@ bool Idrocarburi::conferma() {
         if (QTreeWidgetItem* nodo = alberoInEdit_->node(q(std::string("Liv3") + kCodiciConcentrazione[k] + id)))
             nodo->setText(0, q(platform::numbers::general(valori[k], contesto_.stato.SeparatoreDecimale) +
                                kUnitaConcentrazione[k]));
-    CalcolaTotaleCMag12();
-    CalcolaTotaleCMin12();
+    // The fraction is saved: totals that cannot be read now are told, and the entry closes.
+    Protetto(this, contesto_, [this] {
+        CalcolaTotaleCMag12();
+        CalcolaTotaleCMin12();
+    });
     frameIns_->hide();
     contesto_.notifier.abilitaMenu(VoceMenu::MenuLivello1, true);
     return true;
