@@ -64,9 +64,16 @@ Idrocarburi::Idrocarburi(const ContestoFinestra& contesto, ContNeiPunti& finestr
     min12_->setObjectName(QStringLiteral("ElencoCMin12"));
     mag12_ = new KeyedTree(this);
     mag12_->setObjectName(QStringLiteral("ElencoCMag12"));
-    for (KeyedTree* albero : {min12_, mag12_})
+    for (KeyedTree* albero : {min12_, mag12_}) {
         connect(albero, &QTreeWidget::itemClicked, this,
                 Sorvegliato(this, contesto_, [this, albero] { clickNodo(albero); }));
+        // The second press of a double click gives the tree the focus the first click's frame
+        // had taken: the caret goes back to the frame.
+        connect(albero, &QTreeWidget::itemDoubleClicked, this, [this] {
+            if (frameIns_->isVisible())
+                inPrimaCasella();
+        });
+    }
 
     auto* colonne = new QHBoxLayout;
     auto* sinistra = new QVBoxLayout;
@@ -220,7 +227,15 @@ void Idrocarburi::clickNodo(KeyedTree* albero) {
     disponiFrameIns();
     frameIns_->show();
     frameIns_->raise();
-    caselle_[0]->setFocus();
+    inPrimaCasella();
+}
+
+void Idrocarburi::inPrimaCasella() {
+    for (QLineEdit* casella : caselle_)
+        if (casella->isEnabled()) {
+            casella->setFocus();
+            return;
+        }
 }
 
 void Idrocarburi::calcolaTQ() {

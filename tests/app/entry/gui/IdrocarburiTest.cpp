@@ -239,8 +239,8 @@ TEST_F(EditorIdrocarburi, TheEntryFrameOpensEmptyOnZeros) {
     EXPECT_EQ(testi, (QStringList{"4.5", "4", "", "", ""}));
 }
 
-// A click on a concentration opens the frame with the caret in its first box: the digits typed
-// next go there, never to the tree.
+// A click on a concentration, or the double click a tree invites, opens the frame with the caret
+// in its first box: the digits typed next go there, never to the tree.
 TEST_F(EditorIdrocarburi, TheEntryFrameOpensWithTheCaretInItsFirstBox) {
     Idrocarburi& e = apri();
     e.activateWindow();
@@ -249,12 +249,22 @@ TEST_F(EditorIdrocarburi, TheEntryFrameOpensWithTheCaretInItsFirstBox) {
     QTreeWidgetItem* nodo = albero->node(QStringLiteral("Liv3FA%1").arg(kIdFrazione));
     albero->scrollToItem(nodo);
     QApplication::processEvents();
-    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualItemRect(nodo).center());
-    ASSERT_TRUE(e.FrameIns()->isVisible());
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClicks(QApplication::focusWidget(), "12");
-    EXPECT_EQ(QApplication::focusWidget(), e.casella(0));
-    EXPECT_EQ(e.casella(0)->text(), "12");
+    const QPoint punto = albero->visualItemRect(nodo).center();
+    for (const bool doppio : {false, true}) {
+        e.annulla();
+        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, punto);
+        if (doppio) {
+            // The second press of a double click lands on the tree, beside the frame it opened.
+            QTest::mousePress(albero->viewport(), Qt::LeftButton, {}, punto);
+            QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, punto);
+            QTest::mouseRelease(albero->viewport(), Qt::LeftButton, {}, punto);
+        }
+        ASSERT_TRUE(e.FrameIns()->isVisible()) << doppio;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << doppio;
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        EXPECT_EQ(QApplication::focusWidget(), e.casella(0)) << doppio;
+        EXPECT_EQ(e.casella(0)->text(), "12") << doppio;
+    }
 }
 
 // The trees' click and the totals redrawn after a save read the file: another program holding it
