@@ -353,13 +353,7 @@ bool Contaminanti::salvaEditAperto() {
     // Narrow, the dialog holds no entry: no contaminant is picked.
     if (!largo() || caselle() == aperte_)
         return true;
-    if (conferma())
-        return true;
-    // The refusal is in front of the user, beside the entry to mend.
-    show();
-    raise();
-    activateWindow();
-    return false;
+    return ConfermaOMostra(*this, [this] { return conferma(); });
 }
 
 void Contaminanti::annulla() {

@@ -71,7 +71,7 @@ Idrocarburi::Idrocarburi(const ContestoFinestra& contesto, ContNeiPunti& finestr
         // had taken: the caret goes back to the frame.
         connect(albero, &QTreeWidget::itemDoubleClicked, this, [this] {
             if (frameIns_->isVisible())
-                inPrimaCasella();
+                caselle_[0]->setFocus();
         });
     }
 
@@ -227,15 +227,7 @@ void Idrocarburi::clickNodo(KeyedTree* albero) {
     disponiFrameIns();
     frameIns_->show();
     frameIns_->raise();
-    inPrimaCasella();
-}
-
-void Idrocarburi::inPrimaCasella() {
-    for (QLineEdit* casella : caselle_)
-        if (casella->isEnabled()) {
-            casella->setFocus();
-            return;
-        }
+    caselle_[0]->setFocus();
 }
 
 void Idrocarburi::calcolaTQ() {
@@ -336,13 +328,7 @@ bool Idrocarburi::salvaEditAperto() {
         annulla();
         return true;
     }
-    if (conferma())
-        return true;
-    // The refusal is in front of the user: the editor comes forward with its frame.
-    show();
-    raise();
-    activateWindow();
-    return false;
+    return ConfermaOMostra(*this, [this] { return conferma(); });
 }
 
 void Idrocarburi::disponiFrameIns() {

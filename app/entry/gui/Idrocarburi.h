@@ -61,7 +61,6 @@ private:
     // The entry frame at its designed size, wider when its title needs it, inside the window.
     void disponiFrameIns();
     void avvisa(const QString& messaggio);
-    void inPrimaCasella();
 
     ContestoFinestra contesto_;
     ContNeiPunti& finestra_;

@@ -83,6 +83,40 @@ protected:
                 riga.fabbrica = FinestraDiProva;
     }
 
+    // Each command that closes the open windows before it goes on; a new project goes to
+    // "nuovo.mdb", an opened one is `altro`, and the user answers Yes to leaving.
+    struct ComandoCheChiude {
+        const char* comando;
+        std::function<void()> esegui;
+    };
+    std::vector<ComandoCheChiude> comandiCheChiudono(Menu& m, const std::string& altro) {
+        return {
+            {"navigazione", [&m] { m.naviga(VoceMenu::MenuParametri); }},
+            {"finestra dal menu", [&m] { m.esegui(VoceMenu::MenuDiretta); }},
+            {"nuovo progetto",
+             [this, &m] {
+                 dialogs.chooseFile(QString::fromStdString(cartella.file("nuovo.mdb")));
+                 m.onMenuNuovo();
+             }},
+            {"apri progetto",
+             [this, &m, altro] {
+                 dialogs.chooseFile(QString::fromStdString(altro));
+                 m.onMenuApri();
+             }},
+            {"chiudi progetto", [&m] { m.onMenuChiudi(); }},
+            {"uscita",
+             [this, &m] {
+                 dialogs.answerNext(Dialogs::Answer::Yes);
+                 m.onMenuEsci();
+             }},
+            {"chiusura del programma",
+             [this, &m] {
+                 dialogs.answerNext(Dialogs::Answer::Yes);
+                 EXPECT_FALSE(m.close());
+             }},
+        };
+    }
+
     bool attiva(VoceMenu nome) const { return menu->voce(nome)->isEnabled(); }
     QString didascalia(VoceMenu nome) const { return menu->voce(nome)->text(); }
 
@@ -562,36 +596,7 @@ TEST_F(MenuPrincipale, ACommandSavesTheAreaWindowsOpenFrameOrStopsAtItsRefusal) 
     area->findChild<QRadioButton*>("SelDestZonaI")->setChecked(true);
     QSignalSpy uscita(&m, &Menu::uscitaImmediata);
 
-    struct Caso {
-        const char* comando;
-        std::function<void()> esegui;
-    };
-    const Caso casi[] = {
-        {"navigazione", [&] { m.naviga(VoceMenu::MenuParametri); }},
-        {"finestra dal menu", [&] { m.esegui(VoceMenu::MenuDiretta); }},
-        {"nuovo progetto",
-         [&] {
-             dialogs.chooseFile(QString::fromStdString(cartella.file("nuovo.mdb")));
-             m.onMenuNuovo();
-         }},
-        {"apri progetto",
-         [&] {
-             dialogs.chooseFile(QString::fromStdString(altro));
-             m.onMenuApri();
-         }},
-        {"chiudi progetto", [&] { m.onMenuChiudi(); }},
-        {"uscita",
-         [&] {
-             dialogs.answerNext(Dialogs::Answer::Yes);
-             m.onMenuEsci();
-         }},
-        {"chiusura del programma",
-         [&] {
-             dialogs.answerNext(Dialogs::Answer::Yes);
-             EXPECT_FALSE(m.close());
-         }},
-    };
-    for (const Caso& c : casi) {
+    for (const ComandoCheChiude& c : comandiCheChiudono(m, altro)) {
         dialogs.clear();
         c.esegui();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -640,36 +645,7 @@ TEST_F(MenuPrincipale, ACommandSavesTheConcentrationDialogOrStopsAtItsRefusal) {
     dialogo->riempiCaselle({"7", "8", "", "", ""});
     QSignalSpy uscita(&m, &Menu::uscitaImmediata);
 
-    struct Caso {
-        const char* comando;
-        std::function<void()> esegui;
-    };
-    const Caso casi[] = {
-        {"navigazione", [&] { m.naviga(VoceMenu::MenuParametri); }},
-        {"finestra dal menu", [&] { m.esegui(VoceMenu::MenuDiretta); }},
-        {"nuovo progetto",
-         [&] {
-             dialogs.chooseFile(QString::fromStdString(cartella.file("nuovo.mdb")));
-             m.onMenuNuovo();
-         }},
-        {"apri progetto",
-         [&] {
-             dialogs.chooseFile(QString::fromStdString(altro));
-             m.onMenuApri();
-         }},
-        {"chiudi progetto", [&] { m.onMenuChiudi(); }},
-        {"uscita",
-         [&] {
-             dialogs.answerNext(Dialogs::Answer::Yes);
-             m.onMenuEsci();
-         }},
-        {"chiusura del programma",
-         [&] {
-             dialogs.answerNext(Dialogs::Answer::Yes);
-             EXPECT_FALSE(m.close());
-         }},
-    };
-    for (const Caso& c : casi) {
+    for (const ComandoCheChiude& c : comandiCheChiudono(m, altro)) {
         dialogs.clear();
         c.esegui();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
