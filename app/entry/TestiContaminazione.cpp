@@ -72,6 +72,8 @@ constexpr RigaTesto<T> kTesti[] = {
      "Concentration soil TQ is missing: type it in its box or press \"Set t.q.\". Without it the soil risk "
      "would be computed from 0."},
     {T::NonNumero, "Il valore di \"%1\" non è un numero.", "The value of \"%1\" is not a number."},
+    {T::NessunValore, "Nessun valore inserito: le concentrazioni del contaminante non sono state modificate.",
+     "No value was typed: the concentrations of the contaminant were not changed."},
 };
 static_assert(TabellaCompleta(kTesti));
 

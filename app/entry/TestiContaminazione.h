@@ -24,6 +24,7 @@ enum class TestoContaminazione {
     TQOltreSS,
     TQMancante,           // a soil s.s. above 0 without its t.q.
     NonNumero,            // %1 the field's caption
+    NessunValore,         // a modify Conferma with all five boxes empty
     Fine,
 };
 

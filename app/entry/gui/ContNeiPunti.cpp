@@ -504,7 +504,12 @@ void ContNeiPunti::modificaRiga(int riga) {
 void ContNeiPunti::closeEvent(QCloseEvent* event) {
     if (!chiusa_) {
         // The dialog and the editor work on this window's points and project: they do not
-        // outlive it. The editor's open entry is saved first; refused, it keeps this window open.
+        // outlive it. What either holds typed is saved first, so the closing work reads it;
+        // refused, it keeps this window open.
+        if (dialogo_ && !dialogo_->salvaEditAperto()) {
+            event->ignore();
+            return;
+        }
         if (editor_ && !editor_->chiudiSenzaAggiornare()) {
             event->ignore();
             return;

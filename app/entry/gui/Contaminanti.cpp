@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "app/common/Testi.h"
+#include "app/common/gui/Protezione.h"
 #include "app/entry/VistaContaminazione.h"
 #include "app/entry/gui/ContNeiPunti.h"
-#include "app/store/LeggiProgetto.h"
 #include "app/store/OperazioniContaminantiPunto.h"
 #include "platform/numbers/Parse.h"
 #include "platform/ui/Dialogs.h"
@@ -94,10 +94,11 @@ Contaminanti::Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& fines
     ordNome_->setChecked(true);
     visTutti->setChecked(true);
     for (QButtonGroup* gruppo : {ordine, vista})
-        connect(gruppo, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool acceso) {
-            if (acceso)
-                VedoElencoContaminanti();
-        });
+        connect(gruppo, &QButtonGroup::buttonToggled, this,
+                Sorvegliato(this, contesto_, [this](QAbstractButton*, bool acceso) {
+                    if (acceso)
+                        VedoElencoContaminanti();
+                }));
     auto* sinistra = new QVBoxLayout;
     sinistra->addWidget(elenco_, 1);
     sinistra->addLayout(righeOpzioni);
@@ -127,7 +128,7 @@ Contaminanti::Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& fines
     campi->addLayout(pulsanti, 5, 0, 1, 3);
     connect(calcola, &QPushButton::clicked, this, &Contaminanti::calcolaTQ);
     connect(annullaB, &QPushButton::clicked, this, &Contaminanti::annulla);
-    connect(confermaB, &QPushButton::clicked, this, &Contaminanti::conferma);
+    connect(confermaB, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] { conferma(); }));
 
     auto* frame2 = new QGroupBox(Testo(TestoComune::Attenzione, contesto_.stato.italiano()).c_str(), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -201,6 +202,7 @@ void Contaminanti::mostra() {
             }
     allarga(TipoEdit == "M" || LasciaAperto == 1);
     LasciaAperto = 0;
+    aperte_ = caselle();
     show();
     raise();
     activateWindow();
@@ -213,7 +215,7 @@ void Contaminanti::allarga(bool largo) {
     resize(std::max(Twip(largo ? kLargo : kStretto), minimumSizeHint().width()), height());
 }
 
-bool Contaminanti::largo() const { return destra_->isVisible(); }
+bool Contaminanti::largo() const { return destra_->isVisibleTo(this); }
 
 void Contaminanti::riempiCaselle(const QStringList& testi) {
     for (int i = 0; i < 5; ++i)
@@ -252,11 +254,16 @@ void Contaminanti::clickElenco(int riga) {
                            punto.CampioneEluato == "1", punto.Eluatosopra2mm == "1"};
     for (int i = 0; i < 5; ++i)
         caselle_[i]->setEnabled(preso[i]);
+    aperte_ = caselle();
     allarga(true);
-    for (int i = 0; i < 5; ++i)
-        if (preso[i]) {
-            caselle_[i]->setFocus();
-            break;
+    inPrimaCasella();
+}
+
+void Contaminanti::inPrimaCasella() {
+    for (QLineEdit* c : caselle_)
+        if (c->isEnabled()) {
+            c->setFocus();
+            return;
         }
 }
 
@@ -294,15 +301,23 @@ bool Contaminanti::leggiCasella(int i, double& valore) {
     return false;
 }
 
-void Contaminanti::conferma() {
+bool Contaminanti::conferma() {
+    // After a modify Conferma the boxes are empty: one more Enter must not turn the measured
+    // values into zeros. A 0 typed is a value and is written.
+    if (TipoEdit == "M" && std::all_of(std::begin(caselle_), std::end(caselle_),
+                                       [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); })) {
+        avvisa(testo(T::NessunValore));
+        inPrimaCasella();
+        return false;
+    }
     double valori[5] = {};
     for (int i = 0; i < 5; ++i)
         if (!leggiCasella(i, valori[i]))
-            return;
+            return false;
     if (valori[1] > valori[0]) {
         LasciaAperto = 1;
         avvisa(testo(T::TQOltreSS));
-        return;
+        return false;
     }
     // The risks read the soil as received: a sampled soil stored with a t.q. of 0 would give
     // a risk of 0, which reads as safe.
@@ -310,7 +325,7 @@ void Contaminanti::conferma() {
         LasciaAperto = 1;
         avvisa(testo(T::TQMancante));
         caselle_[1]->setFocus();
-        return;
+        return false;
     }
     const ConcentrazioniPunto c{caselle_[0]->text().toStdString(), caselle_[1]->text().toStdString(),
                                 caselle_[2]->text().toStdString(), caselle_[3]->text().toStdString(),
@@ -323,17 +338,27 @@ void Contaminanti::conferma() {
         if (TipoEdit == "A")
             LasciaAperto = 1;
         avvisa(QString::fromStdString(esito.size() > 5 ? esito.substr(5) : std::string()));
-        return;
+        return false;
     }
-    // The point's rows again from the file: the view never shows a row twice.
-    LeggiContaminantiPunto(contesto_.stato, contesto_.modello, CodiceZona, CodicePunto);
+    // The write keeps the model in step; the window's redraw reads the point's rows again and
+    // tells, on its own, of a file it cannot read: the entry is saved all the same.
     finestra_.aggiornaVista(CodiceZona, CodicePunto);
     finestra_.terminaScelta();
     svuota();
+    aperte_ = caselle();
+    return true;
+}
+
+bool Contaminanti::salvaEditAperto() {
+    // Narrow, the dialog holds no entry: no contaminant is picked.
+    if (!largo() || caselle() == aperte_)
+        return true;
+    return ConfermaOMostra(*this, [this] { return conferma(); });
 }
 
 void Contaminanti::annulla() {
     svuota();
+    aperte_ = caselle();
     if (TipoEdit == "M") {
         close();
         return;

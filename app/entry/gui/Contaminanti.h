@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/common/gui/ContestoFinestra.h"
+#include "app/common/gui/EditAperto.h"
 #include "app/entry/CatalogoDialogo.h"
 #include "app/entry/TestiContaminazione.h"
 
@@ -19,7 +20,7 @@ class FlexGrid;
 // The concentration dialog: a contaminant picked from the catalogue and its five
 // concentrations at one point, added ("A") or modified ("M"). Modeless and kept above
 // the contamination window, which opens it and which it refreshes after each write.
-class Contaminanti : public QWidget {
+class Contaminanti : public QWidget, public EditAperto {
     Q_OBJECT
 public:
     Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& finestra);
@@ -42,8 +43,12 @@ public:
     void VedoElencoContaminanti();
     void clickElenco(int riga);
     void calcolaTQ();
-    void conferma();
+    // False when the entry is refused: the user is told and the boxes keep what was typed.
+    bool conferma();
     void annulla();
+    // Boxes changed since the dialog opened, or since the contaminant was picked or last
+    // confirmed, are saved as Conferma would; the dialog itself stays for its window to close.
+    bool salvaEditAperto() override;
 
     bool largo() const;
     platform::ui::FlexGrid* elenco() const { return elenco_; }
@@ -57,6 +62,7 @@ private:
     QString testo(TestoContaminazione chiave) const;
     void allarga(bool largo);
     void svuota();
+    void inPrimaCasella();
     void avvisa(const QString& messaggio);
     bool leggiCasella(int i, double& valore);
     double umidita() const;
@@ -71,6 +77,7 @@ private:
     QRadioButton* visSet2_ = nullptr;
     QWidget* destra_ = nullptr;
     QLineEdit* caselle_[5] = {};
+    QStringList aperte_;   // the boxes as the dialog opened, or as the last pick or Conferma left them
     TestoContaminazione etichette_[5] = {TestoContaminazione::SuoloSS, TestoContaminazione::SuoloTQ,
                                          TestoContaminazione::Falda, TestoContaminazione::Eluato,
                                          TestoContaminazione::Eluato2};

@@ -17,6 +17,7 @@
 
 #include "app/common/ChiaviAlbero.h"
 #include "app/common/Testi.h"
+#include "app/common/gui/Protezione.h"
 #include "app/entry/AlberiIdrocarburi.h"
 #include "app/entry/TestiContaminazione.h"
 #include "app/entry/TestiIdrocarburi.h"
@@ -63,8 +64,16 @@ Idrocarburi::Idrocarburi(const ContestoFinestra& contesto, ContNeiPunti& finestr
     min12_->setObjectName(QStringLiteral("ElencoCMin12"));
     mag12_ = new KeyedTree(this);
     mag12_->setObjectName(QStringLiteral("ElencoCMag12"));
-    for (KeyedTree* albero : {min12_, mag12_})
-        connect(albero, &QTreeWidget::itemClicked, this, [this, albero] { clickNodo(albero); });
+    for (KeyedTree* albero : {min12_, mag12_}) {
+        connect(albero, &QTreeWidget::itemClicked, this,
+                Sorvegliato(this, contesto_, [this, albero] { clickNodo(albero); }));
+        // The second press of a double click gives the tree the focus the first click's frame
+        // had taken: the caret goes back to the frame.
+        connect(albero, &QTreeWidget::itemDoubleClicked, this, [this] {
+            if (frameIns_->isVisible())
+                caselle_[0]->setFocus();
+        });
+    }
 
     auto* colonne = new QHBoxLayout;
     auto* sinistra = new QVBoxLayout;
@@ -117,10 +126,10 @@ Idrocarburi::Idrocarburi(const ContestoFinestra& contesto, ContNeiPunti& finestr
     campi->addLayout(pulsanti, 5, 0, 1, 2);
     connect(calcola, &QPushButton::clicked, this, &Idrocarburi::calcolaTQ);
     connect(annullaB, &QPushButton::clicked, this, &Idrocarburi::annulla);
-    connect(confermaB, &QPushButton::clicked, this, &Idrocarburi::conferma);
+    connect(confermaB, &QPushButton::clicked, this, Sorvegliato(this, contesto_, [this] { conferma(); }));
     // Enter in a box confirms the frame, on a button presses it; Esc cancels the frame.
     for (QLineEdit* casella : caselle_)
-        connect(casella, &QLineEdit::returnPressed, this, &Idrocarburi::conferma);
+        connect(casella, &QLineEdit::returnPressed, this, Sorvegliato(this, contesto_, [this] { conferma(); }));
     for (QPushButton* b : {calcola, annullaB, confermaB})
         b->setAutoDefault(true);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), frameIns_);
@@ -276,8 +285,11 @@ bool Idrocarburi::conferma() {
         if (QTreeWidgetItem* nodo = alberoInEdit_->node(q(std::string("Liv3") + kCodiciConcentrazione[k] + id)))
             nodo->setText(0, q(platform::numbers::general(valori[k], contesto_.stato.SeparatoreDecimale) +
                                kUnitaConcentrazione[k]));
-    CalcolaTotaleCMag12();
-    CalcolaTotaleCMin12();
+    // The fraction is saved: totals that cannot be read now are told, and the entry closes.
+    Protetto(this, contesto_, [this] {
+        CalcolaTotaleCMag12();
+        CalcolaTotaleCMin12();
+    });
     frameIns_->hide();
     contesto_.notifier.abilitaMenu(VoceMenu::MenuLivello1, true);
     return true;
@@ -316,13 +328,7 @@ bool Idrocarburi::salvaEditAperto() {
         annulla();
         return true;
     }
-    if (conferma())
-        return true;
-    // The refusal is in front of the user: the editor comes forward with its frame.
-    show();
-    raise();
-    activateWindow();
-    return false;
+    return ConfermaOMostra(*this, [this] { return conferma(); });
 }
 
 void Idrocarburi::disponiFrameIns() {

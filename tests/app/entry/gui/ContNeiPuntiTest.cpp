@@ -22,6 +22,9 @@
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/system/TextFile.h"
+#include <sqlite3.h>
+
+#include "support/BloccoDopoSalvataggio.h"
 #include "support/FileBloccato.h"
 #include "support/ToolOutput.h"
 #include "support/TempFolder.h"
@@ -80,6 +83,15 @@ protected:
         d.conferma();
         return d;
     }
+    // A concentration stored for the contaminant at P1.
+    double salvato(const char* campo, int id) {
+        return p->valore(std::string("SELECT ") + campo +
+                             " FROM ContaminantiSelezionati WHERE CodicePunto = 'P1' AND IDContaminante = ?",
+                         {id})
+            .toDouble();
+    }
+    // Every row written to the file by the project's connection so far.
+    int scritture() { return sqlite3_total_changes(p->db().handle()); }
     void TearDown() override {
         delete finestra.data();
     }
@@ -482,6 +494,179 @@ TEST_F(FinestraContaminazione, ClosingRunsItsComputationsInOrderAndEndsThePick) 
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         QTest::qWait(0);
     }
+}
+
+// The dialog's entry belongs to the point: closing the window (its close box, or a command that
+// closes it) saves it as Conferma would before the closing work, which so reads the saved row.
+TEST_F(FinestraContaminazione, ClosingSavesTheDialogsEntryBeforeTheClosingWork) {
+    for (const std::string modo : {"E", "S"}) {
+        prepara("IT", modo);
+        apri();
+        std::vector<long long> righeViste;
+        const auto passo = [&] { righeViste.push_back(p->righe("Z1", "P1")); };
+        finestra->impostaCalcoliChiusura({passo, passo, passo, passo});
+        scegliPunto(1, 1);
+        finestra->onAggiungi();
+        Contaminanti& d = *finestra->dialogo();
+        d.clickElenco(rigaDi(d.elenco(), kIdOrganico));
+        d.riempiCaselle({"7", "7", "", "", ""});
+        EXPECT_TRUE(finestra->close()) << modo;
+        EXPECT_TRUE(dialogs.messages().empty()) << modo;
+        EXPECT_EQ(righeViste, std::vector<long long>(modo == "S" ? 4 : 1, 1)) << modo;
+        EXPECT_DOUBLE_EQ(salvato("ConcSuoloTQ", kIdOrganico), 7) << modo;
+        QTest::qWait(0);
+        EXPECT_TRUE(finestra.isNull()) << modo;
+    }
+}
+
+// Closing with the dialog as the user left it: a changed entry is saved as its Conferma would save
+// it; what Conferma refuses is told and keeps the window and the dialog open, with no closing work;
+// a dialog left as it opened, or as its last Conferma left it, just closes and writes nothing.
+TEST_F(FinestraContaminazione, ClosingAroundTheDialogSavesRefusesOrJustCloses) {
+    const char* kTQOltreSS = "Attenzione, la concentrazione del Suolo T.Q. non può essere maggiore di quella del Suolo S.S.";
+    const char* kTQMancante = "Attenzione, manca la concentrazione del Suolo T.Q.: scriverla nella relativa casella o "
+                              "premere \"Calcola t.q.\". Senza di essa il rischio del suolo sarebbe calcolato da 0.";
+    struct Caso {
+        const char* nome;
+        char modo;                  // 'A': a contaminant picked in the list; 'M': the stored row of kIdOrganico
+        int id;                     // the contaminant picked in 'A'
+        QStringList valori;         // typed; empty: the boxes left as they opened
+        const char* messaggio;      // Conferma's refusal, or none
+        double suoloTQ;             // kIdOrganico's stored soil t.q. afterwards (stored 10.2)
+        long long righe;            // rows of P1 afterwards
+    };
+    const Caso casi[] = {
+        {"A unchanged", 'A', kIdInorganico, {}, nullptr, 10.2, 1},
+        {"A typed", 'A', kIdInorganico, {"7", "7", "", "", ""}, nullptr, 10.2, 2},
+        {"A t.q. above s.s.", 'A', kIdInorganico, {"7", "8", "", "", ""}, kTQOltreSS, 10.2, 1},
+        {"A s.s. without t.q.", 'A', kIdInorganico, {"7", "", "", "", ""}, kTQMancante, 10.2, 1},
+        {"A not a number", 'A', kIdInorganico, {"7", "7x", "", "", ""}, "Il valore di \"Suolo t.q.\" non è un numero.",
+         10.2, 1},
+        {"A already present", 'A', kIdOrganico, {"7", "7", "", "", ""}, "Contaminante già presente nel punto : ID = 9101",
+         10.2, 1},
+        {"M unchanged", 'M', 0, {}, nullptr, 10.2, 1},
+        {"M typed", 'M', 0, {"20", "16", "", "", ""}, nullptr, 16, 1},
+        {"M emptied", 'M', 0, {"", "", "", "", ""},
+         "Nessun valore inserito: le concentrazioni del contaminante non sono state modificate.", 10.2, 1},
+    };
+    for (const Caso& c : casi) {
+        prepara();
+        p->contaminante("Z1", "P1", kIdOrganico, "12", "10.2");
+        passi.clear();
+        dialogs.clear();
+        apri();
+        scegliPunto(1, 1);
+        if (c.modo == 'A') {
+            finestra->onAggiungi();
+            finestra->dialogo()->clickElenco(rigaDi(finestra->dialogo()->elenco(), c.id));
+        } else {
+            finestra->onModifica();
+            finestra->clickGriglia(1);
+        }
+        QPointer<Contaminanti> d = finestra->dialogo();
+        if (!c.valori.isEmpty())
+            d->riempiCaselle(c.valori);
+        const int scrittePrima = scritture();
+
+        const bool chiusa = finestra->close();
+        EXPECT_EQ(chiusa, c.messaggio == nullptr) << c.nome;
+        EXPECT_EQ(p->righe("Z1", "P1"), c.righe) << c.nome;
+        EXPECT_DOUBLE_EQ(salvato("ConcSuoloTQ", kIdOrganico), c.suoloTQ) << c.nome;
+        if (c.valori.isEmpty()) {
+            EXPECT_EQ(scritture(), scrittePrima) << c.nome;   // nothing rewritten
+        }
+        if (chiusa) {
+            EXPECT_TRUE(dialogs.messages().empty()) << c.nome;
+            EXPECT_EQ(passi, std::vector<std::string>{"VerificaSuperamenti"}) << c.nome;
+            QTest::qWait(0);
+            EXPECT_TRUE(d.isNull()) << c.nome;
+            continue;
+        }
+        EXPECT_EQ(scritture(), scrittePrima) << c.nome;
+        ASSERT_EQ(dialogs.messages().size(), 1u) << c.nome;
+        EXPECT_EQ(dialogs.messages()[0].text, QString::fromUtf8(c.messaggio)) << c.nome;
+        EXPECT_TRUE(passi.empty()) << c.nome;
+        ASSERT_FALSE(d.isNull()) << c.nome;
+        EXPECT_TRUE(d->isVisible()) << c.nome;
+        EXPECT_EQ(d->caselle(), c.valori) << c.nome;   // what was typed, for the user to mend
+        // Cancelled, the entry no longer holds the window.
+        d->annulla();
+        EXPECT_TRUE(finestra->close()) << c.nome;
+        QTest::qWait(0);
+    }
+}
+
+// After a modify Conferma the boxes are empty; a second one (Enter again) must not turn the
+// measured values into zeros. A 0 typed is still a value.
+TEST_F(FinestraContaminazione, AModifyConfermaWithEveryBoxEmptyWritesNothing) {
+    for (const char* lingua : {"IT", "UK"}) {
+        prepara(lingua);
+        p->contaminante("Z1", "P1", kIdOrganico, "12", "10.2");
+        dialogs.clear();
+        apri();
+        scegliPunto(1, 1);
+        finestra->onModifica();
+        finestra->clickGriglia(1);
+        Contaminanti& d = *finestra->dialogo();
+        QTest::keyClick(d.casella(0), Qt::Key_Return);
+        ASSERT_TRUE(dialogs.messages().empty()) << lingua;
+        ASSERT_EQ(d.caselle(), QStringList({"", "", "", "", ""})) << lingua;
+        const int scrittePrima = scritture();
+        QTest::keyClick(d.casella(0), Qt::Key_Return);
+        ASSERT_EQ(dialogs.messages().size(), 1u) << lingua;
+        EXPECT_EQ(dialogs.messages()[0].text,
+                  std::string(lingua) == "IT"
+                      ? QString::fromUtf8("Nessun valore inserito: le concentrazioni del contaminante non sono state "
+                                          "modificate.")
+                      : QStringLiteral("No value was typed: the concentrations of the contaminant were not changed."));
+        EXPECT_EQ(dialogs.messages()[0].icon, Dialogs::Icon::Warning);
+        EXPECT_EQ(scritture(), scrittePrima) << lingua;
+        EXPECT_DOUBLE_EQ(salvato("ConcSuoloSS", kIdOrganico), 12) << lingua;
+        EXPECT_DOUBLE_EQ(salvato("ConcSuoloTQ", kIdOrganico), 10.2) << lingua;
+        EXPECT_EQ(griglia().textMatrix(1, 3), "10.2") << lingua;
+
+        d.riempiCaselle({"0", "", "", "", ""});
+        d.findChild<QPushButton*>("Command3")->click();
+        EXPECT_EQ(dialogs.messages().size(), 1u) << lingua;
+        EXPECT_DOUBLE_EQ(salvato("ConcSuoloSS", kIdOrganico), 0) << lingua;
+        EXPECT_DOUBLE_EQ(salvato("ConcSuoloTQ", kIdOrganico), 0) << lingua;
+        delete finestra.data();
+    }
+}
+
+// The dialog's list and the redraw after its save read the file: another program holding it is
+// told in words and the dialog goes on; the save already done stays done.
+TEST_F(FinestraContaminazione, TheDialogTellsOfAFileInUseAndGoesOn) {
+    prepara();
+    apri();
+    scegliPunto(1, 1);
+    finestra->onAggiungi();
+    Contaminanti& d = *finestra->dialogo();
+    dialogs.clear();
+    {
+        testsupport::FileBloccato blocco(p->db(), p->percorso, testsupport::FileBloccato::Blocco::Esclusivo);
+        for (const char* opzione : {"VisSet2", "OrdCas"})
+            EXPECT_NO_THROW(d.findChild<QRadioButton*>(opzione)->click()) << opzione;
+    }
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    for (const auto& m : dialogs.messages())
+        EXPECT_TRUE(m.text.contains(QString::fromUtf8("il file è in uso da un altro programma"))) << m.text.toStdString();
+    d.findChild<QRadioButton*>("VisTutti")->click();
+    ASSERT_GT(rigaDi(d.elenco(), kIdInorganico), 0);
+
+    d.clickElenco(rigaDi(d.elenco(), kIdInorganico));
+    d.riempiCaselle({"7", "7", "", "", ""});
+    {
+        testsupport::BloccoDopoSalvataggio blocco(p->db(), p->percorso);
+        EXPECT_NO_THROW(d.findChild<QPushButton*>("Command3")->click());
+        EXPECT_TRUE(blocco.preso());
+    }
+    ASSERT_EQ(dialogs.messages().size(), 3u);
+    EXPECT_TRUE(dialogs.messages()[2].text.contains(QString::fromUtf8("il file è in uso da un altro programma")));
+    EXPECT_EQ(p->righe("Z1", "P1"), 1);
+    EXPECT_EQ(d.caselle(), QStringList({"", "", "", "", ""}));   // saved: closing asks nothing more
+    EXPECT_TRUE(finestra->close());
+    EXPECT_EQ(dialogs.messages().size(), 3u);
 }
 
 TEST_F(FinestraContaminazione, EnglishCaptions) {

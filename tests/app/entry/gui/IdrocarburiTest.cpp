@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -15,6 +17,8 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/BloccoDopoSalvataggio.h"
+#include "support/FileBloccato.h"
 #include "support/TempFolder.h"
 
 using namespace entrytest;
@@ -233,4 +237,64 @@ TEST_F(EditorIdrocarburi, TheEntryFrameOpensEmptyOnZeros) {
     for (int i = 0; i < 5; ++i)
         testi << e.casella(i)->text();
     EXPECT_EQ(testi, (QStringList{"4.5", "4", "", "", ""}));
+}
+
+// A click on a concentration, or the double click a tree invites, opens the frame with the caret
+// in its first box: the digits typed next go there, never to the tree.
+TEST_F(EditorIdrocarburi, TheEntryFrameOpensWithTheCaretInItsFirstBox) {
+    Idrocarburi& e = apri();
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    KeyedTree* albero = e.ElencoCMag12();
+    QTreeWidgetItem* nodo = albero->node(QStringLiteral("Liv3FA%1").arg(kIdFrazione));
+    albero->scrollToItem(nodo);
+    QApplication::processEvents();
+    const QPoint punto = albero->visualItemRect(nodo).center();
+    for (const bool doppio : {false, true}) {
+        e.annulla();
+        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, punto);
+        if (doppio) {
+            // The second press of a double click lands on the tree, beside the frame it opened.
+            QTest::mousePress(albero->viewport(), Qt::LeftButton, {}, punto);
+            QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, punto);
+            QTest::mouseRelease(albero->viewport(), Qt::LeftButton, {}, punto);
+        }
+        ASSERT_TRUE(e.FrameIns()->isVisible()) << doppio;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << doppio;
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        EXPECT_EQ(QApplication::focusWidget(), e.casella(0)) << doppio;
+        EXPECT_EQ(e.casella(0)->text(), "12") << doppio;
+    }
+}
+
+// The trees' click and the totals redrawn after a save read the file: another program holding it
+// is told in words and the editor goes on; the save already done stays done.
+TEST_F(EditorIdrocarburi, TheEditorTellsOfAFileInUseAndGoesOn) {
+    const QString inUso = QString::fromUtf8("il file è in uso da un altro programma");
+    Idrocarburi& e = apri();
+    KeyedTree* albero = e.ElencoCMag12();
+    QTreeWidgetItem* nodo = albero->node(QStringLiteral("Liv3SS%1").arg(kIdFrazione));
+    albero->setCurrentItem(nodo);
+    {
+        testsupport::FileBloccato blocco(p.db(), p.percorso, testsupport::FileBloccato::Blocco::Esclusivo);
+        EXPECT_NO_THROW(emit albero->itemClicked(nodo, 0));
+    }
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(inUso)) << dialogs.messages()[0].text.toStdString();
+    EXPECT_FALSE(e.FrameIns()->isVisible());
+
+    emit albero->itemClicked(nodo, 0);
+    ASSERT_TRUE(e.FrameIns()->isVisible());
+    e.casella(0)->setText("4");
+    e.casella(1)->setText("4");
+    {
+        testsupport::BloccoDopoSalvataggio blocco(p.db(), p.percorso);
+        EXPECT_NO_THROW(e.FrameIns()->findChild<QPushButton*>("Command3")->click());
+        EXPECT_TRUE(blocco.preso());
+    }
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_TRUE(dialogs.messages()[1].text.contains(inUso)) << dialogs.messages()[1].text.toStdString();
+    EXPECT_FALSE(e.FrameIns()->isVisible());
+    EXPECT_DOUBLE_EQ(salvato("ConcSuoloSS", kIdFrazione), 4);
+    EXPECT_EQ(albero->node(QStringLiteral("Liv3SS%1").arg(kIdFrazione))->text(0), "4 mg/Kg S.S.");
 }

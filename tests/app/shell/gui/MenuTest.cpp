@@ -18,14 +18,20 @@
 #include <functional>
 
 #include "app/common/ProgramState.h"
+#include "app/common/ChiaviAlbero.h"
+#include "app/entry/gui/ContNeiPunti.h"
+#include "app/entry/gui/Contaminanti.h"
 #include "app/entry/gui/DatiIniziali.h"
 #include "app/common/gui/CasellaProgetto.h"
 #include "app/shell/ComandiChiusura.h"
 #include "app/shell/ProgettoCon.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
+#include "app/store/LeggiProgetto.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/component/ComponentRuntime.h"
 #include "platform/db/Error.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedTree.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -581,6 +587,61 @@ TEST_F(MenuPrincipale, ACommandSavesTheAreaWindowsOpenFrameOrStopsAtItsRefusal) 
     EXPECT_TRUE(dialogs.messages().empty());
     auto db = platform::db::Database::open(progetto);
     EXPECT_EQ(db.scalar("SELECT Destinazione FROM Zone WHERE CodiceCatastale = 'Z9'").toText(), "I");
+}
+
+// The contamination window's concentration dialog, typed and not confirmed: a command that
+// closes the windows saves it first; when Conferma refuses it, the command stops.
+TEST_F(MenuPrincipale, ACommandSavesTheConcentrationDialogOrStopsAtItsRefusal) {
+    Menu& m = apri("IT");
+    const std::string progetto = testshell::progettoCon(cartella, "p.mdb", 1, 1);
+    platform::db::Database::open(progetto).exec("UPDATE Punti SET CampioneSuolo = '1'");
+    const std::string altro = testshell::progettoCon(cartella, "altro.mdb", 1, 0);
+    dialogs.chooseFile(QString::fromStdString(progetto));
+    m.onMenuApri();
+    ASSERT_EQ(stato.PercorsoProgetto, progetto);
+    LeggiProgetto(stato, this->progetto, m);   // the fixture's services read nothing
+    QPointer<ContNeiPunti> contaminazione = m.apri(Finestra::ContNeiPunti)->findChild<ContNeiPunti*>();
+    ASSERT_TRUE(contaminazione);
+    contaminazione->albero()->setCurrentItem(contaminazione->albero()->node(QString::fromStdString(ChiavePunto(1, 1))));
+    contaminazione->clickAlbero();
+    contaminazione->onAggiungi();
+    QPointer<Contaminanti> dialogo = contaminazione->dialogo();
+    ASSERT_TRUE(dialogo);
+    dialogo->clickElenco(1);
+    const int id = static_cast<int>(dialogo->elenco()->rowData(1));
+    dialogo->riempiCaselle({"7", "8", "", "", ""});
+    QSignalSpy uscita(&m, &Menu::uscitaImmediata);
+
+    for (const testshell::ComandoChiusura& c : testshell::ComandiCheChiudono(m, dialogs, cartella, altro)) {
+        dialogs.clear();
+        c.esegui();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(contaminazione) << c.comando;
+        ASSERT_TRUE(dialogo) << c.comando;
+        ASSERT_FALSE(dialogs.messages().empty()) << c.comando;
+        EXPECT_EQ(dialogs.messages().back().text,
+                  QString::fromUtf8("Attenzione, la concentrazione del Suolo T.Q. non può essere maggiore di quella "
+                                    "del Suolo S.S."))
+            << c.comando;
+        EXPECT_TRUE(dialogo->isVisible()) << c.comando;
+        EXPECT_EQ(m.finestra(Finestra::Riepilogo), nullptr) << c.comando;
+        EXPECT_EQ(m.finestra(Finestra::DatiIniziali), nullptr) << c.comando;
+        EXPECT_EQ(stato.PercorsoProgetto, progetto) << c.comando;
+    }
+    EXPECT_EQ(uscita.count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(cartella.file("nuovo.mdb")));
+    EXPECT_EQ(testshell::righe(progetto, "ContaminantiSelezionati"), 0);
+
+    // Mended, the entry is saved as Conferma would and the command goes on.
+    dialogo->riempiCaselle({"7", "7", "", "", ""});
+    m.naviga(VoceMenu::MenuParametri);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(contaminazione.isNull());
+    EXPECT_TRUE(dialogo.isNull());
+    EXPECT_NE(m.finestra(Finestra::Riepilogo), nullptr);
+    auto db = platform::db::Database::open(progetto);
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT ConcSuoloTQ FROM ContaminantiSelezionati WHERE IDContaminante = ?", {id}).toDouble(),
+                     7);
 }
 
 // Saving onto a template is refused at once: asking first to overwrite it would promise what
