@@ -14,6 +14,7 @@
 #include "ProgettoRischi.h"
 #include "app/risk/CalcolaHIFalda.h"
 #include "app/risk/CalcolaRischi.h"
+#include "support/FileBloccato.h"
 
 // A database failure while the results are rebuilt (a full disk, an I/O error, a trigger that
 // refuses a row) leaves every result as it was before the run, and is told once.
@@ -132,6 +133,38 @@ TEST(RisultatiNonSalvati, AFailedWriteInAnyResultTableKeepsEveryOldResultAndIsTo
             SCOPED_TRACE(tabella + " " + modo);
             GuastoInScrittura(tabella, modo);
         }
+    }
+}
+
+// Another program locks the file whole as a computation begins: already the look at whether a
+// statistics step is under way fails. The computation tells it as its own failure, as the closing
+// of the entry windows expects of it, and every result stays as it was.
+TEST(RisultatiNonSalvati, AFileLockedAsTheComputationBeginsIsToldByTheComputation) {
+    for (const bool falda : {false, true}) {
+        SCOPED_TRACE(falda ? "HIFalda" : "Rischi");
+        ProgettoRischi p;
+        OgniTabella(p);
+        CalcolaTutto(p);
+        ASSERT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
+        const std::string prima = Contenuto(p);
+        p.db().exec("UPDATE ContaminantiElaborati SET Max = Max * 2");
+        {
+            testsupport::FileBloccato blocco(p.db(), p.percorso, testsupport::FileBloccato::Blocco::Esclusivo);
+            ASSERT_NO_THROW(falda ? CalcolaHIFalda(p.stato, p.modello, p.notifier)
+                                  : CalcolaRischi(p.stato, p.modello, p.notifier));
+        }
+        EXPECT_EQ(Contenuto(p), prima);
+        ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+        const auto& m = p.notifier.messaggi[0];
+        EXPECT_EQ(m.tipo, Notifier::Tipo::Errore);
+        EXPECT_TRUE(Contiene(m.testo, falda ? "Impossibile salvare il calcolo degli indici per la falda"
+                                            : "Impossibile salvare il calcolo dei rischi"))
+            << m.testo;
+        for (int flag : {p.stato.RisultatoDisponibileCRA, p.stato.RisultatoDisponibileRischiCanc,
+                         p.stato.RisultatoDisponibileRischiNonCanc, p.stato.RisultatoDisponibileHIFalda})
+            EXPECT_EQ(flag, 1);
+        for (const char* menu : {"MenuCra", "MenuRischiCanc", "MenuRischiNonCanc", "MenuHi"})
+            EXPECT_TRUE(p.notifier.menu[menu]) << menu;
     }
 }
 
