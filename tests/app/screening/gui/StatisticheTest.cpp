@@ -416,6 +416,50 @@ TEST_F(SceltaFileInUsoTest, AChoiceThatCannotBeWrittenIsToldAndLeavesTheRow) {
     }
 }
 
+// The row holds the 95th percentile and the zone's depth; each choice is refused by another
+// program's write lock. The options go back to what the row holds, not to what was clicked.
+TEST_F(SceltaFileInUsoTest, ARefusedChoiceShowsWhatTheRowHolds) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> scegli;
+    };
+    const auto percentile = [this] {
+        QComboBox* lista = c<QComboBox>("NumeroPerc");
+        lista->setCurrentIndex(lista->findText("50"));
+        emit lista->activated(lista->currentIndex());
+    };
+    const Caso casi[] = {
+        {"statistic", [this] { c<QRadioButton>("SelMedia")->click(); }},
+        {"percentile", percentile},
+        {"depth", [this] { c<QRadioButton>("SelCalcSoggFalda")->click(); }},
+    };
+    const auto mostrato = [this] {
+        std::string testo;
+        for (const char* nome : {"SelMassimo", "SelMedia", "Sel90", "SelLimite", "SelCalcSoggFalda",
+                                 "SelCalcProSorSuoSup", "SelCalcProSorSuoPro", "SelPFalda"})
+            if (c<QRadioButton>(nome)->isChecked())
+                testo += std::string(nome) + " ";
+        return testo + c<QComboBox>("NumeroPerc")->currentText().toStdString();
+    };
+    p.db().exec("INSERT INTO PercentiliFalda (IDContaminante, CodiceCatastaleZona, SuperamentoLiv1, Percentile, "
+                "Value) VALUES (?, 'A', 1, 50, 6.5)",
+                kIdSolo);
+    for (const Caso& caso : casi) {
+        p.db().exec("DELETE FROM ContaminantiElaborati");
+        rigaF(25, 3, 4);
+        p.db().exec("UPDATE ContaminantiElaborati SET NumeroPercentile = 95");
+        mostra();
+        ASSERT_EQ(mostrato(), "Sel90 SelPFalda 95") << caso.nome;
+        const QString percentileMostrato = cella(1, 6);
+        {
+            FileBloccato blocco(p.db(), p.percorso, FileBloccato::Blocco::Scrittura);
+            caso.scegli();
+        }
+        EXPECT_EQ(mostrato(), "Sel90 SelPFalda 95") << caso.nome;
+        EXPECT_EQ(cella(1, 6), percentileMostrato) << caso.nome;
+    }
+}
+
 // A percentile typed beyond the integer range is no percentile of the table, not even the one it
 // would wrap around to.
 TEST_F(SceltaFileInUsoTest, APercentileBeyondTheIntegerRangeIsNotAvailable) {
