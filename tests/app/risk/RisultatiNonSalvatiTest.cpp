@@ -90,6 +90,25 @@ void Guasta(ProgettoRischi& p, const std::string& tabella, const std::string& mo
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
+// The run was told once as not saved, and the old results stay, so do their flags and menu entries.
+void NonSalvatoComePrima(ProgettoRischi& p, bool falda, const std::string& prima) {
+    EXPECT_EQ(Contenuto(p), prima);
+    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+    const auto& m = p.notifier.messaggi[0];
+    EXPECT_EQ(m.tipo, Notifier::Tipo::Errore);
+    EXPECT_EQ(m.titolo, "Errore");
+    EXPECT_TRUE(Contiene(m.testo, falda ? "Impossibile salvare il calcolo degli indici per la falda"
+                                        : "Impossibile salvare il calcolo dei rischi"))
+        << m.testo;
+    for (int flag : {p.stato.RisultatoDisponibileCRA, p.stato.RisultatoDisponibileCRAIdrocarburi,
+                     p.stato.RisultatoDisponibileRischiCanc, p.stato.RisultatoDisponibileRischiNonCanc,
+                     p.stato.RisultatoDisponibileRischiIdrocarburi, p.stato.RisultatoDisponibileHIFalda})
+        EXPECT_EQ(flag, 1);
+    for (const char* menu : {"MenuCra", "MenuCraIdrocarburi", "MenuRischiCanc", "MenuRischiNonCanc",
+                             "MenuRischiIdrocarburi", "MenuHi"})
+        EXPECT_TRUE(p.notifier.menu[menu]) << menu;
+}
+
 // One fault: the table refuses every row in the given mode while the results are rebuilt.
 void GuastoInScrittura(const std::string& tabella, const char* modo) {
     ProgettoRischi p;
@@ -106,23 +125,8 @@ void GuastoInScrittura(const std::string& tabella, const char* modo) {
     ASSERT_NO_THROW(falda ? CalcolaHIFalda(p.stato, p.modello, p.notifier)
                           : CalcolaRischi(p.stato, p.modello, p.notifier));
 
-    EXPECT_EQ(Contenuto(p), prima);
-    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
-    const auto& m = p.notifier.messaggi[0];
-    EXPECT_EQ(m.tipo, Notifier::Tipo::Errore);
-    EXPECT_EQ(m.titolo, "Errore");
-    EXPECT_TRUE(Contiene(m.testo, falda ? "Impossibile salvare il calcolo degli indici per la falda"
-                                        : "Impossibile salvare il calcolo dei rischi"))
-        << m.testo;
-    EXPECT_TRUE(Contiene(m.testo, "disk I/O error")) << m.testo;
-    // The old results stay, so do their flags and menu entries.
-    for (int flag : {p.stato.RisultatoDisponibileCRA, p.stato.RisultatoDisponibileCRAIdrocarburi,
-                     p.stato.RisultatoDisponibileRischiCanc, p.stato.RisultatoDisponibileRischiNonCanc,
-                     p.stato.RisultatoDisponibileRischiIdrocarburi, p.stato.RisultatoDisponibileHIFalda})
-        EXPECT_EQ(flag, 1);
-    for (const char* menu : {"MenuCra", "MenuCraIdrocarburi", "MenuRischiCanc", "MenuRischiNonCanc",
-                             "MenuRischiIdrocarburi", "MenuHi"})
-        EXPECT_TRUE(p.notifier.menu[menu]) << menu;
+    ASSERT_NO_FATAL_FAILURE(NonSalvatoComePrima(p, falda, prima));
+    EXPECT_TRUE(Contiene(p.notifier.messaggi[0].testo, "disk I/O error")) << p.notifier.messaggi[0].testo;
 }
 
 TEST(RisultatiNonSalvati, AFailedWriteInAnyResultTableKeepsEveryOldResultAndIsToldOnce) {
@@ -153,18 +157,7 @@ TEST(RisultatiNonSalvati, AFileLockedAsTheComputationBeginsIsToldByTheComputatio
             ASSERT_NO_THROW(falda ? CalcolaHIFalda(p.stato, p.modello, p.notifier)
                                   : CalcolaRischi(p.stato, p.modello, p.notifier));
         }
-        EXPECT_EQ(Contenuto(p), prima);
-        ASSERT_EQ(p.notifier.messaggi.size(), 1u);
-        const auto& m = p.notifier.messaggi[0];
-        EXPECT_EQ(m.tipo, Notifier::Tipo::Errore);
-        EXPECT_TRUE(Contiene(m.testo, falda ? "Impossibile salvare il calcolo degli indici per la falda"
-                                            : "Impossibile salvare il calcolo dei rischi"))
-            << m.testo;
-        for (int flag : {p.stato.RisultatoDisponibileCRA, p.stato.RisultatoDisponibileRischiCanc,
-                         p.stato.RisultatoDisponibileRischiNonCanc, p.stato.RisultatoDisponibileHIFalda})
-            EXPECT_EQ(flag, 1);
-        for (const char* menu : {"MenuCra", "MenuRischiCanc", "MenuRischiNonCanc", "MenuHi"})
-            EXPECT_TRUE(p.notifier.menu[menu]) << menu;
+        NonSalvatoComePrima(p, falda, prima);
     }
 }
 

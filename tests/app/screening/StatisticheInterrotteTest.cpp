@@ -26,36 +26,42 @@ namespace db = platform::db;
 // 0.1 mg/kg/day: C × 350 × 200 × 1E-6 / (15 × 365) / 0.1 per mg/kg of soil.
 double QuozienteIngestione(double c) { return c * 350 * 200 * 1e-6 / (15 * 365) / 0.1; }
 
+double MassimoSuolo(ProgettoScreening& p) {
+    return p.valore("SELECT Max FROM ContaminantiElaborati WHERE TipoCampione = 'S'").toDouble();
+}
+
 // One zone, two surface points with soil at 50 mg/kg and groundwater at 2 mg/l; the statistics of
-// that run are complete. The soil then goes to 80 and the statistics step that follows is killed
-// once the engine has rewritten its tables, as it starts on ContaminantiElaborati.
+// that run are complete. The soil then goes to 80, for a step that has yet to run.
+void StatisticheA50SuoloA80(ProgettoScreening& p, ConMotore& motore) {
+    p.zona("Z1");
+    p.sggFal("Z1", 350);
+    for (const char* punto : {"P1", "P2"}) {
+        p.punto("Z1", punto);
+        p.contaminante("Z1", punto, kIdSolo, {"50", "50", "2"});
+    }
+    // An inorganic non-carcinogen swallowed with the soil.
+    p.db().exec("UPDATE ElencoContaminanti SET TDIIng = 0.1, Cancerogeno = 0, Idrocarburi = 0 WHERE ID = ?", kIdSolo);
+    p.ricarica();
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+    CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
+    ASSERT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
+    ASSERT_EQ(MassimoSuolo(p), 50);
+    p.db().exec("UPDATE ContaminantiSelezionati SET ConcSuoloSS = 80, ConcSuoloTQ = 80");
+    p.ricarica();
+}
+
+// The step that follows is killed once the engine has rewritten its tables, as it starts on
+// ContaminantiElaborati.
 class StatisticheInterrotte : public ::testing::Test {
 protected:
     void SetUp() override {
-        p.zona("Z1");
-        p.sggFal("Z1", 350);
-        for (const char* punto : {"P1", "P2"}) {
-            p.punto("Z1", punto);
-            p.contaminante("Z1", punto, kIdSolo, {"50", "50", "2"});
-        }
-        // An inorganic non-carcinogen swallowed with the soil.
-        p.db().exec("UPDATE ElencoContaminanti SET TDIIng = 0.1, Cancerogeno = 0, Idrocarburi = 0 WHERE ID = ?",
-                    kIdSolo);
-        p.ricarica();
-        VerificaSuperamenti(p.stato, p.modello, p.notifier);
-        CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
-        ASSERT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
-        ASSERT_EQ(MassimoSuolo(), 50);
-
-        p.db().exec("UPDATE ContaminantiSelezionati SET ConcSuoloSS = 80, ConcSuoloTQ = 80");
-        p.ricarica();
+        ASSERT_NO_FATAL_FAILURE(StatisticheA50SuoloA80(p, motore));
         ASSERT_NO_FATAL_FAILURE(StepUccisoAllaRicostruzione());
-        ASSERT_EQ(MassimoSuolo(), 50);
+        ASSERT_EQ(MassimoSuolo(p), 50);
         ASSERT_EQ(p.conta("SELECT Maximum FROM StatisticheSuoli"), 80);
         p.db().close();
     }
 
-    double MassimoSuolo() { return p.valore("SELECT Max FROM ContaminantiElaborati WHERE TipoCampione = 'S'").toDouble(); }
 
     void StepUccisoAllaRicostruzione() {
         const pid_t figlio = fork();
@@ -92,14 +98,18 @@ struct Apertura {
     EsitoComando esito;
 };
 
-TEST_F(StatisticheInterrotte, TheOpeningRunsTheStepAgainBeforeAnyRisk) {
-    Apertura a(p.percorso, &motore.componenti);
-
+// Opening the project runs the step again, silently, and computes the risks of the soil at 80.
+void AperturaRipeteIlPasso(const std::string& percorso, ConMotore& motore) {
+    Apertura a(percorso, &motore.componenti);
     ASSERT_TRUE(a.esito.fatto()) << a.esito.messaggio;
     EXPECT_TRUE(a.notifier.messaggi.empty()) << a.notifier.messaggi[0].testo;
     EXPECT_EQ(a.valore("SELECT Max FROM ContaminantiElaborati WHERE TipoCampione = 'S'"), 80);
     EXPECT_NEAR(a.valore("SELECT IngSuoBam FROM RischiNonCancerogeniSS WHERE CodiceCatastaleZona = 'Z1'"),
                 QuozienteIngestione(80), 1e-9);
+}
+
+TEST_F(StatisticheInterrotte, TheOpeningRunsTheStepAgainBeforeAnyRisk) {
+    AperturaRipeteIlPasso(p.percorso, motore);
 }
 
 TEST_F(StatisticheInterrotte, WhereTheStepCannotRunNoRiskIsComputedAndTheUserIsTold) {
@@ -181,9 +191,9 @@ private:
     bool preso_ = false;
 };
 
-// Statistics complete at 50 mg/kg, the soil then at 80: the step that another program stops must
-// leave the file marked, keep the last complete statistics and say why; the next opening runs it
-// again. The engine fails writing in the first case and cannot even open the file in the second.
+// The step that another program stops must leave the file marked, keep the last complete
+// statistics and say why; the next opening runs it again. The engine fails writing in the first
+// case and cannot even open the file in the second.
 TEST(StatisticheFermateDaAltri, TheStepIsLeftToRepeatAndTheMessageSaysWhy) {
     using B = testsupport::FileBloccato::Blocco;
     struct Caso {
@@ -204,21 +214,8 @@ TEST(StatisticheFermateDaAltri, TheStepIsLeftToRepeatAndTheMessageSaysWhy) {
         SCOPED_TRACE(c.nome);
         ProgettoScreening p;
         p.stato.Lingua = c.lingua;
-        p.zona("Z1");
-        p.sggFal("Z1", 350);
-        for (const char* punto : {"P1", "P2"}) {
-            p.punto("Z1", punto);
-            p.contaminante("Z1", punto, kIdSolo, {"50", "50", "2"});
-        }
-        p.db().exec("UPDATE ElencoContaminanti SET TDIIng = 0.1, Cancerogeno = 0, Idrocarburi = 0 WHERE ID = ?",
-                    kIdSolo);
-        p.ricarica();
-        VerificaSuperamenti(p.stato, p.modello, p.notifier);
         ConMotore motore;
-        CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
-        ASSERT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
-        p.db().exec("UPDATE ContaminantiSelezionati SET ConcSuoloSS = 80, ConcSuoloTQ = 80");
-        p.ricarica();
+        ASSERT_NO_FATAL_FAILURE(StatisticheA50SuoloA80(p, motore));
         const auto elaborati = p.righe("ContaminantiElaborati");
 
         AltroProgramma altro(p, c.blocco);
@@ -237,12 +234,7 @@ TEST(StatisticheFermateDaAltri, TheStepIsLeftToRepeatAndTheMessageSaysWhy) {
         EXPECT_EQ(testo.find("database"), std::string::npos) << testo;
 
         p.db().close();
-        Apertura a(p.percorso, &motore.componenti);
-        ASSERT_TRUE(a.esito.fatto()) << a.esito.messaggio;
-        EXPECT_TRUE(a.notifier.messaggi.empty()) << a.notifier.messaggi[0].testo;
-        EXPECT_EQ(a.valore("SELECT Max FROM ContaminantiElaborati WHERE TipoCampione = 'S'"), 80);
-        EXPECT_NEAR(a.valore("SELECT IngSuoBam FROM RischiNonCancerogeniSS WHERE CodiceCatastaleZona = 'Z1'"),
-                    QuozienteIngestione(80), 1e-9);
+        AperturaRipeteIlPasso(p.percorso, motore);
     }
 }
 
