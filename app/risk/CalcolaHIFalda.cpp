@@ -68,9 +68,12 @@ private:
 // the flag and the menu entry go back to describing them.
 void CalcoloHIFalda::esegui() {
     const int prima = stato_.RisultatoDisponibileHIFalda;
-    notifier_.abilitaMenu(VoceMenu::MenuHi, false);
-    stato_.RisultatoDisponibileHIFalda = 0;
     try {
+        // The risk computation that comes before it has told the user already.
+        if (StatisticheInterrotte(db_))
+            return;
+        notifier_.abilitaMenu(VoceMenu::MenuHi, false);
+        stato_.RisultatoDisponibileHIFalda = 0;
         ricalcola();
     } catch (const db::Error& e) {
         stato_.RisultatoDisponibileHIFalda = prima;
@@ -231,8 +234,5 @@ void CalcoloHIFalda::salva(const ZonaHI& z, const Sostanza& s, const RigaElabora
 }  // namespace
 
 void CalcolaHIFalda(ProgramState& stato, const ModelloProgetto& modello, Notifier& notifier) {
-    // The risk computation that comes before it has told the user already.
-    if (StatisticheInterrotte(stato.DatabaseProgetto))
-        return;
     CalcoloHIFalda(stato, modello, notifier).esegui();
 }

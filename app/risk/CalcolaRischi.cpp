@@ -112,15 +112,20 @@ private:
     RapportoRischi rapporto_;
 };
 
-// A database failure anywhere rolls the whole run back: the tables keep the results they had,
-// so the flags and menu entries go back to describing them.
+// A database failure anywhere, the look at the statistics mark included, rolls the whole run
+// back: the tables keep the results they had, so the flags and menu entries go back to
+// describing them.
 void CalcoloRischi::esegui() {
     const std::array<Risultato, 5> risultati = Risultati(stato_);
     std::array<int, 5> prima{};
     for (std::size_t i = 0; i < prima.size(); ++i)
         prima[i] = risultati[i].flag;
-    azzeraRisultati();
     try {
+        if (StatisticheInterrotte(db_)) {
+            AvvisaStatisticheNonAggiornate(notifier_, italiano_);
+            return;
+        }
+        azzeraRisultati();
         ricalcola();
     } catch (const db::Error& e) {
         for (std::size_t i = 0; i < prima.size(); ++i) {
@@ -313,9 +318,5 @@ void CalcoloRischi::salva(TipoTabella tipo, Mezzo mezzo, const RigaRischio& riga
 }  // namespace
 
 void CalcolaRischi(ProgramState& stato, const ModelloProgetto& modello, Notifier& notifier) {
-    if (StatisticheInterrotte(stato.DatabaseProgetto)) {
-        AvvisaStatisticheNonAggiornate(notifier, stato.italiano());
-        return;
-    }
     CalcoloRischi(stato, modello, notifier).esegui();
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <string>
+
+#include <sqlite3.h>
 
 #include "app/screening/ContaminantiElaborati.h"
 #include "app/screening/EseguiScenario.h"
@@ -43,17 +46,47 @@ void AggiungiMotivo(MancanzeStatistiche& mancanze, const std::string& motivo) {
         mancanze.motivi.push_back(motivo);
 }
 
+// Another program's hold on the file reaches the engine's error text in SQLite's own words.
+bool BloccoNelTestoMotore(const std::string& errorInfo) {
+    for (int codice : {SQLITE_BUSY, SQLITE_LOCKED})
+        if (errorInfo.find(sqlite3_errstr(codice)) != std::string::npos)
+            return true;
+    return false;
+}
+
+void NonEseguiti(MancanzeStatistiche& mancanze, std::size_t primo) {
+    for (std::size_t i = primo; i < std::size(kScenari); ++i)
+        mancanze.scenari.push_back(std::to_string(kScenari[i]));
+}
+
+// A run that another program's hold on the file stops ends the runs there: the ones after it
+// would wait and fail the same way, and the step is left to be repeated whole.
 void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& componenti,
                    MancanzeStatistiche& mancanze) {
-    for (std::int32_t numero : kScenari) {
+    for (std::size_t i = 0; i < std::size(kScenari); ++i) {
+        std::int32_t numero = kScenari[i];
+        std::string errorInfo;
+        std::string motivo;
+        bool inUso = false;
         try {
             // A refused run over an empty input (no leaching tests, say) leaves an empty table, as it should.
-            if (EseguiScenario(stato, componenti, numero) || IngressoScenarioVuoto(stato.DatabaseProgetto, numero))
+            if (EseguiScenario(stato, componenti, numero, errorInfo) ||
+                IngressoScenarioVuoto(stato.DatabaseProgetto, numero))
                 continue;
+            inUso = BloccoNelTestoMotore(errorInfo);
         } catch (const std::exception& e) {
-            AggiungiMotivo(mancanze, e.what());
-            mancanze.fileInUso = mancanze.fileInUso || FileInUso(e);
+            inUso = FileInUso(e);
+            motivo = e.what();
         }
+        // The engine cannot open a file held whole and then says only that it is no database; a
+        // write lock it may meet shows as a table it could not drop. A look at the file tells.
+        if (inUso || FileTenutoDaAltri(stato.DatabaseProgetto)) {
+            mancanze.fileInUso = true;
+            NonEseguiti(mancanze, i);
+            return;
+        }
+        if (!motivo.empty())
+            AggiungiMotivo(mancanze, motivo);
         mancanze.scenari.push_back(std::to_string(numero));
     }
 }
@@ -79,8 +112,14 @@ void CalcolaStatistiche(ProgramState& stato, const ModelloProgetto& m,
         return;
     }
     SvuotaTabelleMotore(stato.DatabaseProgetto, mancanze);
-    EseguiScenari(stato, componenti, mancanze);
-    RicostruisciContaminantiElaborati(stato, m, mancanze);
+    // A step another program stops keeps its mark: the next opening or risk computation runs it
+    // again rather than trust statistics half rebuilt.
+    if (mancanze.fileInUso)
+        NonEseguiti(mancanze, 0);
+    else
+        EseguiScenari(stato, componenti, mancanze);
+    if (!mancanze.fileInUso)
+        RicostruisciContaminantiElaborati(stato, m, mancanze);
     if (stato.FaseDiagramma == 4)
         stato.FaseDiagramma = 5;
     if (!mancanze.vuote() || !mancanze.suoloSenzaTalQuale.empty())

@@ -4,11 +4,14 @@
 #include "platform/component/Variant.h"
 
 bool EseguiScenario(ProgramState& stato, platform::component::ComponentRuntime& componenti,
-                    std::int32_t& ScenarioNo) {
+                    std::int32_t& ScenarioNo, std::string& ErrorInfo) {
+    ErrorInfo.clear();
     const auto motore =
         componenti.create<engine::IKestrova>(engine::kClsidKestrova, engine::kIidKestrova, engine::kTabrineLibraryFile);
     motore->put_ScenarioDatabase(platform::component::Variant(stato.PercorsoProgetto));
     engine::RunScenarioArgs argomenti;
     argomenti.ScenarioNo = ScenarioNo;
-    return motore->RunScenario(argomenti);
+    const bool riuscito = motore->RunScenario(argomenti);
+    ErrorInfo = motore->get_ErrorInfo();
+    return riuscito;
 }

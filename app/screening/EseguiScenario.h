@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/common/ProgramState.h"
 #include "platform/component/ComponentRuntime.h"
@@ -8,7 +9,9 @@
 // created by class identifier, opens the project file (stato.PercorsoProgetto) through a
 // connection of its own and runs scenario ScenarioNo with the default scenario tables and no
 // progress or error windows; the object, and its connection, go when this returns.
-// Returns what RunScenario answers. Raises component::ComError when the engine cannot be
-// created, and whatever the engine raises when it cannot open the project.
+// Returns what RunScenario answers, and the run's error text (the engine's ErrorInfo, "" after
+// a success) in `ErrorInfo`: the caller tells from it why a run failed. Raises
+// component::ComError when the engine cannot be created, and whatever the engine raises when it
+// cannot open the project.
 bool EseguiScenario(ProgramState& stato, platform::component::ComponentRuntime& componenti,
-                    std::int32_t& ScenarioNo);
+                    std::int32_t& ScenarioNo, std::string& ErrorInfo);

@@ -64,11 +64,17 @@ void AvvisaStatisticheNonIniziate(Notifier& n, bool italiano, bool fileInUso, co
 
 void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStatistiche& m) {
     std::string testo;
-    if (!m.vuote())
+    if (m.fileInUso)
+        testo = std::string(italiano ? "Calcolo delle statistiche interrotto: nessun rischio sarà calcolato da "
+                                       "statistiche incomplete. Il calcolo sarà ripetuto alla prossima apertura "
+                                       "del progetto o alla prossima richiesta dei rischi."
+                                     : "Statistics computation interrupted: no risk will be computed from "
+                                       "incomplete statistics. The computation will be run again at the next "
+                                       "opening of the project or the next request for risks.") +
+                "\n" + (italiano ? FileInUsoIT : FileInUsoUK);
+    else if (!m.vuote())
         testo = italiano ? "Statistiche incomplete: i rischi che ne dipendono mancano o sono parziali."
                          : "Statistics incomplete: the risks that depend on them are missing or partial.";
-    if (m.fileInUso)
-        testo += "\n" + std::string(italiano ? FileInUsoIT : FileInUsoUK);
     testo += Riga(italiano, "Scenari non eseguiti: ", "Scenarios that failed: ", m.scenari);
     testo += Riga(italiano, "Motivo: ", "Reason: ", m.motivi);
     testo += Riga(italiano, "Tabelle non leggibili: ", "Tables that could not be read: ", m.tabelle);

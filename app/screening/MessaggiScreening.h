@@ -23,7 +23,7 @@ struct MancanzeStatistiche {
     std::vector<std::string> tabelle;          // statistics tables that could not be read
     std::vector<std::string> righe;            // rows left out of ContaminantiElaborati
     std::string ricostruzione;                 // why ContaminantiElaborati was not rebuilt
-    bool fileInUso = false;                    // a failure came from another program's lock on the file
+    bool fileInUso = false;                    // another program's hold on the file stopped the step
     std::vector<std::string> suoloSenzaTalQuale;   // point rows whose soil risk is computed from 0
 
     bool vuote() const {
@@ -31,7 +31,8 @@ struct MancanzeStatistiche {
     }
 };
 
-// Tells what failed and names the rows whose soil "as received" is missing, in one message.
+// Tells what failed and names the rows whose soil "as received" is missing, in one message. A step
+// that another program stopped is told as interrupted, to be repeated.
 void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStatistiche& mancanze);
 
 // The step could not mark the file and so emptied nothing.

@@ -13,3 +13,7 @@ void SegnaStatisticheInCorso(platform::db::Database& d);
 void ChiudiStatisticheInCorso(platform::db::Database& d);
 // True while a step that began has not completed: ContaminantiElaborati is not current.
 bool StatisticheInterrotte(platform::db::Database& d);
+// Writes the mark again at once, without waiting for the file: true when another program holds
+// the file at this moment. Right after a failed engine run, this tells a run that another
+// program stopped from one that failed on its data.
+bool FileTenutoDaAltri(platform::db::Database& d);

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <utility>
 
 #include "platform/ui/Twips.h"
 
@@ -27,6 +29,30 @@ QLabel* Etichetta(QWidget* genitore, const char* nome, const std::string& testo)
     auto* l = new QLabel(QString::fromStdString(testo), genitore);
     l->setObjectName(QString::fromLatin1(nome));
     return l;
+}
+
+CaselleDisegnate::CaselleDisegnate(std::vector<QCheckBox*> caselle)
+    : caselle_(std::move(caselle)), disegnati_(stati()) {}
+
+std::vector<bool> CaselleDisegnate::stati() const {
+    std::vector<bool> spuntate;
+    for (const QCheckBox* c : caselle_)
+        spuntate.push_back(c->isChecked());
+    return spuntate;
+}
+
+void CaselleDisegnate::disegna(const std::function<void()>& disegno) {
+    const std::vector<bool> usati = stati();
+    try {
+        disegno();
+    } catch (...) {
+        for (std::size_t i = 0; i < caselle_.size(); ++i) {
+            const QSignalBlocker blocco(caselle_[i]);
+            caselle_[i]->setChecked(disegnati_[i]);
+        }
+        throw;
+    }
+    disegnati_ = usati;
 }
 
 }  // namespace controlli

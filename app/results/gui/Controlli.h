@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -15,5 +17,20 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const std::string& te
 // A check box ticked, as the result windows design theirs.
 QCheckBox* Casella(QWidget* genitore, const char* nome, const std::string& testo);
 QLabel* Etichetta(QWidget* genitore, const char* nome, const std::string& testo);
+
+// The check boxes of a view as its grids were last drawn from them. A drawing that fails (another
+// program holds the file) leaves the grids as they were and puts the boxes back, so that no box
+// asks for other rows than those shown.
+class CaselleDisegnate {
+public:
+    explicit CaselleDisegnate(std::vector<QCheckBox*> caselle = {});
+    // Runs `disegno`, which reads the boxes; raises what it raises, once the boxes are put back.
+    void disegna(const std::function<void()>& disegno);
+
+private:
+    std::vector<bool> stati() const;
+    std::vector<QCheckBox*> caselle_;
+    std::vector<bool> disegnati_;
+};
 
 }  // namespace controlli

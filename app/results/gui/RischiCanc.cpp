@@ -61,6 +61,7 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
     auto* visualizza = Etichetta(this, "Label1", Testo(T::VisualizzaZone, it));
     selResidenti_ = Casella(this, "SelResidenti", Testo(T::Residenti, it));
     selLavoratori_ = Casella(this, "SelLavoratori", Testo(T::Lavoratori, it));
+    caselle_ = controlli::CaselleDisegnate({comuni_.selSS, comuni_.selSP, comuni_.selF, selResidenti_, selLavoratori_});
 
     auto* comandi = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{&Command1(), limiti, csv, stampa, excel})
@@ -101,7 +102,7 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
 }
 
 void RischiCanc::VedoDati() {
-    ridisegna([this] { riempi(); });
+    ridisegna([this] { caselle_.disegna([this] { riempi(); }); });
 }
 
 void RischiCanc::riempi() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/results/VistaRischi.h"
+#include "app/results/gui/Controlli.h"
 #include "app/results/gui/FinestraRisultati.h"
 #include "app/results/gui/GriglieRischi.h"
 
@@ -56,6 +57,7 @@ private:
     QLabel* titolo_ = nullptr;
     QCheckBox* selResidenti_ = nullptr;
     QCheckBox* selLavoratori_ = nullptr;
+    controlli::CaselleDisegnate caselle_;
     ColonneRischi colonne_;
 
     QFrame* frameLimiti_ = nullptr;

@@ -45,6 +45,7 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
     auto* stampa = Pulsante(this, "Command13", Testo(T::Stampa, it), 1455);
     auto* excel = Pulsante(this, "Command2", Testo(T::EsportaExcel, it), 1455);
     comuni_ = CreaControlliRischi(this, it);
+    caselle_ = controlli::CaselleDisegnate({comuni_.selSS, comuni_.selSP, comuni_.selF});
     auto* visualizzazione = Etichetta(this, "Label1", Testo(T::Visualizzazione, it));
     const T recettori[] = {T::Bambini, T::Adulti, T::Lavoratori};
     const char* nomi[] = {"Option1", "Option2", "Option3"};
@@ -106,7 +107,7 @@ std::string RischiNonCanc::recettore() const {
 }
 
 void RischiNonCanc::VedoDati(const std::string& tipo) {
-    ridisegna([this, tipo] { riempi(tipo); });
+    ridisegna([this, tipo] { caselle_.disegna([this, tipo] { riempi(tipo); }); });
 }
 
 void RischiNonCanc::aggiornaDalSelettore() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/results/VistaRischi.h"
+#include "app/results/gui/Controlli.h"
 #include "app/results/gui/FinestraRisultati.h"
 #include "app/results/gui/GriglieRischi.h"
 
@@ -44,6 +45,7 @@ private:
     void riempi(const std::string& tipo);
 
     ControlliRischi comuni_{};
+    controlli::CaselleDisegnate caselle_;
     QLabel* titolo_ = nullptr;
     QRadioButton* option_[3] = {};
 };

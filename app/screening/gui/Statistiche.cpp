@@ -345,6 +345,7 @@ void Statistiche::svuotaCriteri() {
     tipoCamp_->clear();
     idElaboratoCorrente_.reset();
     tipoCorrente_.clear();
+    mostrate_ = {};
     for (QLabel* l : valoreProfondita_)
         l->clear();
     puntoUtilizzato_->clear();
@@ -434,8 +435,10 @@ void Statistiche::clickRiga() {
             seleziona(selProfondita_[3]);
         }
     const std::optional<SceltaRiga> riga = LeggiSceltaRiga(db, *idElaboratoCorrente_);
-    if (!riga)
+    if (!riga) {
+        ricordaScelte();
         return;
+    }
     QRadioButton* opzioni[] = {selMassimo_, selMedia_, sel90_, selLimite_};
     if (riga->NumeroStatistica >= 1 && riga->NumeroStatistica <= 4)
         seleziona(opzioni[riga->NumeroStatistica - 1]);
@@ -454,6 +457,42 @@ void Statistiche::clickRiga() {
     mostraProfondita(tipoCorrente_, profondita);
     if (riga->SelSoggiacenza >= 1 && riga->SelSoggiacenza <= 4)
         seleziona(selProfondita_[riga->SelSoggiacenza - 1]);
+    ricordaScelte();
+}
+
+void Statistiche::ricordaScelte() {
+    const auto scelta = [](std::initializer_list<QRadioButton*> opzioni) -> QRadioButton* {
+        for (QRadioButton* o : opzioni)
+            if (o->isChecked())
+                return o;
+        return nullptr;
+    };
+    mostrate_.statistica = scelta({selMassimo_, selMedia_, sel90_, selLimite_});
+    mostrate_.percento = numeroPerc_->currentText();
+    mostrate_.profondita = scelta({selProfondita_[0], selProfondita_[1], selProfondita_[2], selProfondita_[3]});
+}
+
+void Statistiche::ripristinaScelte() {
+    Deseleziona({selMassimo_, selMedia_, sel90_, selLimite_});
+    if (mostrate_.statistica)
+        seleziona(mostrate_.statistica);
+    numeroPerc_->setEditText(mostrate_.percento);
+    Deseleziona({selProfondita_[0], selProfondita_[1], selProfondita_[2], selProfondita_[3]});
+    if (mostrate_.profondita)
+        seleziona(mostrate_.profondita);
+}
+
+bool Statistiche::scriviScelta(const std::function<bool()>& scrittura) {
+    bool scritta = false;
+    try {
+        scritta = scrittura();
+    } catch (...) {
+        ripristinaScelte();
+        throw;
+    }
+    if (scritta)
+        ricordaScelte();
+    return scritta;
 }
 
 // The depth rows the sample type allows, the sample's depth shown in its row.
@@ -493,7 +532,9 @@ void Statistiche::rieseguiRischi() {
 
 void Statistiche::sceltaStatistica(int numeroStatistica) {
     if (idElaboratoCorrente_)
-        ScriviStatistica(contesto_.stato.DatabaseProgetto, *idElaboratoCorrente_, numeroStatistica);
+        scriviScelta([&] {
+            return ScriviStatistica(contesto_.stato.DatabaseProgetto, *idElaboratoCorrente_, numeroStatistica);
+        });
     rieseguiRischi();
 }
 
@@ -510,6 +551,11 @@ bool Statistiche::aggiornaPercentile() {
     }
     if (!idElaboratoCorrente_)
         return false;
+    return scriviScelta([&] { return scriviPercentile(testo); });
+}
+
+bool Statistiche::scriviPercentile(const std::string& testo) {
+    const bool it = contesto_.stato.italiano();
     auto& db = contesto_.stato.DatabaseProgetto;
     const auto riga = LeggiSceltaRiga(db, *idElaboratoCorrente_);
     if (!riga)
@@ -549,9 +595,9 @@ void Statistiche::sceltaProfondita(int selSoggiacenza) {
                                                       contesto_.stato.SeparatoreDecimale);
     const bool rigaDiFalda = selProfondita_[0]->isEnabled();
     if (selSoggiacenza == 4 && !rigaDiFalda) {
-        ScriviProfondita(db, *idElaboratoCorrente_, 4, std::nullopt);
+        scriviScelta([&] { return ScriviProfondita(db, *idElaboratoCorrente_, 4, std::nullopt); });
         return;
     }
     if (metri)
-        ScriviProfondita(db, *idElaboratoCorrente_, selSoggiacenza, metri);
+        scriviScelta([&] { return ScriviProfondita(db, *idElaboratoCorrente_, selSoggiacenza, metri); });
 }

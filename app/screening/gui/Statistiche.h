@@ -64,6 +64,12 @@ private:
     void sceltaListaPercentili();
     void sceltaProfondita(int selSoggiacenza);
     bool aggiornaPercentile();
+    bool scriviPercentile(const std::string& testo);
+    // Runs a write of the row: once written, the options shown are what the row holds; a write the
+    // file refuses (another program holds it) puts back the options of what it still holds.
+    bool scriviScelta(const std::function<bool()>& scrittura);
+    void ricordaScelte();
+    void ripristinaScelte();
     void rieseguiRischi();
     void mostraProfondita(const std::string& tipo, std::optional<double> profondita);
     static void seleziona(QRadioButton* opzione);
@@ -78,6 +84,12 @@ private:
     bool calcoloInCorso_ = false;
     std::optional<long long> idElaboratoCorrente_;
     std::string tipoCorrente_;
+    // The statistic, percentile and depth options as the current row holds them in the file.
+    struct ScelteMostrate {
+        QRadioButton* statistica = nullptr;
+        QString percento;
+        QRadioButton* profondita = nullptr;
+    } mostrate_;
     std::unique_ptr<RigheStatisticheZone> righeZone_;
     // Each zone's texts as the grid takes them, converted once for each reading of the rows: the
     // grid shares them rather than copying them.

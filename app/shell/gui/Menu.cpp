@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <filesystem>
+#include <vector>
 
 #include "app/common/IntestazioneDocumenti.h"
 #include "app/common/ProgramState.h"
@@ -19,6 +20,7 @@
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "app/shell/gui/DisponiFinestre.h"
 #include "app/store/ModelloProgetto.h"
+#include "app/store/StatisticheInCorso.h"
 #include "platform/numbers/Separator.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
@@ -278,17 +280,25 @@ void Menu::naviga(VoceMenu nome) {
 }
 
 void Menu::calcola(Calcolo calcolo) {
-    const ServiziProgetto::Operazione* operazione = nullptr;
+    std::vector<const ServiziProgetto::Operazione*> operazioni;
     switch (calcolo) {
     case Calcolo::Nessuno: break;
-    case Calcolo::VerificaSuperamenti: operazione = &servizi_.VerificaSuperamenti; break;
-    case Calcolo::CalcolaRischi: operazione = &servizi_.CalcolaRischi; break;
-    case Calcolo::CalcolaHIFalda: operazione = &servizi_.CalcolaHIFalda; break;
+    case Calcolo::VerificaSuperamenti: operazioni.push_back(&servizi_.VerificaSuperamenti); break;
+    case Calcolo::CalcolaRischi: operazioni.push_back(&servizi_.CalcolaRischi); break;
+    case Calcolo::CalcolaHIFalda:
+        // The indices stand on the statistics as the risks do: a step left half-way is run again
+        // first, by the risk computation's road, which says why when it cannot be.
+        if (StatisticheInterrotte(stato_.DatabaseProgetto))
+            operazioni.push_back(&servizi_.CalcolaRischi);
+        operazioni.push_back(&servizi_.CalcolaHIFalda);
+        break;
     }
-    if (operazione && *operazione) {
-        const platform::ui::WaitCursor attesa;
-        (*operazione)(stato_, *this);
-    }
+    if (operazioni.empty())
+        return;
+    const platform::ui::WaitCursor attesa;
+    for (const ServiziProgetto::Operazione* operazione : operazioni)
+        if (*operazione)
+            (*operazione)(stato_, *this);
 }
 
 // The simple case shows zone 1 at once, in the view its land use calls for.

@@ -14,6 +14,7 @@
 #include "ProgettoRischi.h"
 #include "app/risk/CalcolaHIFalda.h"
 #include "app/risk/CalcolaRischi.h"
+#include "support/FileBloccato.h"
 
 // A database failure while the results are rebuilt (a full disk, an I/O error, a trigger that
 // refuses a row) leaves every result as it was before the run, and is told once.
@@ -89,6 +90,25 @@ void Guasta(ProgettoRischi& p, const std::string& tabella, const std::string& mo
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
+// The run was told once as not saved, and the old results stay, so do their flags and menu entries.
+void NonSalvatoComePrima(ProgettoRischi& p, bool falda, const std::string& prima) {
+    EXPECT_EQ(Contenuto(p), prima);
+    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+    const auto& m = p.notifier.messaggi[0];
+    EXPECT_EQ(m.tipo, Notifier::Tipo::Errore);
+    EXPECT_EQ(m.titolo, "Errore");
+    EXPECT_TRUE(Contiene(m.testo, falda ? "Impossibile salvare il calcolo degli indici per la falda"
+                                        : "Impossibile salvare il calcolo dei rischi"))
+        << m.testo;
+    for (int flag : {p.stato.RisultatoDisponibileCRA, p.stato.RisultatoDisponibileCRAIdrocarburi,
+                     p.stato.RisultatoDisponibileRischiCanc, p.stato.RisultatoDisponibileRischiNonCanc,
+                     p.stato.RisultatoDisponibileRischiIdrocarburi, p.stato.RisultatoDisponibileHIFalda})
+        EXPECT_EQ(flag, 1);
+    for (const char* menu : {"MenuCra", "MenuCraIdrocarburi", "MenuRischiCanc", "MenuRischiNonCanc",
+                             "MenuRischiIdrocarburi", "MenuHi"})
+        EXPECT_TRUE(p.notifier.menu[menu]) << menu;
+}
+
 // One fault: the table refuses every row in the given mode while the results are rebuilt.
 void GuastoInScrittura(const std::string& tabella, const char* modo) {
     ProgettoRischi p;
@@ -105,23 +125,8 @@ void GuastoInScrittura(const std::string& tabella, const char* modo) {
     ASSERT_NO_THROW(falda ? CalcolaHIFalda(p.stato, p.modello, p.notifier)
                           : CalcolaRischi(p.stato, p.modello, p.notifier));
 
-    EXPECT_EQ(Contenuto(p), prima);
-    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
-    const auto& m = p.notifier.messaggi[0];
-    EXPECT_EQ(m.tipo, Notifier::Tipo::Errore);
-    EXPECT_EQ(m.titolo, "Errore");
-    EXPECT_TRUE(Contiene(m.testo, falda ? "Impossibile salvare il calcolo degli indici per la falda"
-                                        : "Impossibile salvare il calcolo dei rischi"))
-        << m.testo;
-    EXPECT_TRUE(Contiene(m.testo, "disk I/O error")) << m.testo;
-    // The old results stay, so do their flags and menu entries.
-    for (int flag : {p.stato.RisultatoDisponibileCRA, p.stato.RisultatoDisponibileCRAIdrocarburi,
-                     p.stato.RisultatoDisponibileRischiCanc, p.stato.RisultatoDisponibileRischiNonCanc,
-                     p.stato.RisultatoDisponibileRischiIdrocarburi, p.stato.RisultatoDisponibileHIFalda})
-        EXPECT_EQ(flag, 1);
-    for (const char* menu : {"MenuCra", "MenuCraIdrocarburi", "MenuRischiCanc", "MenuRischiNonCanc",
-                             "MenuRischiIdrocarburi", "MenuHi"})
-        EXPECT_TRUE(p.notifier.menu[menu]) << menu;
+    ASSERT_NO_FATAL_FAILURE(NonSalvatoComePrima(p, falda, prima));
+    EXPECT_TRUE(Contiene(p.notifier.messaggi[0].testo, "disk I/O error")) << p.notifier.messaggi[0].testo;
 }
 
 TEST(RisultatiNonSalvati, AFailedWriteInAnyResultTableKeepsEveryOldResultAndIsToldOnce) {
@@ -132,6 +137,27 @@ TEST(RisultatiNonSalvati, AFailedWriteInAnyResultTableKeepsEveryOldResultAndIsTo
             SCOPED_TRACE(tabella + " " + modo);
             GuastoInScrittura(tabella, modo);
         }
+    }
+}
+
+// Another program locks the file whole as a computation begins: already the look at whether a
+// statistics step is under way fails. The computation tells it as its own failure, as the closing
+// of the entry windows expects of it, and every result stays as it was.
+TEST(RisultatiNonSalvati, AFileLockedAsTheComputationBeginsIsToldByTheComputation) {
+    for (const bool falda : {false, true}) {
+        SCOPED_TRACE(falda ? "HIFalda" : "Rischi");
+        ProgettoRischi p;
+        OgniTabella(p);
+        CalcolaTutto(p);
+        ASSERT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
+        const std::string prima = Contenuto(p);
+        p.db().exec("UPDATE ContaminantiElaborati SET Max = Max * 2");
+        {
+            testsupport::FileBloccato blocco(p.db(), p.percorso, testsupport::FileBloccato::Blocco::Esclusivo);
+            ASSERT_NO_THROW(falda ? CalcolaHIFalda(p.stato, p.modello, p.notifier)
+                                  : CalcolaRischi(p.stato, p.modello, p.notifier));
+        }
+        NonSalvatoComePrima(p, falda, prima);
     }
 }
 

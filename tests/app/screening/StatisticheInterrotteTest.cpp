@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "Motori.h"
@@ -12,6 +14,8 @@
 #include "app/screening/VerificaSuperamenti.h"
 #include "app/shell/CicloProgetto.h"
 #include "app/shell/ServiziDelProgramma.h"
+#include "app/store/StatisticheInCorso.h"
+#include "support/FileBloccato.h"
 
 namespace screeningtest {
 namespace {
@@ -22,36 +26,42 @@ namespace db = platform::db;
 // 0.1 mg/kg/day: C × 350 × 200 × 1E-6 / (15 × 365) / 0.1 per mg/kg of soil.
 double QuozienteIngestione(double c) { return c * 350 * 200 * 1e-6 / (15 * 365) / 0.1; }
 
+double MassimoSuolo(ProgettoScreening& p) {
+    return p.valore("SELECT Max FROM ContaminantiElaborati WHERE TipoCampione = 'S'").toDouble();
+}
+
 // One zone, two surface points with soil at 50 mg/kg and groundwater at 2 mg/l; the statistics of
-// that run are complete. The soil then goes to 80 and the statistics step that follows is killed
-// once the engine has rewritten its tables, as it starts on ContaminantiElaborati.
+// that run are complete. The soil then goes to 80, for a step that has yet to run.
+void StatisticheA50SuoloA80(ProgettoScreening& p, ConMotore& motore) {
+    p.zona("Z1");
+    p.sggFal("Z1", 350);
+    for (const char* punto : {"P1", "P2"}) {
+        p.punto("Z1", punto);
+        p.contaminante("Z1", punto, kIdSolo, {"50", "50", "2"});
+    }
+    // An inorganic non-carcinogen swallowed with the soil.
+    p.db().exec("UPDATE ElencoContaminanti SET TDIIng = 0.1, Cancerogeno = 0, Idrocarburi = 0 WHERE ID = ?", kIdSolo);
+    p.ricarica();
+    VerificaSuperamenti(p.stato, p.modello, p.notifier);
+    CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
+    ASSERT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
+    ASSERT_EQ(MassimoSuolo(p), 50);
+    p.db().exec("UPDATE ContaminantiSelezionati SET ConcSuoloSS = 80, ConcSuoloTQ = 80");
+    p.ricarica();
+}
+
+// The step that follows is killed once the engine has rewritten its tables, as it starts on
+// ContaminantiElaborati.
 class StatisticheInterrotte : public ::testing::Test {
 protected:
     void SetUp() override {
-        p.zona("Z1");
-        p.sggFal("Z1", 350);
-        for (const char* punto : {"P1", "P2"}) {
-            p.punto("Z1", punto);
-            p.contaminante("Z1", punto, kIdSolo, {"50", "50", "2"});
-        }
-        // An inorganic non-carcinogen swallowed with the soil.
-        p.db().exec("UPDATE ElencoContaminanti SET TDIIng = 0.1, Cancerogeno = 0, Idrocarburi = 0 WHERE ID = ?",
-                    kIdSolo);
-        p.ricarica();
-        VerificaSuperamenti(p.stato, p.modello, p.notifier);
-        CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
-        ASSERT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
-        ASSERT_EQ(MassimoSuolo(), 50);
-
-        p.db().exec("UPDATE ContaminantiSelezionati SET ConcSuoloSS = 80, ConcSuoloTQ = 80");
-        p.ricarica();
+        ASSERT_NO_FATAL_FAILURE(StatisticheA50SuoloA80(p, motore));
         ASSERT_NO_FATAL_FAILURE(StepUccisoAllaRicostruzione());
-        ASSERT_EQ(MassimoSuolo(), 50);
+        ASSERT_EQ(MassimoSuolo(p), 50);
         ASSERT_EQ(p.conta("SELECT Maximum FROM StatisticheSuoli"), 80);
         p.db().close();
     }
 
-    double MassimoSuolo() { return p.valore("SELECT Max FROM ContaminantiElaborati WHERE TipoCampione = 'S'").toDouble(); }
 
     void StepUccisoAllaRicostruzione() {
         const pid_t figlio = fork();
@@ -88,14 +98,18 @@ struct Apertura {
     EsitoComando esito;
 };
 
-TEST_F(StatisticheInterrotte, TheOpeningRunsTheStepAgainBeforeAnyRisk) {
-    Apertura a(p.percorso, &motore.componenti);
-
+// Opening the project runs the step again, silently, and computes the risks of the soil at 80.
+void AperturaRipeteIlPasso(const std::string& percorso, ConMotore& motore) {
+    Apertura a(percorso, &motore.componenti);
     ASSERT_TRUE(a.esito.fatto()) << a.esito.messaggio;
     EXPECT_TRUE(a.notifier.messaggi.empty()) << a.notifier.messaggi[0].testo;
     EXPECT_EQ(a.valore("SELECT Max FROM ContaminantiElaborati WHERE TipoCampione = 'S'"), 80);
     EXPECT_NEAR(a.valore("SELECT IngSuoBam FROM RischiNonCancerogeniSS WHERE CodiceCatastaleZona = 'Z1'"),
                 QuozienteIngestione(80), 1e-9);
+}
+
+TEST_F(StatisticheInterrotte, TheOpeningRunsTheStepAgainBeforeAnyRisk) {
+    AperturaRipeteIlPasso(p.percorso, motore);
 }
 
 TEST_F(StatisticheInterrotte, WhereTheStepCannotRunNoRiskIsComputedAndTheUserIsTold) {
@@ -140,6 +154,88 @@ TEST(StatisticheBloccate, AFileHeldByAnotherProgramIsLeftAsItWasAndTheUserIsTold
     ASSERT_EQ(p.notifier.messaggi.size(), 1u);
     EXPECT_NE(p.notifier.messaggi[0].testo.find("in uso da un altro programma"), std::string::npos)
         << p.notifier.messaggi[0].testo;
+}
+
+
+// Another program holds the file through the engine's runs: it takes it once the step has emptied
+// the engine's tables and lets go as the program starts rebuilding ContaminantiElaborati.
+class AltroProgramma {
+public:
+    AltroProgramma(ProgettoScreening& p, testsupport::FileBloccato::Blocco blocco) : p_(p), blocco_(blocco) {
+        sqlite3_trace_v2(p.db().handle(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &AltroProgramma::traccia, this);
+    }
+    ~AltroProgramma() { fine(); }
+    void fine() {
+        if (p_.db().isOpen())
+            sqlite3_trace_v2(p_.db().handle(), 0, nullptr, nullptr);
+        tenuto_.reset();
+    }
+    bool preso() const { return preso_; }
+
+private:
+    static int traccia(unsigned evento, void* contesto, void* istruzione, void*) {
+        auto& a = *static_cast<AltroProgramma*>(contesto);
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(istruzione));
+        if (evento == SQLITE_TRACE_PROFILE && !a.preso_ && std::strstr(sql, "DELETE FROM \"PercentiliEluato2mm\"")) {
+            a.tenuto_.emplace(a.p_.db(), a.p_.percorso, a.blocco_);
+            a.preso_ = true;
+        } else if (evento == SQLITE_TRACE_STMT && std::strstr(sql, "DELETE FROM ContaminantiElaborati")) {
+            a.tenuto_.reset();
+        }
+        return 0;
+    }
+
+    ProgettoScreening& p_;
+    testsupport::FileBloccato::Blocco blocco_;
+    std::optional<testsupport::FileBloccato> tenuto_;
+    bool preso_ = false;
+};
+
+// The step that another program stops must leave the file marked, keep the last complete
+// statistics and say why; the next opening runs it again. The engine fails writing in the first
+// case and cannot even open the file in the second.
+TEST(StatisticheFermateDaAltri, TheStepIsLeftToRepeatAndTheMessageSaysWhy) {
+    using B = testsupport::FileBloccato::Blocco;
+    struct Caso {
+        const char* nome;
+        B blocco;
+        const char* lingua;
+        const char* interrotto;
+        const char* inUso;
+        const char* scenari;
+    };
+    const Caso casi[] = {
+        {"the write lock", B::Scrittura, "IT",
+         "Calcolo delle statistiche interrotto", "in uso da un altro programma", "Scenari non eseguiti: "},
+        {"the file locked whole", B::Esclusivo, "UK",
+         "Statistics computation interrupted", "in use by another program", "Scenarios that failed: "},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ProgettoScreening p;
+        p.stato.Lingua = c.lingua;
+        ConMotore motore;
+        ASSERT_NO_FATAL_FAILURE(StatisticheA50SuoloA80(p, motore));
+        const auto elaborati = p.righe("ContaminantiElaborati");
+
+        AltroProgramma altro(p, c.blocco);
+        CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
+        altro.fine();
+
+        ASSERT_TRUE(altro.preso());
+        EXPECT_TRUE(::StatisticheInterrotte(p.db()));
+        EXPECT_EQ(p.righe("ContaminantiElaborati"), elaborati);
+        ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+        const std::string& testo = p.notifier.messaggi[0].testo;
+        EXPECT_NE(testo.find(c.interrotto), std::string::npos) << testo;
+        EXPECT_NE(testo.find(c.inUso), std::string::npos) << testo;
+        EXPECT_NE(testo.find(std::string(c.scenari) + "2, 3, 6, 7, 8, 9, 10, 11"), std::string::npos) << testo;
+        // The engine's own account of a lock is no news to the user.
+        EXPECT_EQ(testo.find("database"), std::string::npos) << testo;
+
+        p.db().close();
+        AperturaRipeteIlPasso(p.percorso, motore);
+    }
 }
 
 }  // namespace

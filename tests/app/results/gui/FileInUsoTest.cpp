@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -87,6 +88,64 @@ TEST_F(FileInUsoTest, AWindowOpenedOnAFileLockedWholeOpensEmptyAndTellsWhy) {
     EXPECT_TRUE(avvisi()[0].contains(kInUso));
     w->aggiornaDalSelettore();
     EXPECT_GT(w->Griglia().rows(), 1);
+}
+
+// Every text of a grid, row by row.
+QString Testi(const platform::ui::FlexGrid& g) {
+    QString testo;
+    for (int r = 0; r < g.rows(); ++r) {
+        for (int c = 0; c < g.cols(); ++c)
+            testo += g.textMatrix(r, c) + QLatin1Char('|');
+        testo += QLatin1Char('\n');
+    }
+    return testo;
+}
+
+// A sample-type box unticked while another program holds the file whole: the redraw is refused,
+// so the box goes back to the rows the grid still shows; once the file is free the same click
+// draws without them.
+TEST_F(FileInUsoTest, ABoxWhoseRedrawIsRefusedAsksForTheRowsShown) {
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<FinestraRisultati>(const ContestoFinestra&)> apri;
+        std::function<const platform::ui::FlexGrid&(FinestraRisultati&)> griglia;
+        std::function<QCheckBox&(FinestraRisultati&)> casella;
+    };
+    const Caso casi[] = {
+        {"RischiCanc", [](const ContestoFinestra& c) { return std::make_unique<RischiCanc>(c); },
+         [](FinestraRisultati& w) -> const platform::ui::FlexGrid& { return static_cast<RischiCanc&>(w).Griglia(); },
+         [](FinestraRisultati& w) -> QCheckBox& { return static_cast<RischiCanc&>(w).SelSS(); }},
+        {"RischiNonCanc",
+         [](const ContestoFinestra& c) {
+             auto w = std::make_unique<RischiNonCanc>(c);
+             w->Option(1).click();
+             return w;
+         },
+         [](FinestraRisultati& w) -> const platform::ui::FlexGrid& { return static_cast<RischiNonCanc&>(w).Griglia(); },
+         [](FinestraRisultati& w) -> QCheckBox& { return static_cast<RischiNonCanc&>(w).SelSS(); }},
+    };
+    for (const Caso& caso : casi) {
+        const ContestoFinestra contesto = p.contesto();
+        std::unique_ptr<FinestraRisultati> w = caso.apri(contesto);
+        w->aggiornaDalSelettore();
+        QCheckBox& suoloSuperficiale = caso.casella(*w);
+        const QString conSuolo = Testi(caso.griglia(*w));
+        ASSERT_TRUE(conSuolo.contains("SUOLO SUPERFICIALE")) << caso.nome << " " << conSuolo.toStdString();
+        p.dialogs.clear();
+        {
+            FileBloccato blocco = blocca(FileBloccato::Blocco::Esclusivo);
+            suoloSuperficiale.click();
+        }
+        ASSERT_EQ(avvisi().size(), 1u) << caso.nome;
+        EXPECT_TRUE(avvisi()[0].contains(kInUso)) << caso.nome;
+        EXPECT_TRUE(suoloSuperficiale.isChecked()) << caso.nome;
+        EXPECT_EQ(Testi(caso.griglia(*w)), conSuolo) << caso.nome;
+
+        suoloSuperficiale.click();
+        EXPECT_FALSE(suoloSuperficiale.isChecked()) << caso.nome;
+        EXPECT_FALSE(Testi(caso.griglia(*w)).contains("SUOLO SUPERFICIALE")) << caso.nome;
+        EXPECT_EQ(avvisi().size(), 1u) << caso.nome;
+    }
 }
 
 // The carcinogenic limit chosen while another program holds the write lock: told, nothing written,

@@ -356,6 +356,15 @@ protected:
             testi.push_back(m.text);
         return testi;
     }
+    // The statistic, depth and percentile the options show.
+    std::string mostrato() {
+        std::string testo;
+        for (const char* nome : {"SelMassimo", "SelMedia", "Sel90", "SelLimite", "SelCalcSoggFalda",
+                                 "SelCalcProSorSuoSup", "SelCalcProSorSuoPro", "SelPFalda"})
+            if (c<QRadioButton>(nome)->isChecked())
+                testo += std::string(nome) + " ";
+        return testo + c<QComboBox>("NumeroPerc")->currentText().toStdString();
+    }
     static constexpr const char* kInUso = "il file è in uso da un altro programma";
 };
 
@@ -376,7 +385,8 @@ TEST_F(SceltaFileInUsoTest, ARowClickOnAFileLockedWholeIsToldAndWorksOnceRelease
     EXPECT_TRUE(c<QRadioButton>("SelMedia")->isChecked());
 }
 
-// Each choice that writes the row, made while another program holds the write lock.
+// Each choice that writes the row, made while another program holds the write lock: the options
+// go back to what the row holds.
 TEST_F(SceltaFileInUsoTest, AChoiceThatCannotBeWrittenIsToldAndLeavesTheRow) {
     struct Caso {
         const char* nome;
@@ -402,6 +412,7 @@ TEST_F(SceltaFileInUsoTest, AChoiceThatCannotBeWrittenIsToldAndLeavesTheRow) {
         mostra();
         p.dialogs.clear();
         const auto prima = p.righe("ContaminantiElaborati");
+        ASSERT_EQ(mostrato(), "SelMedia SelPFalda ") << caso.nome;
         {
             FileBloccato blocco(p.db(), p.percorso, FileBloccato::Blocco::Scrittura);
             caso.scegli();
@@ -409,6 +420,7 @@ TEST_F(SceltaFileInUsoTest, AChoiceThatCannotBeWrittenIsToldAndLeavesTheRow) {
         ASSERT_EQ(avvisi().size(), 1u) << caso.nome;
         EXPECT_TRUE(avvisi()[0].contains(kInUso)) << caso.nome;
         EXPECT_EQ(p.righe("ContaminantiElaborati"), prima) << caso.nome;
+        EXPECT_EQ(mostrato(), "SelMedia SelPFalda ") << caso.nome;
         mostra();
         caso.scegli();
         EXPECT_EQ(avvisi().size(), 1u) << caso.nome;

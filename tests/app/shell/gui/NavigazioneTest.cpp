@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "app/common/ProgramState.h"
 #include "app/common/gui/VistaZone.h"
@@ -18,6 +19,7 @@
 #include "app/shell/gui/Menu.h"
 #include "app/shell/gui/Sito.h"
 #include "app/store/ModelloProgetto.h"
+#include "app/store/StatisticheInCorso.h"
 #include "platform/component/ComponentRuntime.h"
 #include "platform/ui/ClickLabel.h"
 #include "platform/ui/HelpViewer.h"
@@ -288,6 +290,26 @@ TEST_F(Navigazione, SimpleCaseShowsZoneOne) {
     EXPECT_TRUE(registro.empty());
     EXPECT_NE(m.finestra(Finestra::Grafici), nullptr);
     EXPECT_EQ(m.finestra(Finestra::Statistiche), nullptr);
+}
+
+// The groundwater indices stand on the statistics as the risks do: while a statistics step that
+// began has not completed, their entry first takes the risk entries' road, which runs the step
+// again or says why it cannot.
+TEST_F(Navigazione, TheGroundwaterIndexEntryFirstRepeatsAStatisticsStepLeftHalfWay) {
+    for (const bool interrotte : {false, true}) {
+        SCOPED_TRACE(interrotte ? "step left half-way" : "step completed");
+        Menu& m = apri("IT", "E");
+        if (interrotte)
+            SegnaStatisticheInCorso(stato.DatabaseProgetto);
+        svuota();
+        m.esegui(VoceMenu::MenuHi);
+        R calcoli;
+        std::copy_if(registro.begin(), registro.end(), std::back_inserter(calcoli),
+                     [](const std::string& voce) { return voce.starts_with("Calcola"); });
+        EXPECT_EQ(calcoli, (interrotte ? R{"CalcolaRischi", "CalcolaHIFalda"} : R{"CalcolaHIFalda"}));
+        EXPECT_NE(m.finestra(Finestra::HIFalda), nullptr);
+        m.ChiudiForm();
+    }
 }
 
 // Opening a result window twice computes twice; with no project, or no window built, nothing runs.
