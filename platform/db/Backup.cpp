@@ -69,7 +69,7 @@ public:
             const std::string message = sqlite3_errmsg(handle_);
             sqlite3_close_v2(handle_);
             handle_ = nullptr;
-            throw Error(SQLITE_BUSY, "\"" + path + "\" is in use by another program: " + message);
+            throw Error(SQLITE_BUSY, "\"" + path + "\" is in use by another program: " + message, path);
         }
         // In exclusive locking mode the lock outlives the transaction.
         sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr);
@@ -95,8 +95,12 @@ void Database::backupTo(const std::string& path) {
     // beside it stay as they were.
     try {
         copyPages(handle_, partial);
-    } catch (const Error&) {
+    } catch (const Error& e) {
         removeWithSidecars(partial);
+        // The copy is a fresh file of ours: a lock it waited for is another program's on this one.
+        const int primary = e.number() & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            throw Error(e.number(), e.what(), path_);
         throw;
     }
     std::error_code ec;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "app/common/MotivoErrore.h"
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
 #include "platform/numbers/Parse.h"
@@ -61,14 +62,14 @@ bool PannelloParametri::casellaLeggibile(QLineEdit* casella, const QString& riga
 }
 
 bool PannelloParametri::scritturaFallita(const std::exception& errore) {
-    contesto_.dialogs.message(this, testo(TestoParametri::ScritturaFallita, {errore.what()}),
+    contesto_.dialogs.message(this, testo(TestoParametri::ScritturaFallita, {MotivoOTesto(errore, contesto_.stato.italiano())}),
                               QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
                               Dialogs::Icon::Warning);
     return false;
 }
 
 void PannelloParametri::letturaFallita(const std::exception& errore) {
-    contesto_.dialogs.message(this, testo(TestoParametri::LetturaFallita, {errore.what()}),
+    contesto_.dialogs.message(this, testo(TestoParametri::LetturaFallita, {MotivoOTesto(errore, contesto_.stato.italiano())}),
                               QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
                               Dialogs::Icon::Warning);
 }
