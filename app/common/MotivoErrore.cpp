@@ -8,7 +8,9 @@
 
 namespace {
 
-enum class Motivo { DiscoPieno, Permesso, InUso, InUsoIlFile, NonProgetto, Danneggiato, CartellaMancante, Altro, Fine };
+enum class Motivo {
+    DiscoPieno, Permesso, InUso, InUsoIlFile, NonProgetto, Danneggiato, CartellaMancante, Altro, Fine
+};
 constexpr RigaTesto<Motivo> kMotivi[] = {
     {Motivo::DiscoPieno, "il disco è pieno", "the disk is full"},
     {Motivo::Permesso, "mancano i permessi di scrittura", "there is no permission to write there"},

@@ -82,7 +82,8 @@ EsitoImportazione ScriviImportazione(ProgramState& stato, ModelloProgetto& m, No
         transazione.commit();
     } catch (const std::exception& e) {
         RiallineaModello(stato, m);
-        return {EsitoImportazione::Stato::Fallito, ImportazioneNonRiuscita(stato.italiano(), MotivoOTesto(e, stato.italiano()))};
+        return {EsitoImportazione::Stato::Fallito,
+                ImportazioneNonRiuscita(stato.italiano(), MotivoOTesto(e, stato.italiano()))};
     }
     stato.FaseDiagramma = fase;
     DimenticaRisultati(stato, notifier);

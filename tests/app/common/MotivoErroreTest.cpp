@@ -42,7 +42,8 @@ TEST(MotivoOTesto, WordsForAKnownCauseTheLimitInTheUsersLanguageElseTheFailuresO
     };
     for (const Caso& c :
          {Caso{bloccato, "il file è in uso da un altro programma", "the file is in use by another program"},
-          Caso{vincolo, "UNIQUE constraint failed: Zone.CodiceCatastale", "UNIQUE constraint failed: Zone.CodiceCatastale"},
+          Caso{vincolo, "UNIQUE constraint failed: Zone.CodiceCatastale",
+               "UNIQUE constraint failed: Zone.CodiceCatastale"},
           Caso{capacita, "Il progetto supera i limiti del programma: più di 100 zone",
                "The project exceeds the limits of the program: more than 100 zones"}}) {
         EXPECT_EQ(MotivoOTesto(c.errore, true), c.italiano);

@@ -195,7 +195,8 @@ TEST_F(ComandiFileTesto, UnFileInUsoSiDiceAParoleENonSiScriveNiente) {
     struct Caso { const char* lingua; const char* atteso; };
     for (const Caso& c : {Caso{"IT", "Esportazione non riuscita, nessun file è stato scritto: "
                                      "il file è in uso da un altro programma"},
-                          Caso{"UK", "Export failed, no file has been written: the file is in use by another program"}}) {
+                          Caso{"UK", "Export failed, no file has been written: "
+                                     "the file is in use by another program"}}) {
         p.stato.Lingua = c.lingua;
         dialogs.clear();
         dialogs.chooseFile(QString::fromStdString(cartella.file("punti.csv")));
