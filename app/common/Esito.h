@@ -20,7 +20,8 @@ class ErroreCapacita : public std::runtime_error {
 public:
     ErroreCapacita(const std::string& italiano, const std::string& inglese)
         : std::runtime_error(inglese), italiano_(italiano) {}
-    std::string testo(const ProgramState& stato) const { return stato.italiano() ? italiano_ : what(); }
+    std::string testo(bool italiano) const { return italiano ? italiano_ : what(); }
+    std::string testo(const ProgramState& stato) const { return testo(stato.italiano()); }
 
 private:
     std::string italiano_;

@@ -2,16 +2,20 @@
 
 #include <sqlite3.h>
 
+#include "app/common/Esito.h"
 #include "app/common/Testi.h"
 #include "platform/db/Error.h"
 
 namespace {
 
-enum class Motivo { DiscoPieno, Permesso, InUso, NonProgetto, Danneggiato, CartellaMancante, Altro, Fine };
+enum class Motivo {
+    DiscoPieno, Permesso, InUso, InUsoIlFile, NonProgetto, Danneggiato, CartellaMancante, Altro, Fine
+};
 constexpr RigaTesto<Motivo> kMotivi[] = {
     {Motivo::DiscoPieno, "il disco è pieno", "the disk is full"},
     {Motivo::Permesso, "mancano i permessi di scrittura", "there is no permission to write there"},
     {Motivo::InUso, "il file è in uso da un altro programma", "the file is in use by another program"},
+    {Motivo::InUsoIlFile, "il file %1 è in uso da un altro programma", "the file %1 is in use by another program"},
     {Motivo::NonProgetto, "non è un file di progetto di Corvanel", "it is not a Corvanel project file"},
     {Motivo::Danneggiato, "il file è danneggiato", "the file is damaged"},
     {Motivo::CartellaMancante, "la cartella o il file non esiste", "the folder or the file does not exist"},
@@ -77,7 +81,16 @@ Motivo motivoDi(const std::exception& errore) {
 
 std::string MotivoErrore(const std::exception& errore, bool italiano) { return testo(motivoDi(errore), italiano); }
 
+std::string MotivoErroreNelFile(const std::exception& errore, bool italiano) {
+    const auto* db = dynamic_cast<const platform::db::Error*>(&errore);
+    if (motivoDi(errore) != Motivo::InUso || !db || db->file().empty())
+        return MotivoErrore(errore, italiano);
+    return Componi(TestoIn(kMotivi, Motivo::InUsoIlFile, italiano), {db->file()});
+}
+
 std::string MotivoOTesto(const std::exception& errore, bool italiano) {
+    if (const auto* capacita = dynamic_cast<const ErroreCapacita*>(&errore))
+        return capacita->testo(italiano);
     const Motivo motivo = motivoDi(errore);
     return motivo == Motivo::Altro ? std::string(errore.what()) : testo(motivo, italiano);
 }

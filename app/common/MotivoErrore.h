@@ -14,6 +14,10 @@ std::string MotivoErrore(const std::exception& errore, bool italiano);
 // True when the failure is another program holding the file.
 bool FileInUso(const std::exception& errore);
 
-// The cause in words where it is one of those above; else the failure's own text, which then
-// says more than "unforeseen error".
+// As MotivoErrore, naming the file held by another program where the failure knows it: an
+// operation on two files (save-as) must say which one is in use.
+std::string MotivoErroreNelFile(const std::exception& errore, bool italiano);
+
+// The cause in words where it is one of those above, or a project beyond the model's capacities;
+// else the failure's own text, which then says more than "unforeseen error".
 std::string MotivoOTesto(const std::exception& errore, bool italiano);

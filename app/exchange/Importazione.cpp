@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/common/IntestazioneDocumenti.h"
+#include "app/common/MotivoErrore.h"
 #include "app/exchange/TestiScambio.h"
 #include "app/store/TuttoONiente.h"
 #include "platform/db/Database.h"
@@ -81,7 +82,8 @@ EsitoImportazione ScriviImportazione(ProgramState& stato, ModelloProgetto& m, No
         transazione.commit();
     } catch (const std::exception& e) {
         RiallineaModello(stato, m);
-        return {EsitoImportazione::Stato::Fallito, ImportazioneNonRiuscita(stato.italiano(), e.what())};
+        return {EsitoImportazione::Stato::Fallito,
+                ImportazioneNonRiuscita(stato.italiano(), MotivoOTesto(e, stato.italiano()))};
     }
     stato.FaseDiagramma = fase;
     DimenticaRisultati(stato, notifier);

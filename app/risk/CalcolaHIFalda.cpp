@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/common/MotivoErrore.h"
 #include "app/risk/Aritmetica.h"
 #include "app/risk/AttenuazioneFalda.h"
 #include "app/risk/CalcolaHIFaldaMessaggi.h"
@@ -78,7 +79,7 @@ void CalcoloHIFalda::esegui() {
     } catch (const db::Error& e) {
         stato_.RisultatoDisponibileHIFalda = prima;
         notifier_.abilitaMenu(VoceMenu::MenuHi, prima == 1);
-        AvvisaCalcoloNonSalvato(notifier_, italiano_, CalcoloNonSalvato::HIFalda, e.what());
+        AvvisaCalcoloNonSalvato(notifier_, italiano_, CalcoloNonSalvato::HIFalda, MotivoOTesto(e, italiano_));
         return;
     }
     rapporto_.invia(notifier_, italiano_);

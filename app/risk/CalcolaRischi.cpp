@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "app/common/MotivoErrore.h"
 #include "app/risk/ConcentrazioniResidue.h"
 #include "app/risk/ContestoCalcolo.h"
 #include "app/risk/IngressiRischio.h"
@@ -132,7 +133,7 @@ void CalcoloRischi::esegui() {
             risultati[i].flag = prima[i];
             notifier_.abilitaMenu(risultati[i].menu, prima[i] == 1);
         }
-        AvvisaCalcoloNonSalvato(notifier_, italiano_, CalcoloNonSalvato::Rischi, e.what());
+        AvvisaCalcoloNonSalvato(notifier_, italiano_, CalcoloNonSalvato::Rischi, MotivoOTesto(e, italiano_));
         return;
     }
     rapporto_.invia(notifier_, italiano_);

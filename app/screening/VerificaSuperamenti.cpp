@@ -21,6 +21,7 @@
 #include "app/screening/RigheSalvate.h"
 #include "app/screening/TestiLivello1.h"
 #include "app/common/Esito.h"
+#include "app/common/MotivoErrore.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/TuttoONiente.h"
 #include "platform/db/Recordset.h"
@@ -408,12 +409,6 @@ void Verifica::segnalaFuoriCatalogo(int z, int p, int id) {
         fuoriCatalogo_.push_back(voce);
 }
 
-// A project beyond the model's capacities says so in the user's language.
-std::string Dettaglio(const ProgramState& stato, const std::exception& e) {
-    const auto* capacita = dynamic_cast<const ErroreCapacita*>(&e);
-    return capacita ? capacita->testo(stato) : e.what();
-}
-
 }  // namespace
 
 void VerificaSuperamenti(ProgramState& stato, ModelloProgetto& m, Notifier& notifier) {
@@ -438,7 +433,7 @@ void VerificaSuperamenti(ProgramState& stato, ModelloProgetto& m, Notifier& noti
         fuoriCatalogo = verifica.fuoriCatalogo();
     } catch (const std::exception& e) {
         RiallineaModello(stato, m);
-        AvvisaVerificaFallita(notifier, stato.italiano(), Dettaglio(stato, e));
+        AvvisaVerificaFallita(notifier, stato.italiano(), MotivoOTesto(e, stato.italiano()));
         return;
     }
     if (!fuoriCatalogo.empty())

@@ -31,6 +31,16 @@ EsitoComando fallitoSenzaProgetto(ProgramState& stato, Notifier& notifier, const
             errore.what()};
 }
 
+// A file that cannot be read as a project: held by another program, which says nothing of what
+// the file is, or else not a project of ours.
+EsitoComando rifiutoApertura(const ProgramState& stato, const std::string& percorso, const std::exception& errore) {
+    if (FileInUso(errore))
+        return rifiuto(TestoRifiuto(TestoShell::ErroreApertura, stato.italiano(), stato.progettoAperto(),
+                                    {percorso, MotivoErrore(errore, stato.italiano())}),
+                       errore.what());
+    return rifiuto(Testo(TestoShell::ErroreNonProgetto, stato.italiano(), {percorso}), errore.what());
+}
+
 void esegui(const ServiziProgetto::Operazione& operazione, ProgramState& stato, Notifier& notifier) {
     if (operazione)
         operazione(stato, notifier);
@@ -81,7 +91,7 @@ EsitoComando ControllaProgettoDaAprire(const ProgramState& stato, const std::str
         punti = file.scalar("SELECT COUNT(*) FROM Punti").toInt();
         zone = file.scalar("SELECT COUNT(*) FROM Zone").toInt();
     } catch (const std::exception& e) {
-        return rifiuto(Testo(TestoShell::ErroreNonProgetto, stato.italiano(), {percorso}), e.what());
+        return rifiutoApertura(stato, percorso, e);
     }
     // Opening recomputes the results into the file: one that cannot be written is refused here.
     if (const std::error_code errore = ProvaScritturaFile(percorso))
@@ -151,7 +161,7 @@ EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, cons
     try {
         nuovo = db::Database::open(percorso, db::Database::OpenMode::ExistingProject);
     } catch (const std::exception& e) {
-        return rifiuto(Testo(TestoShell::ErroreNonProgetto, stato.italiano(), {percorso}), e.what());
+        return rifiutoApertura(stato, percorso, e);
     }
     stato.dimenticaProgetto();
     stato.FaseDiagramma = ProgramState::kFaseNuovo;
@@ -184,9 +194,10 @@ EsitoComando SalvaProgettoCome(ProgramState& stato, const std::string& percorso,
     try {
         stato.DatabaseProgetto.backupTo(percorso);
     } catch (const std::exception& e) {
-        return rifiuto(
-            Testo(TestoShell::ErroreSalvataggio, stato.italiano(), {percorso, MotivoErrore(e, stato.italiano())}),
-            e.what());
+        // Two files take part: the one another program holds is named.
+        return rifiuto(Testo(TestoShell::ErroreSalvataggio, stato.italiano(),
+                             {percorso, MotivoErroreNelFile(e, stato.italiano())}),
+                       e.what());
     }
     db::Database copia;
     try {

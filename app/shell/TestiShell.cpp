@@ -28,6 +28,7 @@ constexpr RigaTesto<TestoShell> kTesti[] = {
      "The project template database cannot become a project: choose another name."},
     {TestoShell::ErroreProgettoChiuso, "Impossibile aprire il progetto %1: %2.\nNessun progetto è aperto.",
      "The project %1 could not be opened: %2.\nNo project is open."},
+    {TestoShell::ErroreApertura, "Impossibile aprire il progetto %1: %2.", "The project %1 could not be opened: %2."},
     {TestoShell::ErroreSalvataggio,
      "Impossibile salvare il progetto come %1: %2.\nIl progetto corrente resta aperto.",
      "The project could not be saved as %1: %2.\nThe current project stays open."},

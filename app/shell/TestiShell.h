@@ -17,6 +17,7 @@ enum class TestoShell {
     ErroreModello,            // %1 what went wrong
     ErroreNomeModello,
     ErroreProgettoChiuso,     // %1 the path, %2 what went wrong
+    ErroreApertura,           // %1 the path, %2 why it cannot be read
     ErroreSalvataggio,        // %1 the path, %2 what went wrong
     ErroreCalcolo,            // %1 what went wrong
     ErroreFileModello,        // %1 the path of a template

@@ -67,7 +67,7 @@ public:
             const std::string message = sqlite3_errmsg(handle_);
             sqlite3_close_v2(handle_);
             handle_ = nullptr;
-            throw Error(SQLITE_BUSY, "\"" + path + "\" is in use by another program: " + message);
+            throw Error(SQLITE_BUSY, "\"" + path + "\" is in use by another program: " + message, path);
         }
         // In exclusive locking mode the lock outlives the transaction.
         sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr);
@@ -96,7 +96,15 @@ void Database::backupTo(const std::string& path) {
     } catch (const std::system_error& e) {
         throw Error(SQLITE_CANTOPEN, "cannot write beside \"" + path + "\": " + e.code().message());
     }
-    copyPages(handle_, copy->path());
+    try {
+        copyPages(handle_, copy->path());
+    } catch (const Error& e) {
+        // The copy is a fresh file of ours: a lock it waited for is another program's on this one.
+        const int primary = e.number() & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            throw Error(e.number(), e.what(), path_);
+        throw;
+    }
     Hold hold(path);
     // SQLite applies a journal or WAL by its name alone: one the old file left would be
     // rolled into the new one at its next opening. They go before the copy takes the

@@ -84,8 +84,11 @@ Database Database::open(const std::string& path, OpenMode mode) {
     try {
         // Reading the schema is what tells an SQLite file from any other file.
         db.scalar("SELECT count(*) FROM sqlite_master");
-    } catch (const Error&) {
-        refuse(path, "is not a database of this program (an SQLite file is expected)");
+    } catch (const Error& e) {
+        if (e.number() == kErrNotDatabase)
+            refuse(path, "is not a database of this program (an SQLite file is expected)");
+        // A file another program holds, or a damaged one, keeps its own cause.
+        throw Error(e.number(), "\"" + path + "\" cannot be read: " + e.what(), path);
     }
     if (mode == OpenMode::ExistingProject && !(db.hasTable("Zone") && db.hasTable("Punti")))
         refuse(path, "is not a project: it lacks the project tables");

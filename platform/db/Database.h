@@ -35,7 +35,8 @@ public:
     // Existing refuses a file that is missing or is not an SQLite database;
     // ExistingProject also refuses one without the project tables. Never creates tables.
     // CreateNew makes a new database file and refuses to touch one that holds data.
-    // Failures raise Error kErrNotDatabase with a message the shell can show as it stands.
+    // Failures raise Error kErrNotDatabase with a message the shell can show as it stands; a file
+    // that cannot be read (another program holds it, it is damaged) keeps SQLite's code.
     static Database open(const std::string& path, OpenMode mode = OpenMode::Existing);
     void close();
     bool isOpen() const { return handle_ != nullptr; }

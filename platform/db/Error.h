@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform::db {
 
@@ -21,11 +22,15 @@ inline constexpr int kErrNotDatabase = 3343;        // not a database file, or n
 // Every database failure: the number above where it applies, else the SQLite result code.
 class Error : public std::runtime_error {
 public:
-    Error(int number, const std::string& message) : std::runtime_error(message), number_(number) {}
+    Error(int number, const std::string& message, std::string file = {})
+        : std::runtime_error(message), number_(number), file_(std::move(file)) {}
     int number() const { return number_; }
+    // The file the failure concerns where an operation on two files knows which one; else empty.
+    const std::string& file() const { return file_; }
 
 private:
     int number_;
+    std::string file_;
 };
 
 }  // namespace platform::db

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/common/IntestazioneDocumenti.h"
+#include "app/common/MotivoErrore.h"
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
 #include "app/exchange/EsportaDati.h"
@@ -141,7 +142,7 @@ void Esporta(const Comando& c, bool silenziosoSeAnnullato,
         const platform::ui::WaitCursor attesa;
         testo = raccogli();
     } catch (const std::exception& e) {
-        Errore(c, EsportazioneNonRiuscita(italiano, e.what()));
+        Errore(c, EsportazioneNonRiuscita(italiano, MotivoOTesto(e, italiano)));
         return;
     }
     if (!testo) {

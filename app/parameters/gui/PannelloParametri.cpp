@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "app/common/MotivoErrore.h"
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
 #include "platform/numbers/Parse.h"
@@ -61,14 +62,16 @@ bool PannelloParametri::casellaLeggibile(QLineEdit* casella, const QString& riga
 }
 
 bool PannelloParametri::scritturaFallita(const std::exception& errore) {
-    contesto_.dialogs.message(this, testo(TestoParametri::ScritturaFallita, {errore.what()}),
+    const std::string motivo = MotivoOTesto(errore, contesto_.stato.italiano());
+    contesto_.dialogs.message(this, testo(TestoParametri::ScritturaFallita, {motivo}),
                               QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
                               Dialogs::Icon::Warning);
     return false;
 }
 
 void PannelloParametri::letturaFallita(const std::exception& errore) {
-    contesto_.dialogs.message(this, testo(TestoParametri::LetturaFallita, {errore.what()}),
+    const std::string motivo = MotivoOTesto(errore, contesto_.stato.italiano());
+    contesto_.dialogs.message(this, testo(TestoParametri::LetturaFallita, {motivo}),
                               QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
                               Dialogs::Icon::Warning);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "app/common/Esito.h"
 #include "app/common/MotivoErrore.h"
 #include "platform/db/Error.h"
 
@@ -25,5 +26,27 @@ TEST(MotivoErroreDatabase, EachPrimaryCodeHasItsCauseInBothLanguages) {
         const platform::db::Error errore(c.codice, "raw text");
         EXPECT_EQ(MotivoErrore(errore, true), c.italiano) << c.codice;
         EXPECT_EQ(MotivoErrore(errore, false), c.inglese) << c.codice;
+    }
+}
+
+// Where a failure has no cause in words, its own text says more than "unforeseen error"; a project
+// beyond the model's capacities names the limit in the user's language.
+TEST(MotivoOTesto, WordsForAKnownCauseTheLimitInTheUsersLanguageElseTheFailuresOwnText) {
+    const platform::db::Error bloccato(SQLITE_BUSY, "database is locked [DELETE FROM \"CRA\"]");
+    const platform::db::Error vincolo(SQLITE_CONSTRAINT, "UNIQUE constraint failed: Zone.CodiceCatastale");
+    const ErroreCapacita capacita = CapacitaSuperata("più di 100 zone", "more than 100 zones");
+    struct Caso {
+        const std::exception& errore;
+        const char* italiano;
+        const char* inglese;
+    };
+    for (const Caso& c :
+         {Caso{bloccato, "il file è in uso da un altro programma", "the file is in use by another program"},
+          Caso{vincolo, "UNIQUE constraint failed: Zone.CodiceCatastale",
+               "UNIQUE constraint failed: Zone.CodiceCatastale"},
+          Caso{capacita, "Il progetto supera i limiti del programma: più di 100 zone",
+               "The project exceeds the limits of the program: more than 100 zones"}}) {
+        EXPECT_EQ(MotivoOTesto(c.errore, true), c.italiano);
+        EXPECT_EQ(MotivoOTesto(c.errore, false), c.inglese);
     }
 }

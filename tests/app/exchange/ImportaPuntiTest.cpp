@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgettoScambio.h"
+#include "support/FileBloccato.h"
 
 namespace {
 
@@ -231,6 +232,23 @@ TEST_F(ImportazionePunti, UnaScritturaRifiutataTornaIndietroDelTutto) {
     EXPECT_NE(esito.errore.find("Il progetto non è stato modificato"), std::string::npos) << esito.errore;
     progettoComEra();
     EXPECT_TRUE(p.notifier.menu.empty());
+}
+
+// Another program holds the file: the cause in words, not SQLite's text and statement.
+TEST_F(ImportazionePunti, UnFileInUsoSiDiceAParoleENonCambiaNiente) {
+    struct Caso { const char* lingua; const char* atteso; };
+    for (const Caso& c : {Caso{"IT", "Importazione non riuscita (il file è in uso da un altro programma). "
+                                     "Il progetto non è stato modificato"},
+                          Caso{"UK", "Import failed (the file is in use by another program). "
+                                     "The project has not been changed"}}) {
+        p.stato.Lingua = c.lingua;
+        testsupport::FileBloccato altro(p.db(), p.percorso, testsupport::FileBloccato::Blocco::Scrittura);
+        const auto esito = importa(Linea() + "\r\n" + Linea({{2, "P2"}}));
+        altro.rilascia();
+        EXPECT_EQ(esito.stato, Stato::Fallito);
+        EXPECT_EQ(esito.errore, c.atteso);
+        progettoComEra();
+    }
 }
 
 TEST_F(ImportazionePunti, UnaZonaTieneAlPiuMillePunti) {

@@ -6,6 +6,7 @@
 #include "ProgettoScreening.h"
 #include "app/screening/VerificaSuperamenti.h"
 #include "platform/db/Recordset.h"
+#include "support/FileBloccato.h"
 
 namespace screeningtest {
 namespace {
@@ -334,6 +335,30 @@ TEST(VerificaSuperamenti, AFailedWriteLeavesTheProjectAndTheModelAsTheyWere) {
             EXPECT_EQ(p.notifier.messaggi[0].tipo, Notifier::Tipo::Errore);
             EXPECT_NE(p.notifier.messaggi[0].testo.find("disk I/O error"), std::string::npos);
         }
+    }
+}
+
+// Another program holds the file: the cause in words, not SQLite's text and statement.
+TEST(VerificaSuperamenti, AFileInUseIsToldInWordsAndNothingChanges) {
+    struct Caso { const char* lingua; const char* atteso; };
+    for (const Caso& c : {Caso{"IT", "Verifica dei superamenti non eseguita, il progetto non è stato modificato: "
+                                     "il file è in uso da un altro programma"},
+                          Caso{"UK", "Level 1 check not carried out, the project was not changed: "
+                                     "the file is in use by another program"}}) {
+        ProgettoScreening p;
+        p.stato.Lingua = c.lingua;
+        p.zona("Z1");
+        p.punto("Z1", "P1");
+        p.contaminante("Z1", "P1", kIdSolo, {"50"});
+        const auto selezionati = p.righe("ContaminantiSelezionati");
+        {
+            testsupport::FileBloccato altro(p.db(), p.percorso, testsupport::FileBloccato::Blocco::Scrittura);
+            VerificaSuperamenti(p.stato, p.modello, p.notifier);
+        }
+        ASSERT_EQ(p.notifier.messaggi.size(), 1u) << c.lingua;
+        EXPECT_EQ(p.notifier.messaggi[0].testo, c.atteso);
+        EXPECT_EQ(p.righe("ContaminantiSelezionati"), selezionati);
+        EXPECT_EQ(p.inMemoria("Z1", "P1", kIdSolo).SuperamentoLiv1, 0);
     }
 }
 

@@ -407,6 +407,57 @@ TEST_F(CicloProgetto, MessagesNameTheCauseInWordsAndKeepTheTechnicalTextAsDetail
     EXPECT_FALSE(manca.dettaglio.empty());
 }
 
+// A project another program holds whole is not "not a project": the refusal names the cause, and
+// the open project stays.
+TEST_F(CicloProgetto, OpeningAProjectAnotherProgramHoldsSaysItIsInUse) {
+    const std::string aperto = progettoCon(cartella, "aperto.mdb", 1, 1);
+    const std::string tenuto = progettoCon(cartella, "tenuto.mdb", 1, 2);
+    ASSERT_TRUE(ApriProgetto(stato, aperto, registro.servizi(), notifier).fatto());
+    auto altro = platform::db::Database::open(tenuto);
+    altro.execute("BEGIN EXCLUSIVE");
+    struct Caso { const char* lingua; bool controllo; std::string atteso; };
+    for (const Caso& c :
+         {Caso{"IT", true, "Impossibile aprire il progetto " + tenuto +
+                               ": il file è in uso da un altro programma.\nIl progetto corrente resta aperto."},
+          Caso{"UK", false, "The project " + tenuto +
+                                " could not be opened: the file is in use by another program.\n"
+                                "The current project stays open."}}) {
+        stato.Lingua = c.lingua;
+        const EsitoComando esito = c.controllo ? ControllaProgettoDaAprire(stato, tenuto)
+                                               : ApriProgetto(stato, tenuto, registro.servizi(), notifier);
+        EXPECT_EQ(esito.stato, EsitoComando::Stato::Rifiutato);
+        EXPECT_EQ(esito.messaggio, c.atteso);
+        EXPECT_NE(esito.dettaglio.find("locked"), std::string::npos) << esito.dettaglio;
+        EXPECT_EQ(stato.PercorsoProgetto, aperto);
+        EXPECT_TRUE(stato.progettoAperto());
+    }
+    altro.execute("ROLLBACK");
+    EXPECT_EQ(righe(tenuto, "Punti"), 2);
+}
+
+// Save-as reads the open project: when another program holds that one, it is the file named.
+TEST_F(CicloProgetto, SavingAsWhileAnotherProgramHoldsTheOpenProjectNamesIt) {
+    const std::string aperto = progettoCon(cartella, "aperto.mdb", 1, 2);
+    ASSERT_TRUE(ApriProgetto(stato, aperto, registro.servizi(), notifier).fatto());
+    const std::string bersaglio = cartella.file("copia.mdb");
+    auto altro = platform::db::Database::open(aperto);
+    altro.execute("BEGIN EXCLUSIVE");
+    sqlite3_busy_timeout(stato.DatabaseProgetto.handle(), 50);
+    struct Caso { const char* lingua; std::string atteso; };
+    for (const Caso& c : {Caso{"IT", "Impossibile salvare il progetto come " + bersaglio + ": il file " + aperto +
+                                         " è in uso da un altro programma.\nIl progetto corrente resta aperto."},
+                          Caso{"UK", "The project could not be saved as " + bersaglio + ": the file " + aperto +
+                                         " is in use by another program.\nThe current project stays open."}}) {
+        stato.Lingua = c.lingua;
+        const EsitoComando esito = SalvaProgettoCome(stato, bersaglio, registro.servizi(), notifier);
+        EXPECT_EQ(esito.stato, EsitoComando::Stato::Rifiutato);
+        EXPECT_EQ(esito.messaggio, c.atteso);
+        EXPECT_FALSE(std::filesystem::exists(bersaglio));
+        EXPECT_EQ(stato.PercorsoProgetto, aperto);
+    }
+    altro.execute("ROLLBACK");
+}
+
 // A refusal says the current project stays open only when there is one.
 TEST_F(CicloProgetto, ARefusalSaysTheProjectStaysOpenOnlyWhenOneIs) {
     const std::string aperto = progettoCon(cartella, "aperto.mdb", 1, 1);

@@ -8,6 +8,7 @@
 #include "app/exchange/DatiEsempio.h"
 #include "platform/component/ComponentRuntime.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/FileBloccato.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -186,6 +187,26 @@ TEST_F(ComandiFileTesto, QuandoNonSiScriveIlVecchioFileResta) {
     EXPECT_EQ(testi(), std::vector<std::string>{"Impossibile scrivere il file " + altrove +
                                                 ".csv (un file già presente con questo nome resta com'era)"});
     EXPECT_FALSE(std::filesystem::exists(cartella.file("manca")));
+}
+
+// Another program holds the file whole: the cause in words, not SQLite's text and statement.
+TEST_F(ComandiFileTesto, UnFileInUsoSiDiceAParoleENonSiScriveNiente) {
+    RiempiEsempio(p);
+    struct Caso { const char* lingua; const char* atteso; };
+    for (const Caso& c : {Caso{"IT", "Esportazione non riuscita, nessun file è stato scritto: "
+                                     "il file è in uso da un altro programma"},
+                          Caso{"UK", "Export failed, no file has been written: "
+                                     "the file is in use by another program"}}) {
+        p.stato.Lingua = c.lingua;
+        dialogs.clear();
+        dialogs.chooseFile(QString::fromStdString(cartella.file("punti.csv")));
+        {
+            testsupport::FileBloccato altro(p.db(), p.percorso, testsupport::FileBloccato::Blocco::Esclusivo);
+            EsportaPuntiCsv(contesto(), nullptr);
+        }
+        EXPECT_EQ(testi(), std::vector<std::string>{c.atteso});
+        EXPECT_FALSE(std::filesystem::exists(cartella.file("punti.csv")));
+    }
 }
 
 TEST_F(ComandiFileTesto, UnaSceltaAnnullata) {

@@ -16,6 +16,7 @@
 #include "app/parameters/gui/PannelloEsposizione.h"
 #include "app/parameters/gui/PannelloSorgenti.h"
 #include "app/parameters/gui/PannelloTerreno.h"
+#include "support/FileBloccato.h"
 
 namespace parametritest {
 namespace {
@@ -487,6 +488,42 @@ TEST_F(EditoriTest, AFailedReadIsToldAndLeavesTheHeadAlone) {
     EXPECT_TRUE(p.dialogs.messages()[0].text.startsWith("I parametri non sono stati letti"));
     premi(amb(), "Command19");   // nothing to write
     EXPECT_FALSE(amb().isVisible());
+}
+
+// Another program holds the file: a read or a save that cannot reach it tells the cause in words,
+// not SQLite's text and statement, and the save is made once the file is free.
+TEST_F(EditoriTest, AFileInUseIsToldInWordsOnReadingAndSaving) {
+    using testsupport::FileBloccato;
+    struct Caso { const char* lingua; const char* letti; const char* salvati; const char* peso; };
+    for (const Caso& c : {Caso{"IT", "I parametri non sono stati letti: il file è in uso da un altro programma",
+                               "I parametri non sono stati salvati: il file è in uso da un altro programma", "61"},
+                          Caso{"UK", "The parameters could not be read: the file is in use by another program",
+                               "The parameters were not saved: the file is in use by another program", "62"}}) {
+        p.stato.Lingua = c.lingua;
+        p.dialogs.clear();
+        {
+            FileBloccato altro(p.db(), p.copia.path(), FileBloccato::Blocco::Esclusivo);
+            editori->VedoParEsp("Z1");
+        }
+        ASSERT_EQ(p.dialogs.messages().size(), 1u);
+        EXPECT_EQ(p.dialogs.messages()[0].text.toStdString(), c.letti);
+
+        editori->VedoParEsp("Z1");
+        CliccaCella(esp().griglia(), 1, 0);
+        esp().casella(0)->clear();
+        QTest::keyClicks(esp().casella(0), c.peso);
+        {
+            FileBloccato altro(p.db(), p.copia.path(), FileBloccato::Blocco::Scrittura);
+            premi(esp(), "Command17");
+        }
+        ASSERT_EQ(p.dialogs.messages().size(), 2u);
+        EXPECT_EQ(p.dialogs.messages()[1].text.toStdString(), c.salvati);
+        EXPECT_TRUE(esp().isVisible());
+        EXPECT_NE(campo("ParametriEsposizioneUmana", "PesoCorporeoAdulti"), std::stod(c.peso));
+        premi(esp(), "Command17");
+        EXPECT_DOUBLE_EQ(campo("ParametriEsposizioneUmana", "PesoCorporeoAdulti"), std::stod(c.peso));
+        EXPECT_FALSE(esp().isVisible());
+    }
 }
 
 // --- The window's closing ---------------------------------------------------------------
