@@ -43,9 +43,16 @@ void AggiungiMotivo(MancanzeStatistiche& mancanze, const std::string& motivo) {
         mancanze.motivi.push_back(motivo);
 }
 
+// Told on every way out of a run, a raised error too.
+struct DopoIlMotore {
+    Notifier& notifier;
+    ~DopoIlMotore() { notifier.motoreConcluso(); }
+};
+
 void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& componenti,
-                   MancanzeStatistiche& mancanze) {
+                   MancanzeStatistiche& mancanze, Notifier& notifier) {
     for (std::int32_t numero : kScenari) {
+        const DopoIlMotore dopo{notifier};
         try {
             // A refused run over an empty input (no leaching tests, say) leaves an empty table, as it should.
             if (EseguiScenario(stato, componenti, numero) || IngressoScenarioVuoto(stato.DatabaseProgetto, numero))
@@ -79,7 +86,7 @@ void CalcolaStatistiche(ProgramState& stato, const ModelloProgetto& m,
         return;
     }
     SvuotaTabelleMotore(stato.DatabaseProgetto, mancanze);
-    EseguiScenari(stato, componenti, mancanze);
+    EseguiScenari(stato, componenti, mancanze, notifier);
     RicostruisciContaminantiElaborati(stato, m, mancanze);
     if (stato.FaseDiagramma == 4)
         stato.FaseDiagramma = 5;

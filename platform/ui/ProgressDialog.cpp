@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProgressDialog>
 #include <algorithm>
 #include <limits>
@@ -52,7 +53,16 @@ ProgressDialog::ProgressDialog(QWidget* parent, Texts texts) : texts_(std::move(
     dialog_->hide();
 }
 
-ProgressDialog::~ProgressDialog() = default;
+// The dialog goes with the windows under it painted again: the caller may go on for seconds
+// (building the next window) before the event loop would repaint them.
+ProgressDialog::~ProgressDialog() {
+    if (!dialog_->isVisible())
+        return;
+    dialog_->hide();
+    if (QWidget* below = dialog_->parentWidget())
+        below->window()->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void ProgressDialog::showNow() { show(0, 0); }
 
@@ -74,8 +84,10 @@ bool ProgressDialog::advance(int done, int total) {
         return false;
     if (!dialog_->isVisible() && clock_.elapsed() < kDelayMs)
         return true;
-    // Steps may come by the thousand a second: paint a few times a second only.
-    if (dialog_->isVisible() && shown_.isValid() && shown_.elapsed() < kRepaintMs)
+    // Steps may come by the thousand a second: paint a few times a second only. The last count
+    // is always shown: the dialog may stay on screen a while after it.
+    const bool last = total > 0 && done >= total;
+    if (dialog_->isVisible() && !last && shown_.isValid() && shown_.elapsed() < kRepaintMs)
         return true;
     shown_.start();
     show(done, total);

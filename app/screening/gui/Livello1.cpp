@@ -205,24 +205,33 @@ void Livello1::clickAlbero() {
 }
 
 void Livello1::riassuntivoGenerale() {
-    // A large site's summary takes seconds to read.
+    // A large site's summary takes seconds to read: its progress shows zone by zone.
     const platform::ui::WaitCursor attesa;
     modoRiassuntivo_ = 1;
     griglia_->setRows(1);
-    const OpzioniLivello1 opzioni{contesto_.stato.italiano(), contesto_.stato.SeparatoreDecimale};
+    const bool it = contesto_.stato.italiano();
+    const OpzioniLivello1 opzioni{it, contesto_.stato.SeparatoreDecimale};
+    const ModelloProgetto& m = contesto_.modello;
     // Each row goes to the grid as it comes, the summary is never held whole: the grid grows by
     // blocks, so the view hears of a few insertions only, and loses the unused rows at the end.
     // A read that fails on the way leaves the grid empty, as it was before the first row.
     int r = 1;
     try {
-        RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, contesto_.modello, opzioni,
-                            [&](const RigaLivello1& riga) {
-                                if (riga.tipo == RigaLivello1::Tipo::Zona)
-                                    codiceZonaCorrente_ = riga.codiceZona;
-                                if (r == griglia_->rows())
-                                    griglia_->setRows(r + std::max(r, 1024));
-                                scrivi(r++, riga);
-                            });
+        // Gone before a failure is told.
+        const auto avanzamento =
+            contesto_.notifier.avanzamento([it](int zone, int totale) { return AvanzamentoRiassuntivo(zone, totale, it); });
+        int lette = 0;
+        RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, m, opzioni, [&](const RigaLivello1& riga) {
+            if (riga.tipo == RigaLivello1::Tipo::Zona) {
+                codiceZonaCorrente_ = riga.codiceZona;
+                lette = std::max(TrovaIndiceZona(m, riga.codiceZona) - 1, 0);
+            }
+            avanzamento->advance(lette, m.NumeroZone);
+            if (r == griglia_->rows())
+                griglia_->setRows(r + std::max(r, 1024));
+            scrivi(r++, riga);
+        });
+        avanzamento->advance(m.NumeroZone, m.NumeroZone);
     } catch (const std::exception& errore) {
         griglia_->setRows(1);
         MostraErrore(this, contesto_, errore);

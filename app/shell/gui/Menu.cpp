@@ -246,6 +246,8 @@ std::unique_ptr<platform::system::Progress> Menu::avanzamento(TestoAvanzamento t
                   QString()});
 }
 
+void Menu::motoreConcluso() { platform::ui::WaitCursor::showAgain(); }
+
 void Menu::esegui(VoceMenu nome) { voce(nome)->trigger(); }
 
 void Menu::naviga(VoceMenu nome) {
@@ -260,10 +262,15 @@ void Menu::naviga(VoceMenu nome) {
         return;
     if (!ChiudiForm())
         return;
-    calcola(comando->calcolo);
-    if (comando->chiamante && !comando->selettore)
-        stato_.FormChiamante = comando->chiamante;
-    QWidget* aperta = apri(comando->finestra);
+    QWidget* aperta = nullptr;
+    {
+        // Busy from the computation until the window it feeds is shown: building it may take seconds.
+        const platform::ui::WaitCursor attesa;
+        calcola(comando->calcolo);
+        if (comando->chiamante && !comando->selettore)
+            stato_.FormChiamante = comando->chiamante;
+        aperta = apri(comando->finestra);
+    }
     if (!comando->selettore || !aperta)
         return;
     VistaZone* vista = vistaDi(aperta);
@@ -285,10 +292,8 @@ void Menu::calcola(Calcolo calcolo) {
     case Calcolo::CalcolaRischi: operazione = &servizi_.CalcolaRischi; break;
     case Calcolo::CalcolaHIFalda: operazione = &servizi_.CalcolaHIFalda; break;
     }
-    if (operazione && *operazione) {
-        const platform::ui::WaitCursor attesa;
+    if (operazione && *operazione)
         (*operazione)(stato_, *this);
-    }
 }
 
 // The simple case shows zone 1 at once, in the view its land use calls for.
