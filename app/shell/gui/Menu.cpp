@@ -1,5 +1,6 @@
 #include "app/shell/gui/Menu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -232,7 +233,13 @@ void Menu::messaggio(const std::string& testoMessaggio, const std::string& titol
     const Dialogs::Icon icona = tipo == Tipo::Informazione ? Dialogs::Icon::Information
                                 : tipo == Tipo::Attenzione ? Dialogs::Icon::Warning
                                                            : Dialogs::Icon::Critical;
+    // A message told during long work waits for the user: the arrow over it, the wait after it.
+    const bool occupato = QApplication::overrideCursor() != nullptr;
+    if (occupato)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialogs_.message(this, testo(testoMessaggio), testo(titolo), icona, Dialogs::Buttons::Ok);
+    if (occupato)
+        QApplication::restoreOverrideCursor();
 }
 
 void Menu::abilitaMenu(VoceMenu nome, bool abilitata) { voce(nome)->setEnabled(abilitata && costruita(nome)); }
@@ -546,6 +553,8 @@ void Menu::onMenuApri() {
     const auto scelto = dialogs_.openFile(this, richiestaMdb(true));
     if (!scelto || scelto->isEmpty())
         return;
+    // The file dialog's place is painted again before seconds of work that let no event run.
+    repaint();
     const std::string percorso = scelto->toStdString();
     if (const EsitoComando controllo = ControllaProgettoDaAprire(stato_, percorso); !controllo.fatto()) {
         avvisa(controllo.messaggio, controllo.dettaglio);
@@ -553,8 +562,12 @@ void Menu::onMenuApri() {
     }
     if (!ScaricaTutto())
         return;
-    dopoComando(ApriProgetto(stato_, percorso, serviziPer(TestoShell::TitoloProgettoAperto, percorso), *this),
-                TestoShell::TitoloProgettoAperto, percorso);
+    EsitoComando esito;
+    {
+        const platform::ui::WaitCursor attesa;
+        esito = ApriProgetto(stato_, percorso, serviziPer(TestoShell::TitoloProgettoAperto, percorso), *this);
+    }
+    dopoComando(esito, TestoShell::TitoloProgettoAperto, percorso);
 }
 
 void Menu::onMenuSalva() {
