@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -72,8 +74,17 @@ void ProgressDialog::show(int done, int total) {
         dialog_->setValue(std::min(done, total));
     if (texts_.label)
         dialog_->setLabelText(texts_.label(done, total));
-    if (!dialog_->isVisible())
-        dialog_->show();
+    if (dialog_->isVisible())
+        return;
+    dialog_->show();
+    // The window manager maps the dialog a moment later, and work that ends soon after would
+    // take it away unpainted: its count is on screen before the work goes on.
+    QElapsedTimer mapping;
+    mapping.start();
+    while (!(dialog_->windowHandle() && dialog_->windowHandle()->isExposed()) && mapping.elapsed() < kMappingMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
 }
 
 bool ProgressDialog::advance(int done, int total) {

@@ -1,6 +1,7 @@
 #include "app/screening/gui/Livello1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,8 @@ using T = TestoLivello1;
 namespace {
 
 QString Q(const std::string& testo) { return QString::fromStdString(testo); }
+
+constexpr int kPassoAvanzamentoMs = 300;
 
 // Head, width in twips and colour of the cells below the head, by column.
 struct Colonna {
@@ -221,12 +224,17 @@ void Livello1::riassuntivoGenerale() {
         const auto avanzamento =
             contesto_.notifier.avanzamento([it](int zone, int totale) { return AvanzamentoRiassuntivo(zone, totale, it); });
         int lette = 0;
+        // Every pass of events refits the growing grid's columns: a few passes a second only.
+        QElapsedTimer passo;
         RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, m, opzioni, [&](const RigaLivello1& riga) {
             if (riga.tipo == RigaLivello1::Tipo::Zona) {
                 codiceZonaCorrente_ = riga.codiceZona;
                 lette = std::max(TrovaIndiceZona(m, riga.codiceZona) - 1, 0);
             }
-            avanzamento->advance(lette, m.NumeroZone);
+            if (!passo.isValid() || passo.elapsed() >= kPassoAvanzamentoMs) {
+                avanzamento->advance(lette, m.NumeroZone);
+                passo.start();
+            }
             if (r == griglia_->rows())
                 griglia_->setRows(r + std::max(r, 1024));
             scrivi(r++, riga);

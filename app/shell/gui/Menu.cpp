@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/common/IntestazioneDocumenti.h"
@@ -31,6 +33,9 @@ using platform::ui::Dialogs;
 namespace {
 
 using V = VoceMenu;
+
+// How long a closed dialog's place is given to be uncovered and painted again.
+constexpr int kAttesaRidisegnoMs = 150;
 
 // One entry of the menu bar: its title has no parent. A null caption keeps the design one.
 struct RigaMenu {
@@ -553,8 +558,11 @@ void Menu::onMenuApri() {
     const auto scelto = dialogs_.openFile(this, richiestaMdb(true));
     if (!scelto || scelto->isEmpty())
         return;
-    // The file dialog's place is painted again before seconds of work that let no event run.
-    repaint();
+    // The file dialog's place is painted again before seconds of work that let no event run; the
+    // window manager uncovers it a moment after the dialog has gone.
+    QEventLoop ridisegno;
+    QTimer::singleShot(kAttesaRidisegnoMs, &ridisegno, &QEventLoop::quit);
+    ridisegno.exec(QEventLoop::ExcludeUserInputEvents);
     const std::string percorso = scelto->toStdString();
     if (const EsitoComando controllo = ControllaProgettoDaAprire(stato_, percorso); !controllo.fatto()) {
         avvisa(controllo.messaggio, controllo.dettaglio);
