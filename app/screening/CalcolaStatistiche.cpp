@@ -43,19 +43,22 @@ void AggiungiMotivo(MancanzeStatistiche& mancanze, const std::string& motivo) {
         mancanze.motivi.push_back(motivo);
 }
 
-// Told on every way out of a run, a raised error too.
-struct DopoIlMotore {
-    Notifier& notifier;
-    ~DopoIlMotore() { notifier.motoreConcluso(); }
-};
+// The engine's run, the program told as soon as it is over, a raised error too.
+bool EseguiEAvvisa(ProgramState& stato, platform::component::ComponentRuntime& componenti, std::int32_t& numero,
+               Notifier& notifier) {
+    struct Fine {
+        Notifier& notifier;
+        ~Fine() { notifier.motoreConcluso(); }
+    } fine{notifier};
+    return EseguiScenario(stato, componenti, numero);
+}
 
 void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& componenti,
                    MancanzeStatistiche& mancanze, Notifier& notifier) {
     for (std::int32_t numero : kScenari) {
-        const DopoIlMotore dopo{notifier};
         try {
             // A refused run over an empty input (no leaching tests, say) leaves an empty table, as it should.
-            if (EseguiScenario(stato, componenti, numero) || IngressoScenarioVuoto(stato.DatabaseProgetto, numero))
+            if (EseguiEAvvisa(stato, componenti, numero, notifier) || IngressoScenarioVuoto(stato.DatabaseProgetto, numero))
                 continue;
         } catch (const std::exception& e) {
             AggiungiMotivo(mancanze, e.what());
