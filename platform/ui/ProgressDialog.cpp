@@ -69,11 +69,12 @@ ProgressDialog::~ProgressDialog() {
 void ProgressDialog::showNow() { show(0, 0); }
 
 void ProgressDialog::show(int done, int total) {
+    // The words first: a modal dialog paints as soon as its value is set.
+    if (texts_.label)
+        dialog_->setLabelText(texts_.label(done, total));
     dialog_->setRange(0, total > 0 ? total : 0);
     if (total > 0)
         dialog_->setValue(std::min(done, total));
-    if (texts_.label)
-        dialog_->setLabelText(texts_.label(done, total));
     if (dialog_->isVisible())
         return;
     dialog_->show();

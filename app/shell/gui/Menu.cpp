@@ -558,13 +558,18 @@ void Menu::onMenuApri() {
     const auto scelto = dialogs_.openFile(this, richiestaMdb(true));
     if (!scelto || scelto->isEmpty())
         return;
-    // The file dialog's place is painted again before seconds of work that let no event run; the
-    // window manager uncovers it a moment after the dialog has gone.
-    QEventLoop ridisegno;
-    QTimer::singleShot(kAttesaRidisegnoMs, &ridisegno, &QEventLoop::quit);
-    ridisegno.exec(QEventLoop::ExcludeUserInputEvents);
     const std::string percorso = scelto->toStdString();
-    if (const EsitoComando controllo = ControllaProgettoDaAprire(stato_, percorso); !controllo.fatto()) {
+    EsitoComando controllo;
+    {
+        const platform::ui::WaitCursor attesa;
+        // The file dialog's place is painted again before seconds of work that let no event run;
+        // the window manager uncovers it a moment after the dialog has gone.
+        QEventLoop ridisegno;
+        QTimer::singleShot(kAttesaRidisegnoMs, &ridisegno, &QEventLoop::quit);
+        ridisegno.exec(QEventLoop::ExcludeUserInputEvents);
+        controllo = ControllaProgettoDaAprire(stato_, percorso);
+    }
+    if (!controllo.fatto()) {
         avvisa(controllo.messaggio, controllo.dettaglio);
         return;
     }
