@@ -23,4 +23,7 @@ public:
         (void)testo;
         return std::make_unique<platform::system::NoProgress>();
     }
+    // The statistics engine has ended a run. One that failed has put the pointer back to the
+    // arrow, whatever wait the program showed; the program shows it again.
+    virtual void motoreConcluso() {}
 };

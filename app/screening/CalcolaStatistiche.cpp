@@ -59,10 +59,20 @@ void NonEseguiti(MancanzeStatistiche& mancanze, std::size_t primo) {
         mancanze.scenari.push_back(std::to_string(kScenari[i]));
 }
 
+// The engine's run, the program told as soon as it is over, a raised error too.
+bool EseguiEAvvisa(ProgramState& stato, platform::component::ComponentRuntime& componenti, std::int32_t& numero,
+                   std::string& errorInfo, Notifier& notifier) {
+    struct Fine {
+        Notifier& notifier;
+        ~Fine() { notifier.motoreConcluso(); }
+    } fine{notifier};
+    return EseguiScenario(stato, componenti, numero, errorInfo);
+}
+
 // A run that another program's hold on the file stops ends the runs there: the ones after it
 // would wait and fail the same way, and the step is left to be repeated whole.
 void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& componenti,
-                   MancanzeStatistiche& mancanze) {
+                   MancanzeStatistiche& mancanze, Notifier& notifier) {
     for (std::size_t i = 0; i < std::size(kScenari); ++i) {
         std::int32_t numero = kScenari[i];
         std::string errorInfo;
@@ -70,7 +80,7 @@ void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& c
         bool inUso = false;
         try {
             // A refused run over an empty input (no leaching tests, say) leaves an empty table, as it should.
-            if (EseguiScenario(stato, componenti, numero, errorInfo) ||
+            if (EseguiEAvvisa(stato, componenti, numero, errorInfo, notifier) ||
                 IngressoScenarioVuoto(stato.DatabaseProgetto, numero))
                 continue;
             inUso = BloccoNelTestoMotore(errorInfo);
@@ -117,7 +127,7 @@ void CalcolaStatistiche(ProgramState& stato, const ModelloProgetto& m,
     if (mancanze.fileInUso)
         NonEseguiti(mancanze, 0);
     else
-        EseguiScenari(stato, componenti, mancanze);
+        EseguiScenari(stato, componenti, mancanze, notifier);
     if (!mancanze.fileInUso)
         RicostruisciContaminantiElaborati(stato, m, mancanze);
     if (stato.FaseDiagramma == 4)

@@ -48,3 +48,8 @@ std::string AvanzamentoVerifica(int zone, int totale, bool italiano) {
     return (italiano ? "Verifica del livello 1: zone controllate " : "Level 1 check: zones checked ") +
            std::to_string(zone) + (italiano ? " di " : " of ") + std::to_string(totale);
 }
+
+std::string AvanzamentoRiassuntivo(int zone, int totale, bool italiano) {
+    return (italiano ? "Riassuntivo generale: zone lette " : "General summary: zones read ") + std::to_string(zone) +
+           (italiano ? " di " : " of ") + std::to_string(totale);
+}

@@ -20,3 +20,5 @@ std::string Testo(TestoLivello1 chiave, bool italiano);
 
 // The progress of the level-1 check: `zone` zones of `totale` checked.
 std::string AvanzamentoVerifica(int zone, int totale, bool italiano);
+// The progress of the general summary: `zone` zones of `totale` read.
+std::string AvanzamentoRiassuntivo(int zone, int totale, bool italiano);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "app/common/Notifier.h"
@@ -165,15 +166,25 @@ EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, cons
     }
     stato.dimenticaProgetto();
     stato.FaseDiagramma = ProgramState::kFaseNuovo;
+    // Loading and recomputing a large project takes seconds: each step done is shown.
+    constexpr int kPassi = 3;
+    const bool italiano = stato.italiano();
+    const auto avanzamento = notifier.avanzamento([italiano](int fatti, int totale) {
+        return Testo(TestoShell::AvanzamentoApertura, italiano, {std::to_string(fatti), std::to_string(totale)});
+    });
+    avanzamento->advance(0, kPassi);
     try {
         passaA(stato, std::move(nuovo), percorso, servizi, notifier);
     } catch (const std::exception& e) {
         return fallitoSenzaProgetto(stato, notifier, percorso, e);
     }
+    avanzamento->advance(1, kPassi);
     AbilitaMenu(notifier);
     try {
         esegui(servizi.CalcolaRischi, stato, notifier);
+        avanzamento->advance(2, kPassi);
         esegui(servizi.CalcolaHIFalda, stato, notifier);
+        avanzamento->advance(3, kPassi);
     } catch (const std::exception& e) {
         // The project is loaded and usable; only its results are missing.
         return {EsitoComando::Stato::Fallito,

@@ -48,6 +48,8 @@ constexpr RigaTesto<TestoShell> kTesti[] = {
      "Impossibile registrare la modalità di utilizzo nel database modello: %1.\n"
      "La scelta vale solo fino alla chiusura del programma.",
      "The program mode cannot be stored in the template database: %1.\nThe choice holds only until the program ends."},
+    {TestoShell::AvanzamentoApertura, "Apertura del progetto: passi completati %1 di %2",
+     "Opening the project: steps done %1 of %2"},
 };
 static_assert(TabellaCompleta(kTesti));
 

@@ -26,6 +26,7 @@ enum class TestoShell {
     ProgettoRestaAperto,      // added to a refusal while a project is open
     ErroreLetturaModo,        // %1 what went wrong
     ErroreScritturaModo,      // %1 what went wrong
+    AvanzamentoApertura,      // %1 steps of the opening done, %2 of how many
     Fine,
 };
 

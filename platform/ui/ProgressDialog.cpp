@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProgressDialog>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -52,18 +55,37 @@ ProgressDialog::ProgressDialog(QWidget* parent, Texts texts) : texts_(std::move(
     dialog_->hide();
 }
 
-ProgressDialog::~ProgressDialog() = default;
+// The dialog goes with the windows under it painted again: the caller may go on for seconds
+// (building the next window) before the event loop would repaint them.
+ProgressDialog::~ProgressDialog() {
+    if (!dialog_->isVisible())
+        return;
+    dialog_->hide();
+    if (QWidget* below = dialog_->parentWidget())
+        below->window()->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void ProgressDialog::showNow() { show(0, 0); }
 
 void ProgressDialog::show(int done, int total) {
+    // The words first: a modal dialog paints as soon as its value is set.
+    if (texts_.label)
+        dialog_->setLabelText(texts_.label(done, total));
     dialog_->setRange(0, total > 0 ? total : 0);
     if (total > 0)
         dialog_->setValue(std::min(done, total));
-    if (texts_.label)
-        dialog_->setLabelText(texts_.label(done, total));
-    if (!dialog_->isVisible())
-        dialog_->show();
+    if (dialog_->isVisible())
+        return;
+    dialog_->show();
+    // The window manager maps the dialog a moment later, and work that ends soon after would
+    // take it away unpainted: its count is on screen before the work goes on.
+    QElapsedTimer mapping;
+    mapping.start();
+    while (!(dialog_->windowHandle() && dialog_->windowHandle()->isExposed()) && mapping.elapsed() < kMappingMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
 }
 
 bool ProgressDialog::advance(int done, int total) {
@@ -74,8 +96,10 @@ bool ProgressDialog::advance(int done, int total) {
         return false;
     if (!dialog_->isVisible() && clock_.elapsed() < kDelayMs)
         return true;
-    // Steps may come by the thousand a second: paint a few times a second only.
-    if (dialog_->isVisible() && shown_.isValid() && shown_.elapsed() < kRepaintMs)
+    // Steps may come by the thousand a second: paint a few times a second only. The last count
+    // is always shown: the dialog may stay on screen a while after it.
+    const bool last = total > 0 && done >= total;
+    if (dialog_->isVisible() && !last && shown_.isValid() && shown_.elapsed() < kRepaintMs)
         return true;
     shown_.start();
     show(done, total);

@@ -28,6 +28,8 @@ public:
     static constexpr int kDelayMs = 500;
     // How often, at most, the count is shown again and Cancel looked at once it is up.
     static constexpr int kRepaintMs = 50;
+    // How long, at most, the work waits for the dialog to be on screen when it first shows.
+    static constexpr int kMappingMs = 300;
 
     ProgressDialog(QWidget* parent, Texts texts);
     ~ProgressDialog() override;

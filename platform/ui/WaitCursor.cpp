@@ -4,8 +4,22 @@
 
 namespace platform::ui {
 
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++alive_;
+}
 
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+// A stack emptied meanwhile has nothing of ours left: Qt then restores nothing.
+WaitCursor::~WaitCursor() {
+    --alive_;
+    QApplication::restoreOverrideCursor();
+}
+
+void WaitCursor::showAgain() {
+    if (QApplication::overrideCursor())
+        return;
+    for (int i = 0; i < alive_; ++i)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
 }  // namespace platform::ui

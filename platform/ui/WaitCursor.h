@@ -9,6 +9,16 @@ public:
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+
+    // Code that empties the application's pointer stack (the statistics engine does when a run
+    // fails) takes every wait with it. Called once such code has returned: the busy pointer shows
+    // again for each WaitCursor still alive, so the stack is as it was and each one's end still
+    // takes away its own. Nothing happens when the stack was left as it was.
+    static void showAgain();
+
+private:
+    // The user-interface thread's live waits: the pointer stack is the application's, so is this.
+    static inline int alive_ = 0;
 };
 
 }  // namespace platform::ui

@@ -27,6 +27,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WaitCursor.h"
 
 using platform::ui::Dialogs;
 using platform::ui::FlexGrid;
@@ -227,6 +228,8 @@ void ContNeiPunti::VedoContaminanti(const std::string& codiceZona, const std::st
 }
 
 void ContNeiPunti::VedoRiassuntivo() {
+    // A large site's rows take seconds to read and lay out.
+    const platform::ui::WaitCursor attesa;
     riassuntivo_ = 1;
     const ModelloProgetto& m = contesto_.modello;
     LeggiContaminantiPunti(contesto_.stato, contesto_.modello);

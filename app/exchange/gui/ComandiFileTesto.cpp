@@ -123,20 +123,12 @@ bool Esiste(const std::string& percorso) {
     return std::filesystem::exists(percorso, errore);
 }
 
-// The file is chosen and confirmed first; the text is gathered whole and written over the
-// old file only once complete. `silenziosoSeAnnullato`: a cancelled choice shows nothing.
+// The text is gathered first, so that nothing to export is told before a file is chosen or an
+// old one offered for overwriting; it is written over the old file only once complete.
+// `silenziosoSeAnnullato`: a cancelled choice shows nothing.
 void Esporta(const Comando& c, bool silenziosoSeAnnullato,
              const std::function<std::optional<std::string>()>& raccogli) {
     const bool italiano = c.stato.italiano();
-    const auto scelto = c.dialogs.saveFile(c.finestra, Richiesta(false));
-    if (!scelto || scelto->isEmpty()) {
-        if (!silenziosoSeAnnullato)
-            Errore(c, SceltaFileAnnullata(italiano));
-        return;
-    }
-    const std::string nome = platform::system::forceExtension(scelto->toStdString(), ".csv");
-    if (Esiste(nome) && !Chiedi(c, Testo(TestoComune::DomandaSovrascrivere, italiano)))
-        return;
     std::optional<std::string> testo;
     try {
         const platform::ui::WaitCursor attesa;
@@ -149,6 +141,15 @@ void Esporta(const Comando& c, bool silenziosoSeAnnullato,
         Concludi(c, NienteDaEsportare(italiano));
         return;
     }
+    const auto scelto = c.dialogs.saveFile(c.finestra, Richiesta(false));
+    if (!scelto || scelto->isEmpty()) {
+        if (!silenziosoSeAnnullato)
+            Errore(c, SceltaFileAnnullata(italiano));
+        return;
+    }
+    const std::string nome = platform::system::forceExtension(scelto->toStdString(), ".csv");
+    if (Esiste(nome) && !Chiedi(c, Testo(TestoComune::DomandaSovrascrivere, italiano)))
+        return;
     try {
         platform::system::writeTextFile(nome, *testo);
     } catch (const std::exception&) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/reports/DisegnoStampa.h"
+#include "platform/ui/WaitCursor.h"
 
 class QWidget;
 
@@ -46,3 +47,11 @@ struct ContestoStampa {
 // as it was, and nothing is told.
 bool Stampa(const ContestoStampa& contesto, const std::function<void(platform::print::ReportSurface&)>& disegna);
 bool StampaReport(const ContestoStampa& contesto, const ReportStampa& report);
+
+// What `costruisci` makes of a window before the print question, made under the busy pointer:
+// reading a large grid takes a moment after the click. The pointer is back before the question.
+template <typename Costruzione>
+auto Preparato(Costruzione&& costruisci) {
+    const platform::ui::WaitCursor attesa;
+    return costruisci();
+}

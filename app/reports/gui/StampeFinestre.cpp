@@ -38,41 +38,48 @@ TestataReport TestataDi(const ContestoFinestra& contesto) {
 
 bool StampaZone(const ContestoFinestra& contesto, QWidget* finestra, const QString& descrizioneArea,
                 const QString& didascaliaFrame2, const platform::ui::GridView& grigliaZone) {
-    return StampaReport(ContestoStampaDi(contesto, finestra),
-                        ReportZone(CasellaProgetto(contesto.stato), S(descrizioneArea), S(didascaliaFrame2),
-                                   TestiGriglia(grigliaZone)));
+    return StampaReport(ContestoStampaDi(contesto, finestra), Preparato([&] {
+                            return ReportZone(CasellaProgetto(contesto.stato), S(descrizioneArea),
+                                              S(didascaliaFrame2), TestiGriglia(grigliaZone));
+                        }));
 }
 
 bool StampaPunti(const ContestoFinestra& contesto, QWidget* finestra, const QString& didascaliaFramePunti,
                  const QString& descrizioneArea, const platform::ui::GridView& grigliaPunti) {
-    return StampaReport(ContestoStampaDi(contesto, finestra),
-                        ReportPunti(CasellaProgetto(contesto.stato), S(didascaliaFramePunti), S(descrizioneArea),
-                                    TestiGriglia(grigliaPunti)));
+    return StampaReport(ContestoStampaDi(contesto, finestra), Preparato([&] {
+                            return ReportPunti(CasellaProgetto(contesto.stato), S(didascaliaFramePunti),
+                                               S(descrizioneArea), TestiGriglia(grigliaPunti));
+                        }));
 }
 
 bool StampaGenerale(const ContestoFinestra& contesto, QWidget* finestra, const platform::ui::GridView& grigliaRiass) {
-    return StampaReport(ContestoStampaDi(contesto, finestra),
-                        ReportGenerale(CasellaProgetto(contesto.stato), contesto.stato.Lingua, TestiGriglia(grigliaRiass)));
+    return StampaReport(ContestoStampaDi(contesto, finestra), Preparato([&] {
+                            return ReportGenerale(CasellaProgetto(contesto.stato), contesto.stato.Lingua,
+                                                  TestiGriglia(grigliaRiass));
+                        }));
 }
 
 bool StampaContaminazione(const ContestoFinestra& contesto, QWidget* finestra, const std::string& codiceZonaVista,
                           const QString& didascaliaFrame1, const platform::ui::GridView& grigliaContPunto) {
-    return StampaReport(ContestoStampaDi(contesto, finestra),
-                        ReportContaminazione(TestataDi(contesto), codiceZonaVista, S(didascaliaFrame1),
-                                             TestiGriglia(grigliaContPunto)));
+    return StampaReport(ContestoStampaDi(contesto, finestra), Preparato([&] {
+                            return ReportContaminazione(TestataDi(contesto), codiceZonaVista, S(didascaliaFrame1),
+                                                        TestiGriglia(grigliaContPunto));
+                        }));
 }
 
 bool StampaLivello1(const ContestoFinestra& contesto, QWidget* finestra, int riassuntivoGenerale,
                     const std::string& codiceZonaVista, const QString& didascaliaFrameCont,
                     const platform::ui::GridView& grigliaContPunto) {
-    return StampaReport(ContestoStampaDi(contesto, finestra),
-                        ReportLivello1(TestataDi(contesto), riassuntivoGenerale, codiceZonaVista,
-                                       S(didascaliaFrameCont), TestiGriglia(grigliaContPunto)));
+    return StampaReport(ContestoStampaDi(contesto, finestra), Preparato([&] {
+                            return ReportLivello1(TestataDi(contesto), riassuntivoGenerale, codiceZonaVista,
+                                                  S(didascaliaFrameCont), TestiGriglia(grigliaContPunto));
+                        }));
 }
 
 bool StampaStatistiche(const ContestoFinestra& contesto, QWidget* finestra, const std::string& codiceZonaVista,
                        const QString& didascaliaFrameCont, const platform::ui::GridView& griglia) {
-    return StampaReport(ContestoStampaDi(contesto, finestra),
-                        ReportStatistiche(TestataDi(contesto), codiceZonaVista, S(didascaliaFrameCont),
-                                          TestiGriglia(griglia)));
+    return StampaReport(ContestoStampaDi(contesto, finestra), Preparato([&] {
+                            return ReportStatistiche(TestataDi(contesto), codiceZonaVista, S(didascaliaFrameCont),
+                                                     TestiGriglia(griglia));
+                        }));
 }

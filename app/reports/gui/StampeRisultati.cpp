@@ -3,11 +3,11 @@
 #include "platform/print/ReportSurface.h"
 
 bool StampaRischiCanc(const ContestoStampa& contesto, const DatiRischiCanc& dati) {
-    return StampaReport(contesto, ReportRischiCanc(dati));
+    return StampaReport(contesto, Preparato([&] { return ReportRischiCanc(dati); }));
 }
 
 bool StampaRischiNonCanc(const ContestoStampa& contesto, const DatiReportRisultato& dati) {
-    return StampaReport(contesto, ReportRischiNonCanc(dati));
+    return StampaReport(contesto, Preparato([&] { return ReportRischiNonCanc(dati); }));
 }
 
 bool StampaRischiIdrocarburi(const ContestoStampa& contesto, const DatiRischiIdrocarburi& dati) {
@@ -15,9 +15,9 @@ bool StampaRischiIdrocarburi(const ContestoStampa& contesto, const DatiRischiIdr
 }
 
 bool StampaCRA(const ContestoStampa& contesto, const DatiReportRisultato& dati) {
-    return StampaReport(contesto, ReportCRA(dati));
+    return StampaReport(contesto, Preparato([&] { return ReportCRA(dati); }));
 }
 
 bool StampaHIFalda(const ContestoStampa& contesto, const DatiReportRisultato& dati) {
-    return StampaReport(contesto, ReportHIFalda(dati));
+    return StampaReport(contesto, Preparato([&] { return ReportHIFalda(dati); }));
 }

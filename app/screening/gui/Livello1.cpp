@@ -1,6 +1,7 @@
 #include "app/screening/gui/Livello1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,8 @@ using T = TestoLivello1;
 namespace {
 
 QString Q(const std::string& testo) { return QString::fromStdString(testo); }
+
+constexpr int kPassoAvanzamentoMs = 300;
 
 // Head, width in twips and colour of the cells below the head, by column.
 struct Colonna {
@@ -205,24 +208,38 @@ void Livello1::clickAlbero() {
 }
 
 void Livello1::riassuntivoGenerale() {
-    // A large site's summary takes seconds to read.
+    // A large site's summary takes seconds to read: its progress shows zone by zone.
     const platform::ui::WaitCursor attesa;
     modoRiassuntivo_ = 1;
     griglia_->setRows(1);
-    const OpzioniLivello1 opzioni{contesto_.stato.italiano(), contesto_.stato.SeparatoreDecimale};
+    const bool it = contesto_.stato.italiano();
+    const OpzioniLivello1 opzioni{it, contesto_.stato.SeparatoreDecimale};
+    const ModelloProgetto& m = contesto_.modello;
     // Each row goes to the grid as it comes, the summary is never held whole: the grid grows by
     // blocks, so the view hears of a few insertions only, and loses the unused rows at the end.
     // A read that fails on the way leaves the grid empty, as it was before the first row.
     int r = 1;
     try {
-        RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, contesto_.modello, opzioni,
-                            [&](const RigaLivello1& riga) {
-                                if (riga.tipo == RigaLivello1::Tipo::Zona)
-                                    codiceZonaCorrente_ = riga.codiceZona;
-                                if (r == griglia_->rows())
-                                    griglia_->setRows(r + std::max(r, 1024));
-                                scrivi(r++, riga);
-                            });
+        // Gone before a failure is told.
+        const auto avanzamento =
+            contesto_.notifier.avanzamento([it](int zone, int totale) { return AvanzamentoRiassuntivo(zone, totale, it); });
+        int lette = 0;
+        // Every pass of events refits the growing grid's columns: a few passes a second only.
+        QElapsedTimer passo;
+        RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, m, opzioni, [&](const RigaLivello1& riga) {
+            if (riga.tipo == RigaLivello1::Tipo::Zona) {
+                codiceZonaCorrente_ = riga.codiceZona;
+                lette = std::max(TrovaIndiceZona(m, riga.codiceZona) - 1, 0);
+            }
+            if (!passo.isValid() || passo.elapsed() >= kPassoAvanzamentoMs) {
+                avanzamento->advance(lette, m.NumeroZone);
+                passo.start();
+            }
+            if (r == griglia_->rows())
+                griglia_->setRows(r + std::max(r, 1024));
+            scrivi(r++, riga);
+        });
+        avanzamento->advance(m.NumeroZone, m.NumeroZone);
     } catch (const std::exception& errore) {
         griglia_->setRows(1);
         MostraErrore(this, contesto_, errore);

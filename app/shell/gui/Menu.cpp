@@ -1,11 +1,14 @@
 #include "app/shell/gui/Menu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <filesystem>
 #include <vector>
 
@@ -32,6 +35,9 @@ using platform::ui::Dialogs;
 namespace {
 
 using V = VoceMenu;
+
+// How long a closed dialog's place is given to be uncovered and painted again.
+constexpr int kAttesaRidisegnoMs = 150;
 
 // One entry of the menu bar: its title has no parent. A null caption keeps the design one.
 struct RigaMenu {
@@ -234,7 +240,13 @@ void Menu::messaggio(const std::string& testoMessaggio, const std::string& titol
     const Dialogs::Icon icona = tipo == Tipo::Informazione ? Dialogs::Icon::Information
                                 : tipo == Tipo::Attenzione ? Dialogs::Icon::Warning
                                                            : Dialogs::Icon::Critical;
+    // A message told during long work waits for the user: the arrow over it, the wait after it.
+    const bool occupato = QApplication::overrideCursor() != nullptr;
+    if (occupato)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialogs_.message(this, testo(testoMessaggio), testo(titolo), icona, Dialogs::Buttons::Ok);
+    if (occupato)
+        QApplication::restoreOverrideCursor();
 }
 
 void Menu::abilitaMenu(VoceMenu nome, bool abilitata) { voce(nome)->setEnabled(abilitata && costruita(nome)); }
@@ -247,6 +259,8 @@ std::unique_ptr<platform::system::Progress> Menu::avanzamento(TestoAvanzamento t
                   },
                   QString()});
 }
+
+void Menu::motoreConcluso() { platform::ui::WaitCursor::showAgain(); }
 
 void Menu::esegui(VoceMenu nome) { voce(nome)->trigger(); }
 
@@ -262,10 +276,15 @@ void Menu::naviga(VoceMenu nome) {
         return;
     if (!ChiudiForm())
         return;
-    calcola(comando->calcolo);
-    if (comando->chiamante && !comando->selettore)
-        stato_.FormChiamante = comando->chiamante;
-    QWidget* aperta = apri(comando->finestra);
+    QWidget* aperta = nullptr;
+    {
+        // Busy from the computation until the window it feeds is shown: building it may take seconds.
+        const platform::ui::WaitCursor attesa;
+        calcola(comando->calcolo);
+        if (comando->chiamante && !comando->selettore)
+            stato_.FormChiamante = comando->chiamante;
+        aperta = apri(comando->finestra);
+    }
     if (!comando->selettore || !aperta)
         return;
     VistaZone* vista = vistaDi(aperta);
@@ -293,9 +312,6 @@ void Menu::calcola(Calcolo calcolo) {
         operazioni.push_back(&servizi_.CalcolaHIFalda);
         break;
     }
-    if (operazioni.empty())
-        return;
-    const platform::ui::WaitCursor attesa;
     for (const ServiziProgetto::Operazione* operazione : operazioni)
         if (*operazione)
             (*operazione)(stato_, *this);
@@ -552,14 +568,28 @@ void Menu::onMenuApri() {
     if (!scelto || scelto->isEmpty())
         return;
     const std::string percorso = scelto->toStdString();
-    if (const EsitoComando controllo = ControllaProgettoDaAprire(stato_, percorso); !controllo.fatto()) {
+    EsitoComando controllo;
+    {
+        const platform::ui::WaitCursor attesa;
+        // The file dialog's place is painted again before seconds of work that let no event run;
+        // the window manager uncovers it a moment after the dialog has gone.
+        QEventLoop ridisegno;
+        QTimer::singleShot(kAttesaRidisegnoMs, &ridisegno, &QEventLoop::quit);
+        ridisegno.exec(QEventLoop::ExcludeUserInputEvents);
+        controllo = ControllaProgettoDaAprire(stato_, percorso);
+    }
+    if (!controllo.fatto()) {
         avvisa(controllo.messaggio, controllo.dettaglio);
         return;
     }
     if (!ScaricaTutto())
         return;
-    dopoComando(ApriProgetto(stato_, percorso, serviziPer(TestoShell::TitoloProgettoAperto, percorso), *this),
-                TestoShell::TitoloProgettoAperto, percorso);
+    EsitoComando esito;
+    {
+        const platform::ui::WaitCursor attesa;
+        esito = ApriProgetto(stato_, percorso, serviziPer(TestoShell::TitoloProgettoAperto, percorso), *this);
+    }
+    dopoComando(esito, TestoShell::TitoloProgettoAperto, percorso);
 }
 
 void Menu::onMenuSalva() {

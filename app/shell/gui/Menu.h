@@ -40,6 +40,8 @@ public:
     void abilitaMenu(VoceMenu voce, bool abilitata) override;
     // A progress dialog over this window, with no Cancel: the work it shows is all or nothing.
     std::unique_ptr<platform::system::Progress> avanzamento(TestoAvanzamento testo) override;
+    // The busy pointer of the work under way, back after an engine run that took it away.
+    void motoreConcluso() override;
 
     // FinestraPrincipale: the diagram panel (`Picture1`), the zone picker at its place and
     // the open windows that show chosen zones.

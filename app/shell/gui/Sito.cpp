@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 #include "app/common/ChiaviAlbero.h"
@@ -183,4 +184,11 @@ void Sito::resizeEvent(QResizeEvent* event) {
     // The instruction takes the window's width, so the longer caption is not cut.
     label2_->resize(std::max(width() - 2 * Twip(180), Twip(2715)), Twip(195) + 4);
     label1_->setGeometry(Twip(180), tree1_->y() + altezza + 2, Twip(915) + 20, Twip(195) + 4);
+}
+
+void Sito::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }

@@ -38,6 +38,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Escape closes it, as it closes the other tool windows.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void clicSuNodo(const QString& chiave);

@@ -71,6 +71,29 @@ TEST(CalcolaStatistiche, AMediumWithoutSamplesIsNotAFailure) {
         EXPECT_EQ(p.conta("SELECT COUNT(*) FROM " + platform::db::quote(tabella)), 0) << tabella;
 }
 
+// A failed engine run puts the pointer back to the arrow: the program hears of the end of each of
+// the eight runs, whether the engine ran, refused an empty input or could not be created at all.
+TEST(CalcolaStatistiche, TheProgramHearsOfTheEndOfEveryEngineRun) {
+    struct Conta : testsupport::RecordingNotifier {
+        void motoreConcluso() override { ++concluse; }
+        int concluse = 0;
+    };
+    {
+        ProgettoScreening p;
+        ASSERT_NO_FATAL_FAILURE(SuoloEFaldaSenzaEluati(p));
+        ConMotore motore;
+        Conta notifier;
+        CalcolaStatistiche(p.stato, p.modello, motore.componenti, notifier);
+        EXPECT_EQ(notifier.concluse, 8) << "with the engine";
+    }
+    ProgettoScreening p;
+    p.zona("Z1");
+    SenzaMotore motore;
+    Conta notifier;
+    CalcolaStatistiche(p.stato, p.modello, motore.componenti, notifier);
+    EXPECT_EQ(notifier.concluse, 8) << "without it";
+}
+
 // A run the engine refuses for another reason than an empty input is still told, by its number.
 TEST(CalcolaStatistiche, ARealFailureIsStillNamed) {
     struct Caso { const char* nome; const char* guasto; const char* scenari; };

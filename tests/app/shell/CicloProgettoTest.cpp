@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -131,6 +132,42 @@ TEST_F(CicloProgetto, CreateCloseOpenWalksTheStages) {
         EXPECT_TRUE(notifier.menu.at(voce)) << voce;
     EXPECT_EQ(registro.chiamate, (std::vector<std::string>{"LeggiProgetto " + nuovo, "LeggiProgetto " + nuovo,
                                                            "CalcolaRischi", "CalcolaHIFalda"}));
+}
+
+// Loading and recomputing a large project takes seconds: the opening tells each step done.
+TEST_F(CicloProgetto, OpeningShowsItsProgressStepByStep) {
+    // The progress goes into the log of the services, so the two come in their true order.
+    struct AvanzamentoNelRegistro : testsupport::RecordingNotifier {
+        explicit AvanzamentoNelRegistro(std::vector<std::string>& r) : registro(r) {}
+        std::unique_ptr<platform::system::Progress> avanzamento(TestoAvanzamento testo) override {
+            struct Passi : platform::system::Progress {
+                Passi(TestoAvanzamento t, std::vector<std::string>& r) : testo(std::move(t)), registro(r) {}
+                bool advance(int fatti, int totale) override {
+                    registro.push_back(testo(fatti, totale));
+                    return true;
+                }
+                TestoAvanzamento testo;
+                std::vector<std::string>& registro;
+            };
+            return std::make_unique<Passi>(std::move(testo), registro);
+        }
+        std::vector<std::string>& registro;
+    };
+    const std::string file = cartella.copyOfTemplate("sito.mdb");
+    struct Caso { const char* lingua; const char* passo; };
+    for (const Caso& c : {Caso{"IT", "Apertura del progetto: passi completati "},
+                          Caso{"UK", "Opening the project: steps done "}}) {
+        stato.Lingua = c.lingua;
+        registro.chiamate.clear();
+        AvanzamentoNelRegistro avvisi(registro.chiamate);
+        ASSERT_TRUE(ApriProgetto(stato, file, registro.servizi(), avvisi).fatto());
+        const std::string passo = c.passo;
+        const std::string di = stato.italiano() ? " di 3" : " of 3";
+        EXPECT_EQ(registro.chiamate, (std::vector<std::string>{passo + "0" + di, "LeggiProgetto " + file,
+                                                               passo + "1" + di, "CalcolaRischi", passo + "2" + di,
+                                                               "CalcolaHIFalda", passo + "3" + di}))
+            << c.lingua;
+    }
 }
 
 TEST_F(CicloProgetto, SimpleCaseRefusesProjectsBeyondOneZoneAndThreePoints) {

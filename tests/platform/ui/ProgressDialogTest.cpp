@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/ui/ProgressDialog.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace {
 
@@ -55,6 +56,41 @@ TEST(ProgressDialog, LongWorkShowsItsCountAndPaints) {
     EXPECT_TRUE(avanzamento.advance(7, 0));
     EXPECT_EQ(etichetta(d), "7 of 0");
     EXPECT_EQ(d.maximum(), 0);
+}
+
+// The dialog may stay on screen a moment after the work: it must not stay there at "97 of 100".
+TEST(ProgressDialog, TheLastCountIsShownHoweverSoonItComes) {
+    QWidget finestra;
+    ProgressDialog avanzamento(&finestra, testi(QString()));
+    QTest::qWait(ProgressDialog::kDelayMs + 50);
+    EXPECT_TRUE(avanzamento.advance(97, 100));
+    EXPECT_TRUE(avanzamento.advance(100, 100));
+    const QProgressDialog& d = *avanzamento.dialog();
+    EXPECT_EQ(etichetta(d), "100 of 100");
+    EXPECT_EQ(d.value(), 100);
+}
+
+// The statistics engine empties the pointer stack when a run fails; the waits still alive show
+// again once it has returned, each until its own end.
+TEST(WaitCursor, AWaitTakenAwayByOtherCodeShowsAgainUntilItsEnd) {
+    QWidget finestra;
+    const auto occupato = [] {
+        return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    };
+    {
+        const platform::ui::WaitCursor attesa;
+        {
+            ProgressDialog avanzamento(&finestra, testi(QString()));
+            while (QApplication::overrideCursor())
+                QApplication::restoreOverrideCursor();
+            platform::ui::WaitCursor::showAgain();
+            EXPECT_TRUE(occupato());
+        }
+        EXPECT_TRUE(occupato()) << "the outer wait is not over";
+        // A stack left as it was gets no wait more.
+        platform::ui::WaitCursor::showAgain();
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(ProgressDialog, CancelStopsTheWorkForGood) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <vector>
 
 #include "../ProgettoContaminazione.h"
 #include "app/common/ChiaviAlbero.h"
@@ -431,6 +433,21 @@ TEST_F(FinestraContaminazione, SummaryHeadingsAreNoDataAndPicksOnThemDoNothing) 
         finestra->clickGriglia(r);
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(finestra->TipoEditCont(), "E");
+}
+
+// A large site's summary takes seconds: the busy pointer shows from the click while its rows come.
+TEST_F(FinestraContaminazione, TheSummaryShowsTheBusyPointerWhileItReads) {
+    prepara();
+    apri();
+    std::vector<bool> occupato;
+    QObject::connect(finestra->griglia()->tableView()->model(), &QAbstractItemModel::rowsInserted, [&] {
+        const QCursor* puntatore = QApplication::overrideCursor();
+        occupato.push_back(puntatore && puntatore->shape() == Qt::WaitCursor);
+    });
+    pulsante("Command2")->click();
+    ASSERT_FALSE(occupato.empty());
+    EXPECT_EQ(occupato, std::vector<bool>(occupato.size(), true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FinestraContaminazione, ATreeClickWhileTheDialogIsOpenOnlyKeepsItOpen) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/common/gui/FinestraPrincipale.h"
 #include "app/exchange/DatiEsempio.h"
@@ -159,27 +160,32 @@ TEST_F(ComandiFileTesto, UnFileEsistenteSiSovrascriveSoloSeConfermato) {
     EXPECT_EQ(testi().back(), "Esportazione terminata");
 }
 
-// Nothing to export, or a file that cannot be written: the old file stays as it was.
-TEST_F(ComandiFileTesto, QuandoNonSiScriveIlVecchioFileResta) {
-    const std::string vecchio = cartella.textFile("punti.csv", "vecchio");
-    dialogs.chooseFile(QString::fromStdString(vecchio));
-    dialogs.answerNext(Dialogs::Answer::Yes);
-    EsportaPuntiCsv(contesto(), nullptr);
-    EXPECT_EQ(Byte(vecchio), "vecchio");
-    EXPECT_EQ(testi().back(), "Non ci sono dati da esportare: nessun file è stato scritto");
-
+// Nothing to export is told at once: no file to choose, no old file to overwrite.
+TEST_F(ComandiFileTesto, NienteDaEsportareSiDicePrimaDellaSceltaDelFile) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> esporta;
+    };
     // Zones without result rows: heads alone are nothing to export either.
-    dialogs.clear();
     p.zone({"Z1"});
-    for (FileRisultati file : {FileRisultati::RischiCanc, FileRisultati::HIFalda}) {
-        dialogs.chooseFile(QString::fromStdString(vecchio));
-        dialogs.answerNext(Dialogs::Answer::Yes);
-        EsportaRisultatiCsv(contesto(), nullptr, file);
-        EXPECT_EQ(Byte(vecchio), "vecchio");
-        EXPECT_EQ(testi().back(), "Non ci sono dati da esportare: nessun file è stato scritto");
+    const Caso casi[] = {
+        {"punti", [&] { EsportaPuntiCsv(contesto(), nullptr); }},
+        {"RischiCanc", [&] { EsportaRisultatiCsv(contesto(), nullptr, FileRisultati::RischiCanc); }},
+        {"HIFalda", [&] { EsportaRisultatiCsv(contesto(), nullptr, FileRisultati::HIFalda); }},
+    };
+    for (const Caso& c : casi) {
+        dialogs.clear();
+        c.esporta();
+        ASSERT_EQ(dialogs.calls().size(), 1u) << c.nome;
+        EXPECT_EQ(dialogs.calls()[0].kind, ScriptedDialogs::Kind::Message) << c.nome;
+        EXPECT_EQ(testi(), std::vector<std::string>{"Non ci sono dati da esportare: nessun file è stato scritto"})
+            << c.nome;
     }
+}
 
-    dialogs.clear();
+// A file that cannot be written: the old file stays as it was.
+TEST_F(ComandiFileTesto, QuandoNonSiScriveIlVecchioFileResta) {
+    p.zone({"Z1"});
     RisultatoEsempio(p, "CRAIdrocarburi", "Z1", kIdA, "Sostanza 9001", {{"TipoCampione", "S"}});
     const std::string altrove = cartella.file("manca/cra");
     dialogs.chooseFile(QString::fromStdString(altrove));
@@ -210,6 +216,7 @@ TEST_F(ComandiFileTesto, UnFileInUsoSiDiceAParoleENonSiScriveNiente) {
 }
 
 TEST_F(ComandiFileTesto, UnaSceltaAnnullata) {
+    RiempiEsempio(p);
     dialogs.cancelFile();
     EsportaConcentrazioniCsv(contesto(), nullptr);
     EXPECT_EQ(testi(), std::vector<std::string>{"Scelta del file annullata"});

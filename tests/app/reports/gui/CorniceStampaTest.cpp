@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "app/reports/gui/CorniceStampa.h"
 #include "platform/print/Printers.h"
@@ -183,6 +185,32 @@ TEST_F(StampaConConferma, NoPrintsNothing) {
     EXPECT_EQ(dialogs.calls()[0].title, "Corvanel 3.1");
     EXPECT_EQ(dialogs.calls()[0].icon, Dialogs::Icon::Question);
     EXPECT_EQ(dialogs.calls()[0].buttons, Dialogs::Buttons::YesNo);
+}
+
+bool Occupato() {
+    return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+// Reading a large window for its report takes a moment after the click: the busy pointer shows
+// meanwhile, and the print question is asked under the arrow.
+TEST_F(StampaConConferma, TheReportIsReadUnderTheBusyPointerAndTheQuestionAskedWithout) {
+    struct Domande : platform::ui::ScriptedDialogs {
+        Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,
+                       const QString& detail) override {
+            occupato.push_back(Occupato());
+            return ScriptedDialogs::message(parent, text, title, icon, buttons, detail);
+        }
+        std::vector<bool> occupato;
+    } domande;
+    const ContestoStampa conDomande{domande, stampanti, "IT"};
+    bool lettoOccupato = false;
+    StampaReport(conDomande, Preparato([&] {
+                     lettoOccupato = Occupato();
+                     return reportDi(griglia);
+                 }));
+    EXPECT_TRUE(lettoOccupato);
+    EXPECT_EQ(domande.occupato, std::vector<bool>{false});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(StampaConConferma, YesPrintsOnTheDefaultPrinterAndEndsTheDocument) {

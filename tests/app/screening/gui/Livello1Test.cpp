@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "FinestraDiProva.h"
@@ -146,6 +148,20 @@ TEST_F(Livello1Test, TheGeneralSummaryShowsTheBusyPointerWhileItReads) {
     ASSERT_FALSE(occupato.empty());
     EXPECT_EQ(occupato, std::vector<bool>(occupato.size(), true));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Its progress goes zone by zone and ends at the whole count; zone B has no exceeding point.
+TEST_F(Livello1Test, TheGeneralSummaryShowsItsProgressByZone) {
+    for (const auto& [lingua, prima, ultima] :
+         {std::tuple{"IT", "Riassuntivo generale: zone lette 0 di 2", "Riassuntivo generale: zone lette 2 di 2"},
+          std::tuple{"UK", "General summary: zones read 0 of 2", "General summary: zones read 2 of 2"}}) {
+        p.notifier.avanzamenti.clear();
+        Livello1& w = apri(lingua);
+        w.riassuntivoGenerale();
+        std::vector<std::string> passi = p.notifier.avanzamenti;
+        passi.erase(std::unique(passi.begin(), passi.end()), passi.end());
+        EXPECT_EQ(passi, (std::vector<std::string>{prima, ultima})) << lingua;
+    }
 }
 
 // The summary goes to the grid as it is read: a read that fails half-way leaves no rows behind

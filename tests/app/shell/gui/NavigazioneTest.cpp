@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -85,6 +86,19 @@ QWidget* Fai(const ContestoFinestra&, QWidget* genitore) {
     return new FinestraDiProva(F, genitore);
 }
 
+bool Occupato() {
+    const QCursor* puntatore = QApplication::overrideCursor();
+    return puntatore && puntatore->shape() == Qt::WaitCursor;
+}
+
+// Whether the pointer was busy each time the level-1 window was built.
+std::vector<bool>* gOccupato = nullptr;
+QWidget* Livello1Guardato(const ContestoFinestra& contesto, QWidget* genitore) {
+    if (gOccupato)
+        gOccupato->push_back(Occupato());
+    return Fai<Finestra::Livello1>(contesto, genitore);
+}
+
 // The main window over a project of three zones, every working window a stand-in.
 class Navigazione : public ::testing::Test {
 protected:
@@ -109,6 +123,7 @@ protected:
     void TearDown() override {
         menu.reset();
         gRegistro = nullptr;
+        gOccupato = nullptr;
     }
 
     template <Finestra... F>
@@ -594,6 +609,46 @@ TEST_F(Navigazione, ResizingThePickerKeepsTheTreeAtItsLeast) {
     EXPECT_EQ(sito()->albero()->size(), QSize(Twip(500), Twip(1000)));
     sito()->resize(Twip(4500), Twip(9000));
     EXPECT_EQ(sito()->albero()->size(), QSize(Twip(4000), Twip(8000)));
+}
+
+TEST_F(Navigazione, EscapeClosesThePicker) {
+    Menu& m = apri("IT", "E");
+    m.esegui(VoceMenu::MenuRischiCanc);
+    ASSERT_NE(sito(), nullptr);
+    QTest::keyClick(sito()->albero(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sito(), nullptr);
+    EXPECT_NE(m.finestra(Finestra::RischiCanc), nullptr) << "the window it served stays";
+}
+
+// Building the window the check feeds may take seconds after the check's progress has gone.
+TEST_F(Navigazione, TheBusyPointerStaysUntilTheCheckedWindowIsShown) {
+    std::vector<bool> occupato;
+    riga(Finestra::Livello1).fabbrica = Livello1Guardato;
+    gOccupato = &occupato;
+    Menu& m = apri("IT", "E");
+    m.esegui(VoceMenu::MenuLivello1Int);
+    EXPECT_EQ(occupato, std::vector<bool>{true});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The statistics engine puts the pointer back to the arrow when a run fails, by emptying the
+// pointer stack; the computation that called it shows its wait to its end all the same.
+TEST_F(Navigazione, AnEngineRunThatDropsThePointerLeavesTheWaitOn) {
+    std::vector<bool> occupato;
+    durante = [&](Notifier& n) {
+        const auto avanzamento = n.avanzamento([](int, int) { return std::string(); });
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        n.motoreConcluso();
+        occupato.push_back(Occupato());
+    };
+    riga(Finestra::Livello1).fabbrica = Livello1Guardato;
+    gOccupato = &occupato;
+    Menu& m = apri("IT", "E");
+    m.esegui(VoceMenu::MenuLivello1Int);
+    EXPECT_EQ(occupato, (std::vector<bool>{true, true}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A level-1 check that runs long shows its progress over the main window, with no Cancel: the
