@@ -350,75 +350,80 @@ void FlexGrid::fitColumns() {
             metrics_[bold] = std::make_unique<QFontMetricsF>(f);
             widths_[bold].clear();
             for (int ch = 0; ch < 256; ++ch)
-                charWidths_[bold][ch] = metrics_[bold]->horizontalAdvance(QChar(ch));
+                charWidths_[bold][ch] = static_cast<float>(metrics_[bold]->horizontalAdvance(QChar(ch)));
         }
         widthsFont_ = font.key();
     }
+    const std::vector<qreal> widest = widestTexts();
     // The cell painter keeps a margin each side of the text, and the grid line takes a pixel.
     const int padding = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
     neededPixels_.assign(static_cast<std::size_t>(data_.cols()), 0);
     for (int c = 0; c < data_.cols(); ++c) {
         if (data_.colHidden(c))
             continue;
-        neededPixels_[static_cast<std::size_t>(c)] = neededWidth(c, padding);
+        const qreal text = widest[static_cast<std::size_t>(c)];
+        neededPixels_[static_cast<std::size_t>(c)] = text > 0 ? static_cast<int>(std::ceil(text)) + padding : 0;
         showColumn(c);
     }
 }
 
-// The headings whole; the other texts whole unless the column holds descriptions.
-int FlexGrid::neededWidth(int col, int padding) {
-    const bool mayCut = static_cast<std::size_t>(col) < mayCut_.size() && mayCut_[static_cast<std::size_t>(col)];
-    int widest = widestText(col, 0, data_.fixedRows(), true);
-    if (!mayCut)
-        widest = std::max(widest, widestText(col, data_.fixedRows(), data_.rows(), false));
-    return widest == 0 ? 0 : widest + padding;
-}
-
-// The widest of the rows' texts in the font each is drawn in. The headings are few and each is
-// measured. Of many rows, each text is first judged by the sum of its characters' widths, which
-// differs from its drawn width by kerning alone; the texts within a pixel of the widest sum are
-// measured, at most kTextsMeasured of them, and the widest sum stands for the rest.
-int FlexGrid::widestText(int col, int fromRow, int toRow, bool headings) {
-    toRow = std::min(toRow, data_.rows());
-    qreal widest = 0;
-    if (headings) {
-        for (int r = fromRow; r < toRow; ++r)
-            if (!data_.rowHidden(r) && !data_.textView(r, col).isEmpty())
-                widest = std::max(widest, textWidth(data_.textMatrix(r, col), data_.cellFontBold(r, col)));
-        return static_cast<int>(std::ceil(widest));
+// Per column, the widest of the texts that must show whole, in the font each is drawn in: the
+// headings, and the other texts unless the column holds descriptions. The headings are few and
+// each is measured. Every other text is first judged by the sum of its characters' widths, which
+// differs from its drawn width by kerning alone; the texts within a pixel of a column's widest
+// sum are measured, at most kTextsMeasured of them, and the widest sum stands for the rest.
+std::vector<qreal> FlexGrid::widestTexts() {
+    const int cols = data_.cols();
+    std::vector<qreal> widest(static_cast<std::size_t>(cols), 0);
+    data_.forEachText(0, data_.fixedRows(), [&](int, int c, QStringView text, bool bold) {
+        qreal& w = widest[static_cast<std::size_t>(c)];
+        w = std::max(w, textWidth(text.toString(), bold));
+    });
+    struct Candidate {
+        float sum;
+        int row;
+    };
+    struct Column {
+        bool fitted = false;
+        float widestSum = 0;
+        std::vector<Candidate> candidates;
+    };
+    constexpr float kKerning = 1.0F;
+    std::vector<Column> columns(static_cast<std::size_t>(cols));
+    for (int c = 0; c < cols; ++c)
+        columns[static_cast<std::size_t>(c)].fitted =
+            !data_.colHidden(c) && !(static_cast<std::size_t>(c) < mayCut_.size() && mayCut_[static_cast<std::size_t>(c)]);
+    data_.forEachText(data_.fixedRows(), data_.rows(), [&](int r, int c, QStringView text, bool bold) {
+        Column& column = columns[static_cast<std::size_t>(c)];
+        if (!column.fitted)
+            return;
+        const float sum = estimatedWidth(text, bold);
+        if (sum > column.widestSum) {
+            column.widestSum = sum;
+            std::erase_if(column.candidates, [sum](const Candidate& k) { return k.sum < sum - kKerning; });
+        }
+        if (sum >= column.widestSum - kKerning && column.candidates.size() < kTextsMeasured)
+            column.candidates.push_back({sum, r});
+    });
+    for (int c = 0; c < cols; ++c) {
+        const Column& column = columns[static_cast<std::size_t>(c)];
+        qreal& w = widest[static_cast<std::size_t>(c)];
+        w = std::max(w, static_cast<qreal>(column.widestSum));
+        for (const Candidate& k : column.candidates)
+            w = std::max(w, textWidth(data_.textMatrix(k.row, c), data_.cellFontBold(k.row, c)));
     }
-    constexpr qreal kKerning = 1.0;
-    estimates_.assign(static_cast<std::size_t>(std::max(0, toRow - fromRow)), -1);
-    qreal widestSum = 0;
-    for (int r = fromRow; r < toRow; ++r) {
-        if (data_.rowHidden(r))
-            continue;
-        const QStringView text = data_.textView(r, col);
-        if (text.isEmpty())
-            continue;
-        const qreal sum = estimatedWidth(text, data_.cellFontBold(r, col));
-        estimates_[static_cast<std::size_t>(r - fromRow)] = static_cast<float>(sum);
-        widestSum = std::max(widestSum, sum);
-    }
-    widest = widestSum;
-    int measured = 0;
-    for (int r = fromRow; r < toRow && measured < kTextsMeasured; ++r) {
-        if (estimates_[static_cast<std::size_t>(r - fromRow)] < widestSum - kKerning)
-            continue;
-        widest = std::max(widest, textWidth(data_.textMatrix(r, col), data_.cellFontBold(r, col)));
-        ++measured;
-    }
-    return static_cast<int>(std::ceil(widest));
+    return widest;
 }
 
 // The sum of the characters' widths of a Latin-1 text; the drawn width of any other.
-qreal FlexGrid::estimatedWidth(QStringView text, bool bold) {
+float FlexGrid::estimatedWidth(QStringView text, bool bold) {
     const auto& chars = charWidths_[bold ? 1 : 0];
-    qreal sum = 0;
+    float sum = 0;
     for (const QChar ch : text) {
-        if (ch.unicode() > 0xff)
-            return textWidth(text.toString(), bold);
-        sum += chars[ch.unicode()];
+        const char16_t code = ch.unicode();
+        if (code > 0xff)
+            return static_cast<float>(textWidth(text.toString(), bold));
+        sum += chars[code];
     }
     return sum;
 }

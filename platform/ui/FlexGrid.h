@@ -104,9 +104,8 @@ private:
     // Texts, fonts or widths changed: the columns are fitted once, when events next run.
     void fitLater();
     void fitColumns();
-    int neededWidth(int col, int padding);
-    int widestText(int col, int fromRow, int toRow, bool headings);
-    qreal estimatedWidth(QStringView text, bool bold);
+    std::vector<qreal> widestTexts();
+    float estimatedWidth(QStringView text, bool bold);
     qreal textWidth(const QString& text, bool bold);
     void placeLabelsLater();
     void placeLabels();
@@ -123,12 +122,11 @@ private:
     bool placePending_ = false;
     std::vector<bool> mayCut_;
     std::vector<int> neededPixels_;   // per column, from the last fitting
-    std::vector<float> estimates_;    // per row of the column being fitted
     // Widths of texts in the grid's font, plain [0] and bold [1]: the same codes come back at
     // every fill. A Latin-1 text is first judged by the sum of its characters' widths, kept too.
     QString widthsFont_;
     std::array<QHash<QString, qreal>, 2> widths_;
-    std::array<std::array<qreal, 256>, 2> charWidths_{};
+    std::array<std::array<float, 256>, 2> charWidths_{};
     std::array<std::unique_ptr<QFontMetricsF>, 2> metrics_;
     struct ColumnLabel {
         QPointer<QWidget> label;
