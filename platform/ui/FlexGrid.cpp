@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPaintEvent>
-#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -24,7 +23,7 @@ namespace {
 
 // Past this many texts of a column's greatest estimated width, the rest are taken to need no
 // more: codes and numbers that look alike differ by kerning alone, and a grid may hold 200,000 rows.
-constexpr int kTextsMeasured = 24;
+constexpr std::size_t kTextsMeasured = 24;
 constexpr qsizetype kWidthsKept = 8192;
 
 bool looksNumeric(const QString& text) {

@@ -39,8 +39,6 @@ public:
     bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
 
     QString textMatrix(int row, int col) const { return inRange(row, col) ? cell(row, col).text : QString(); }
-    // The text, read without a copy of it; valid until the cell changes.
-    QStringView textView(int row, int col) const { return inRange(row, col) ? QStringView(cell(row, col).text) : QStringView(); }
     int colWidth(int col) const;                 // twips
     int rowHeight(int row) const;                // twips
     // A size under one pixel hides the column or row; its texts stay readable here.
