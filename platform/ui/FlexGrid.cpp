@@ -5,11 +5,14 @@
 #include <QEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/numbers/Parse.h"
 #include "platform/ui/CellPainter.h"
@@ -18,9 +21,9 @@ namespace platform::ui {
 
 namespace {
 
-// Past this many texts of a column's greatest length, the rest are taken to need no more:
-// codes and numbers of one length differ little, and a grid may hold 200,000 rows.
-constexpr int kTextsMeasured = 24;
+// Past this many texts of a column's greatest estimated width, the rest are taken to need no
+// more: codes and numbers that look alike differ by kerning alone, and a grid may hold 200,000 rows.
+constexpr std::size_t kTextsMeasured = 24;
 constexpr qsizetype kWidthsKept = 8192;
 
 bool looksNumeric(const QString& text) {
@@ -95,8 +98,131 @@ private:
     QFont bold_;
 };
 
+// The view of the cells. The fixed rows and columns stay in place while the body scrolls under
+// them: they are painted again at their place over the scrolled cells, by the table's own painting
+// with the heads' offsets set back for the while, and clicks and geometry follow them there. One
+// view over the cells, so a grid of many rows is laid out once. The body scrolls by pixels, so no
+// row or column hides whole under the fixed part.
+class FlexGridTable : public QTableView {
+public:
+    FlexGridTable(const GridData& data, QWidget* parent) : QTableView(parent), data_(data) {
+        setHorizontalScrollMode(ScrollPerPixel);
+        setVerticalScrollMode(ScrollPerPixel);
+    }
+
+    // The width of the fixed columns and the height of the fixed rows on screen.
+    int frozenWidth() const { return frozenLength(horizontalHeader(), data_.fixedCols()); }
+    int frozenHeight() const { return frozenLength(verticalHeader(), data_.fixedRows()); }
+
+    QRect visualRect(const QModelIndex& index) const override {
+        QRect rect = QTableView::visualRect(index);
+        if (!index.isValid() || rect.isEmpty())
+            return rect;
+        if (index.column() < data_.fixedCols())
+            rect.translate(horizontalOffset(), 0);
+        if (index.row() < data_.fixedRows())
+            rect.translate(0, verticalOffset());
+        return rect;
+    }
+
+    QModelIndex indexAt(const QPoint& point) const override {
+        int row = rowAt(point.y());
+        int col = columnAt(point.x());
+        if (point.x() >= 0 && point.x() < frozenWidth())
+            col = columnAt(point.x() - horizontalOffset());
+        if (point.y() >= 0 && point.y() < frozenHeight())
+            row = rowAt(point.y() - verticalOffset());
+        return row >= 0 && col >= 0 ? model()->index(row, col) : QModelIndex();
+    }
+
+    // A fixed cell made current scrolls nothing along its fixed side; a body cell comes out
+    // from under the fixed part.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
+        if (!index.isValid())
+            return;
+        if (hint != EnsureVisible) {
+            QTableView::scrollTo(index, hint);
+            return;
+        }
+        if (index.column() >= data_.fixedCols() && !isColumnHidden(index.column()))
+            bringIntoView(horizontalScrollBar(), horizontalHeader(), index.column(), frozenWidth(),
+                          viewport()->width());
+        if (index.row() >= data_.fixedRows() && !isRowHidden(index.row()))
+            bringIntoView(verticalScrollBar(), verticalHeader(), index.row(), frozenHeight(), viewport()->height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        const int dx = horizontalOffset();
+        const int dy = verticalOffset();
+        const int width = frozenWidth();
+        const int height = frozenHeight();
+        const QRect all = viewport()->rect();
+        const bool left = dx > 0 && width > 0;
+        const bool top = dy > 0 && height > 0;
+        if (left)
+            paintAt(*event, QRect(0, 0, width, all.height()), 0, dy);
+        if (top)
+            paintAt(*event, QRect(0, 0, all.width(), height), dx, 0);
+        if (left && top)
+            paintAt(*event, QRect(0, 0, width, height), 0, 0);
+    }
+
+    // A blit would carry the fixed part along with the body.
+    void scrollContentsBy(int dx, int dy) override {
+        QTableView::scrollContentsBy(dx, dy);
+        if (data_.fixedRows() > 0 || data_.fixedCols() > 0)
+            viewport()->update();
+    }
+
+    // A page is what the body shows beside the fixed part.
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() - frozenWidth()));
+        verticalScrollBar()->setPageStep(std::max(1, viewport()->height() - frozenHeight()));
+    }
+
+private:
+    static int frozenLength(const QHeaderView* head, int fixed) {
+        int length = 0;
+        for (int i = 0; i < std::min(fixed, head->count()); ++i)
+            length += head->sectionSize(i) * !head->isSectionHidden(i);
+        return length;
+    }
+
+    static void bringIntoView(QScrollBar* bar, const QHeaderView* head, int section, int frozen, int shown) {
+        const int position = head->sectionPosition(section);
+        const int size = head->sectionSize(section);
+        const int start = position - bar->value();
+        if (start < frozen || size > shown - frozen)
+            bar->setValue(position - frozen);
+        else if (start + size > shown)
+            bar->setValue(position + size - shown);
+    }
+
+    // Paints the cells that fall in `area` as they lie with the heads at the given offsets.
+    void paintAt(const QPaintEvent& event, const QRect& area, int dx, int dy) {
+        const QRegion region = event.region().intersected(area);
+        if (region.isEmpty())
+            return;
+        QHeaderView* across = horizontalHeader();
+        QHeaderView* down = verticalHeader();
+        const int oldX = across->offset();
+        const int oldY = down->offset();
+        across->setOffset(dx);
+        down->setOffset(dy);
+        QPaintEvent part(region);
+        QTableView::paintEvent(&part);
+        across->setOffset(oldX);
+        down->setOffset(oldY);
+    }
+
+    const GridData& data_;
+};
+
 FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
-    table_ = new QTableView(this);
+    table_ = new FlexGridTable(data_, this);
     model_ = new GridTableModel(data_, table_->font(), this);
     table_->setModel(model_);
     table_->setItemDelegate(new CellPainter(table_));
@@ -111,7 +237,13 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
     layout->addWidget(table_);
     setFocusProxy(table_);
     table_->installEventFilter(this);
+    table_->viewport()->installEventFilter(this);
+    connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeLabelsLater(); });
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeLabelsLater(); });
+    connect(table_->horizontalHeader(), &QHeaderView::sectionCountChanged, this, [this] { placeLabelsLater(); });
 }
+
+QTableView* FlexGrid::tableView() const { return table_; }
 
 // The view and the model read the cells, so they go before them.
 FlexGrid::~FlexGrid() {
@@ -156,6 +288,7 @@ void FlexGrid::setFixedRows(int rows) {
 void FlexGrid::setFixedCols(int cols) {
     data_.setFixedCols(cols);
     cellsChanged();
+    placeLabelsLater();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
@@ -209,65 +342,98 @@ void FlexGrid::fitLater() {
 void FlexGrid::fitColumns() {
     fitPending_ = false;
     const QFont font = table_->font();
-    if (!plainMetrics_ || widthsFont_ != font.key()) {
-        QFont bold = font;
-        bold.setBold(true);
-        plainMetrics_ = std::make_unique<QFontMetricsF>(font);
-        boldMetrics_ = std::make_unique<QFontMetricsF>(bold);
-        plainWidths_.clear();
+    if (!metrics_[0] || widthsFont_ != font.key()) {
+        for (int bold = 0; bold < 2; ++bold) {
+            QFont f = font;
+            f.setBold(bold != 0);
+            metrics_[bold] = std::make_unique<QFontMetricsF>(f);
+            widths_[bold].clear();
+            for (int ch = 0; ch < 256; ++ch)
+                charWidths_[bold][ch] = static_cast<float>(metrics_[bold]->horizontalAdvance(QChar(ch)));
+        }
         widthsFont_ = font.key();
     }
+    const std::vector<qreal> widest = widestTexts();
     // The cell painter keeps a margin each side of the text, and the grid line takes a pixel.
     const int padding = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
     neededPixels_.assign(static_cast<std::size_t>(data_.cols()), 0);
     for (int c = 0; c < data_.cols(); ++c) {
         if (data_.colHidden(c))
             continue;
-        neededPixels_[static_cast<std::size_t>(c)] = neededWidth(c, padding);
+        const qreal text = widest[static_cast<std::size_t>(c)];
+        neededPixels_[static_cast<std::size_t>(c)] = text > 0 ? static_cast<int>(std::ceil(text)) + padding : 0;
         showColumn(c);
     }
 }
 
-// The headings whole; the other texts whole unless the column holds descriptions.
-int FlexGrid::neededWidth(int col, int padding) {
-    const bool mayCut = static_cast<std::size_t>(col) < mayCut_.size() && mayCut_[static_cast<std::size_t>(col)];
-    int widest = widestText(col, 0, data_.fixedRows(), false);
-    if (!mayCut)
-        widest = std::max(widest, widestText(col, data_.fixedRows(), data_.rows(), true));
-    return widest == 0 ? 0 : widest + padding;
+// Per column, the widest of the texts that must show whole, in the font each is drawn in: the
+// headings, and the other texts unless the column holds descriptions. The headings are few and
+// each is measured. Every other text is first judged by the sum of its characters' widths, which
+// differs from its drawn width by kerning alone; the texts within a pixel of a column's widest
+// sum are measured, at most kTextsMeasured of them, and the widest sum stands for the rest.
+std::vector<qreal> FlexGrid::widestTexts() {
+    const int cols = data_.cols();
+    std::vector<qreal> widest(static_cast<std::size_t>(cols), 0);
+    data_.forEachText(0, data_.fixedRows(), [&](int, int c, QStringView text, bool bold) {
+        qreal& w = widest[static_cast<std::size_t>(c)];
+        w = std::max(w, textWidth(text.toString(), bold));
+    });
+    struct Candidate {
+        float sum;
+        int row;
+    };
+    struct Column {
+        bool fitted = false;
+        float widestSum = 0;
+        std::vector<Candidate> candidates;
+    };
+    constexpr float kKerning = 1.0F;
+    std::vector<Column> columns(static_cast<std::size_t>(cols));
+    for (int c = 0; c < cols; ++c)
+        columns[static_cast<std::size_t>(c)].fitted =
+            !data_.colHidden(c) && !(static_cast<std::size_t>(c) < mayCut_.size() && mayCut_[static_cast<std::size_t>(c)]);
+    data_.forEachText(data_.fixedRows(), data_.rows(), [&](int r, int c, QStringView text, bool bold) {
+        Column& column = columns[static_cast<std::size_t>(c)];
+        if (!column.fitted)
+            return;
+        const float sum = estimatedWidth(text, bold);
+        if (sum > column.widestSum) {
+            column.widestSum = sum;
+            std::erase_if(column.candidates, [sum](const Candidate& k) { return k.sum < sum - kKerning; });
+        }
+        if (sum >= column.widestSum - kKerning && column.candidates.size() < kTextsMeasured)
+            column.candidates.push_back({sum, r});
+    });
+    for (int c = 0; c < cols; ++c) {
+        const Column& column = columns[static_cast<std::size_t>(c)];
+        qreal& w = widest[static_cast<std::size_t>(c)];
+        w = std::max(w, static_cast<qreal>(column.widestSum));
+        for (const Candidate& k : column.candidates)
+            w = std::max(w, textWidth(data_.textMatrix(k.row, c), data_.cellFontBold(k.row, c)));
+    }
+    return widest;
 }
 
-// The widest of the rows' texts in the font each is drawn in. `longestOnly`: only the texts
-// of the greatest length in characters, or close to it, are measured.
-int FlexGrid::widestText(int col, int fromRow, int toRow, bool longestOnly) {
-    toRow = std::min(toRow, data_.rows());
-    qsizetype shortest = 1;
-    if (longestOnly) {
-        qsizetype longest = 0;
-        for (int r = fromRow; r < toRow; ++r)
-            if (!data_.rowHidden(r))
-                longest = std::max(longest, data_.textLength(r, col));
-        shortest = std::max<qsizetype>(1, longest - 1);
+// The sum of the characters' widths of a Latin-1 text; the drawn width of any other.
+float FlexGrid::estimatedWidth(QStringView text, bool bold) {
+    const auto& chars = charWidths_[bold ? 1 : 0];
+    float sum = 0;
+    for (const QChar ch : text) {
+        const char16_t code = ch.unicode();
+        if (code > 0xff)
+            return static_cast<float>(textWidth(text.toString(), bold));
+        sum += chars[code];
     }
-    qreal widest = 0;
-    int measured = 0;
-    for (int r = fromRow; r < toRow && (!longestOnly || measured < kTextsMeasured); ++r) {
-        if (data_.textLength(r, col) < shortest || data_.rowHidden(r))
-            continue;
-        widest = std::max(widest, textWidth(data_.textMatrix(r, col), data_.cellFontBold(r, col)));
-        ++measured;
-    }
-    return static_cast<int>(std::ceil(widest));
+    return sum;
 }
 
 qreal FlexGrid::textWidth(const QString& text, bool bold) {
-    if (bold)
-        return boldMetrics_->horizontalAdvance(text);
-    if (const auto found = plainWidths_.constFind(text); found != plainWidths_.cend())
+    auto& kept = widths_[bold ? 1 : 0];
+    if (const auto found = kept.constFind(text); found != kept.cend())
         return *found;
-    if (plainWidths_.size() >= kWidthsKept)
-        plainWidths_.clear();
-    return *plainWidths_.insert(text, plainMetrics_->horizontalAdvance(text));
+    if (kept.size() >= kWidthsKept)
+        kept.clear();
+    return *kept.insert(text, metrics_[bold ? 1 : 0]->horizontalAdvance(text));
 }
 
 void FlexGrid::showRow(int row) {
@@ -350,7 +516,75 @@ void FlexGrid::changeEvent(QEvent* event) {
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::FontChange)
         fitLater();
+    // The viewport and the labels' parents: whatever moves one against the other.
+    if (!columnLabels_.empty() && watched != table_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        placeLabelsLater();
     return QWidget::eventFilter(watched, event);
+}
+
+void FlexGrid::moveEvent(QMoveEvent* event) {
+    placeLabelsLater();
+    QWidget::moveEvent(event);
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event) {
+    placeLabelsLater();
+    QWidget::resizeEvent(event);
+}
+
+void FlexGrid::showEvent(QShowEvent* event) {
+    placeLabelsLater();
+    QWidget::showEvent(event);
+}
+
+void FlexGrid::placeOverColumns(QWidget* label, int first, int last) {
+    if (!label || first > last)
+        return;
+    columnLabels_.push_back({label, first, last});
+    if (QWidget* parent = label->parentWidget())
+        parent->installEventFilter(this);
+    placeLabelsLater();
+}
+
+void FlexGrid::placeLabelsLater() {
+    if (placePending_ || columnLabels_.empty())
+        return;
+    placePending_ = true;
+    QMetaObject::invokeMethod(this, [this] { placeLabels(); }, Qt::QueuedConnection);
+}
+
+void FlexGrid::placeLabels() {
+    placePending_ = false;
+    const QWidget* viewport = table_->viewport();
+    const int frozen = table_->frozenWidth();
+    for (const ColumnLabel& placed : columnLabels_) {
+        QWidget* label = placed.label;
+        if (!label || !label->parentWidget() || label->window() != viewport->window())
+            continue;
+        int left = std::numeric_limits<int>::max();
+        int right = std::numeric_limits<int>::min();
+        for (int c = std::max(placed.first, 0); c <= std::min(placed.last, data_.cols() - 1); ++c) {
+            if (table_->isColumnHidden(c))
+                continue;
+            const int x = table_->columnViewportPosition(c) +
+                          (c < data_.fixedCols() ? table_->horizontalHeader()->offset() : 0);
+            left = std::min(left, x);
+            right = std::max(right, x + table_->columnWidth(c));
+        }
+        // Columns that scroll go under the fixed ones and out at the edge, and so does their label.
+        if (placed.first >= data_.fixedCols())
+            left = std::max(left, frozen);
+        right = std::min(right, viewport->width());
+        if (right <= left) {
+            label->hide();
+            continue;
+        }
+        const QWidget* window = viewport->window();
+        const int x = label->parentWidget()->mapFrom(window, viewport->mapTo(window, QPoint(left, 0))).x();
+        label->setGeometry(x, label->y(), right - left, label->height());
+        label->show();
+    }
 }
 
 void FlexGrid::cellsChanged() {

@@ -1,7 +1,9 @@
 #pragma once
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -12,11 +14,13 @@ class QTableView;
 namespace platform::ui {
 
 class GridTableModel;
+class FlexGridTable;
 
 // The grid control of the windows. Its cells live in a GridData, shown through a
 // small table model in a QTableView the grid owns. Fixed rows and columns are real
 // grey cells (Qt's headers are hidden), so row 0 is the head row and column 0 the
-// head column wherever a window says so. Sizes are in twips; a column or row
+// head column wherever a window says so; they stay in place while the other cells
+// scroll under them. Sizes are in twips; a column or row
 // narrower than a pixel is hidden but keeps its texts. On screen a visible column
 // is at least as wide as its heading and its texts need in the grid's font, so a
 // code or number is never shown cut; the twips stay as set for printing and export.
@@ -29,7 +33,7 @@ public:
 
     const GridView& view() const { return data_; }
     // The widget that shows the cells, for what only a display has: clicks, geometry.
-    QTableView* tableView() const { return table_; }
+    QTableView* tableView() const;
 
     int rows() const { return data_.rows(); }
     int cols() const { return data_.cols(); }
@@ -82,8 +86,17 @@ public:
     void setRow(int row);
     void setCol(int col);
 
+    // Keeps `label` over columns first to last as they stand on screen, through widths, hidden
+    // columns and sideways scrolling: its left edge and width follow the columns, cut where they
+    // go under the fixed columns or past the grid's edge, hidden while none of them shows. Its top
+    // and height stay the caller's; its parent lays out no children (no layout moves it back).
+    void placeOverColumns(QWidget* label, int first, int last);
+
 protected:
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -91,9 +104,11 @@ private:
     // Texts, fonts or widths changed: the columns are fitted once, when events next run.
     void fitLater();
     void fitColumns();
-    int neededWidth(int col, int padding);
-    int widestText(int col, int fromRow, int toRow, bool longestOnly);
+    std::vector<qreal> widestTexts();
+    float estimatedWidth(QStringView text, bool bold);
     qreal textWidth(const QString& text, bool bold);
+    void placeLabelsLater();
+    void placeLabels();
     void showRow(int row);
     void setCurrent(int row, int col);
     // Cells changed: the view repaints once, when the window next paints.
@@ -101,16 +116,24 @@ private:
 
     GridData data_;
     GridTableModel* model_ = nullptr;
-    QTableView* table_ = nullptr;
+    FlexGridTable* table_ = nullptr;
     bool repaintPending_ = false;
     bool fitPending_ = false;
+    bool placePending_ = false;
     std::vector<bool> mayCut_;
     std::vector<int> neededPixels_;   // per column, from the last fitting
-    // Widths of texts in the grid's font: the same codes come back at every fill.
+    // Widths of texts in the grid's font, plain [0] and bold [1]: the same codes come back at
+    // every fill. A Latin-1 text is first judged by the sum of its characters' widths, kept too.
     QString widthsFont_;
-    QHash<QString, qreal> plainWidths_;
-    std::unique_ptr<QFontMetricsF> plainMetrics_;
-    std::unique_ptr<QFontMetricsF> boldMetrics_;
+    std::array<QHash<QString, qreal>, 2> widths_;
+    std::array<std::array<float, 256>, 2> charWidths_{};
+    std::array<std::unique_ptr<QFontMetricsF>, 2> metrics_;
+    struct ColumnLabel {
+        QPointer<QWidget> label;
+        int first;
+        int last;
+    };
+    std::vector<ColumnLabel> columnLabels_;
 };
 
 }  // namespace platform::ui

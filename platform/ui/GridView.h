@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <vector>
@@ -38,13 +39,31 @@ public:
     bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
 
     QString textMatrix(int row, int col) const { return inRange(row, col) ? cell(row, col).text : QString(); }
-    // The text's length in characters, read without a copy of the text.
-    qsizetype textLength(int row, int col) const { return inRange(row, col) ? cell(row, col).text.size() : 0; }
     int colWidth(int col) const;                 // twips
     int rowHeight(int row) const;                // twips
     // A size under one pixel hides the column or row; its texts stay readable here.
     bool colHidden(int col) const { return colWidth(col) < kTwipsPerPixel; }
     bool rowHidden(int row) const { return rowHeight(row) < kTwipsPerPixel; }
+
+    // Calls `visit(row, col, text, bold)` for the cells of the rows from `fromRow` up to `toRow`
+    // that are shown and hold a text, in the order they are kept (row after row): the walk that
+    // fitting the columns makes over every cell, in one pass through memory.
+    template <typename Visit>
+    void forEachText(int fromRow, int toRow, Visit&& visit) const {
+        fromRow = std::max(fromRow, 0);
+        toRow = std::min(toRow, rows_);
+        const Cell* cell = cells_.data() + static_cast<std::size_t>(fromRow) * cols_;
+        for (int r = fromRow; r < toRow; ++r) {
+            const int twips = rowTwips_[r];
+            if (twips >= 0 && twips < kTwipsPerPixel) {
+                cell += cols_;
+                continue;
+            }
+            for (int c = 0; c < cols_; ++c, ++cell)
+                if (!cell->text.isEmpty())
+                    visit(r, c, QStringView(cell->text), styles_[cell->style].bold);
+        }
+    }
 
     // The cell's own alignment, else its column's (the fixed alignment in the fixed rows).
     int cellAlignment(int row, int col) const;

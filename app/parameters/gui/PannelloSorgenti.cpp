@@ -61,30 +61,38 @@ PannelloSorgenti::PannelloSorgenti(const ContestoFinestra& contesto, QWidget* ge
     connect(griglia_->tableView(), &QTableView::clicked, this,
             [this](const QModelIndex& i) { clickGriglia(i.row(), i.column()); });
 
-    // The heads stand over the grid's columns: groups above, symbols below them. Heads and
-    // grid share one block as wide as the columns, so each head stays over its column.
+    // The heads stand over the grid's columns, groups above and symbols below them, kept there
+    // by the grid as its columns widen to their texts.
     auto* tabella = new QWidget(this);
-    auto* teste = new QGridLayout;
-    teste->setContentsMargins(1, 0, 0, 0);
-    teste->setHorizontalSpacing(0);
-    teste->addWidget(Etichetta("Label10", testo(T::Label10), tabella, true), 0, 0, 2, 1);
-    teste->addWidget(Etichetta("Label15", testo(T::Label15), tabella, true), 0, 1, 1, 3, Qt::AlignCenter);
-    teste->addWidget(Etichetta("Label14", testo(T::Label14), tabella, true), 0, 4, 1, 4, Qt::AlignCenter);
-    teste->addWidget(Etichetta("Label11", testo(T::Label11), tabella, true), 0, 8, 1, 2, Qt::AlignCenter);
+    auto* teste = new QWidget(tabella);
+    const auto sopra = [&](QLabel* l, int prima, int ultima, int riga, int righe) {
+        const int alta = l->sizeHint().height();
+        l->setGeometry(0, riga * alta, 1, righe * alta);
+        griglia_->placeOverColumns(l, prima, ultima);
+        teste->setFixedHeight(std::max(teste->height(), (riga + righe) * alta));
+    };
+    teste->resize(0, 0);
+    sopra(Etichetta("Label10", testo(T::Label10), teste, true), 0, 0, 0, 2);
+    const auto gruppo = [&](const char* nome, T chiave, int prima, int ultima) {
+        QLabel* l = Etichetta(nome, testo(chiave), teste, true);
+        l->setAlignment(Qt::AlignCenter);
+        sopra(l, prima, ultima, 0, 1);
+    };
+    gruppo("Label15", T::Label15, 1, 3);
+    gruppo("Label14", T::Label14, 4, 7);
+    gruppo("Label11", T::Label11, 8, 9);
     int larghezza = 0;
     for (int i = 0; i < kDimensioniSorgente; ++i) {
-        simboli_[i] = Etichetta(kNomiSimboli[i], QString::fromLatin1(DimensioniSorgente()[i].simbolo), tabella);
-        teste->addWidget(simboli_[i], 1, i + 1);
+        simboli_[i] = Etichetta(kNomiSimboli[i], QString::fromLatin1(DimensioniSorgente()[i].simbolo), teste);
+        sopra(simboli_[i], i + 1, i + 1, 1, 1);
     }
-    for (int c = 0; c < kColonne; ++c) {
-        teste->setColumnMinimumWidth(c, Twip(kLarghezze[c]));
+    for (int c = 0; c < kColonne; ++c)
         larghezza += Twip(kLarghezze[c]);
-    }
-    teste->setColumnStretch(kColonne, 1);
     griglia_->setParent(tabella);
     auto* blocco = new QVBoxLayout(tabella);
     blocco->setContentsMargins(0, 0, 0, 0);
-    blocco->addLayout(teste);
+    blocco->setSpacing(0);
+    blocco->addWidget(teste);
     blocco->addWidget(griglia_, 1);
     tabella->setFixedWidth(larghezza + griglia_->tableView()->verticalScrollBar()->sizeHint().width() + 4);
 

@@ -30,13 +30,13 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A group head over three grid columns: framed, centred.
-QLabel* TestaGruppo(QWidget* genitore, const char* nome, const std::string& testo, int sinistra, int larghezza) {
+// A group head over three grid columns: framed, centred, kept over its columns by the grid.
+void TestaGruppo(QWidget* genitore, FlexGrid& griglia, const char* nome, const std::string& testo, int prima) {
     auto* l = Etichetta(genitore, nome, testo);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
-    l->setGeometry(Twip(sinistra), 0, Twip(larghezza), Twip(255));
-    return l;
+    l->setGeometry(0, 0, 1, Twip(255));
+    griglia.placeOverColumns(l, prima, prima + 2);
 }
 
 }  // namespace
@@ -47,16 +47,16 @@ CRA::CRA(const ContestoFinestra& contesto, bool idrocarburi, QWidget* parent)
     const bool it = italiano();
     Command1().setMinimumWidth(Twip(1755));
 
-    // The group heads stand over the grid's columns 1-3, 4-6 and 7-9, whose widths are fixed.
-    auto* teste = new QWidget(this);
-    teste->setFixedHeight(Twip(255) + 2);
-    TestaGruppo(teste, "Label2", Testo(T::Residenziale, it), 3315, 2700);
-    TestaGruppo(teste, "Label3", Testo(T::Industriale, it), 6000, 2715);
-    TestaGruppo(teste, "Label4", Testo(T::Protezione, it), 8700, 2715);
-
     griglia_ = new FlexGrid(this);
     griglia_->setObjectName("Griglia");
     fontGriglia(*griglia_);
+
+    // The group heads stand over the grid's columns 1-3, 4-6 and 7-9, wherever these are drawn.
+    auto* teste = new QWidget(this);
+    teste->setFixedHeight(Twip(255) + 2);
+    TestaGruppo(teste, *griglia_, "Label2", Testo(T::Residenziale, it), 1);
+    TestaGruppo(teste, *griglia_, "Label3", Testo(T::Industriale, it), 4);
+    TestaGruppo(teste, *griglia_, "Label4", Testo(T::Protezione, it), 7);
 
     auto* legenda = new QWidget(this);
     legenda->setObjectName("Label1");

@@ -36,14 +36,15 @@ constexpr T kTestiPercorsi[] = {T::SelIng,      T::SelCon,      T::SelPolInd,   
 constexpr T kTitoliRecettori[] = {T::TitoloBambini, T::TitoloAdulti, T::TitoloLavoratori};
 constexpr int kLarghezze[] = {1720, 1400, 1720, 1400, 1400};
 
-// A label of the band over the grid's columns: bordered, centred, bold, navy.
-QLabel* Banda(const QString& testo, const char* nome, int twips, QWidget* genitore) {
+// A label of the band over the grid's columns: bordered, centred, bold, navy; the grid keeps it
+// over its columns.
+QLabel* Banda(const QString& testo, const char* nome, QWidget* genitore) {
     auto* l = new QLabel(testo, genitore);
     l->setObjectName(QString::fromLatin1(nome));
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); font-weight: bold;"));
-    l->setFixedWidth(ui::Twip(twips));
+    l->setGeometry(0, 0, 1, l->sizeHint().height());
     return l;
 }
 
@@ -135,13 +136,15 @@ void RischiIdrocarburi::costruisci() {
         etichetta->setObjectName(QString::fromLatin1(nomeTesta));
         etichetta->setStyleSheet(QStringLiteral("font-weight: bold;"));
         blocco->addWidget(etichetta);
-        auto* banda = new QHBoxLayout;
-        banda->setSpacing(0);
-        banda->addWidget(Banda(QStringLiteral("MADEP"), nomiBanda[0], kLarghezze[0] + kLarghezze[1], this));
-        banda->addWidget(Banda(QStringLiteral("TPHCWG"), nomiBanda[1], kLarghezze[2] + kLarghezze[3], this));
-        banda->addWidget(Banda(testo(T::Label9), nomiBanda[2], kLarghezze[4], this));
-        banda->addStretch(1);
-        blocco->addLayout(banda);
+        auto* banda = new QWidget(this);
+        const QString teste[] = {QStringLiteral("MADEP"), QStringLiteral("TPHCWG"), testo(T::Label9)};
+        const int colonne[][2] = {{0, 1}, {2, 3}, {4, 4}};
+        for (int i = 0; i < 3; ++i) {
+            QLabel* l = Banda(teste[i], nomiBanda[static_cast<std::size_t>(i)], banda);
+            griglia->placeOverColumns(l, colonne[i][0], colonne[i][1]);
+            banda->setFixedHeight(l->height());
+        }
+        blocco->addWidget(banda);
         blocco->addWidget(griglia, 1);
         return blocco;
     };

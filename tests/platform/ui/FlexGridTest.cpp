@@ -4,6 +4,9 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -281,4 +284,173 @@ TEST(FlexGrid, ADescriptionColumnCutsItsTextsButNotItsHeading) {
     QApplication::processEvents();
     EXPECT_TRUE(wholeIn(g, 1, "Descrizione del contaminante"));
     EXPECT_FALSE(wholeIn(g, 1, "1,1,2,2-Tetracloroetano e altri composti"));
+}
+
+namespace {
+
+// A grid with a head row and a head column and more rows and columns than its window shows.
+void riempiGrande(FlexGrid& g) {
+    g.setRows(60);
+    g.setCols(20);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    for (int r = 0; r < 60; ++r)
+        for (int c = 0; c < 20; ++c)
+            g.setTextMatrix(r, c, r == 0 ? QString("Col %1").arg(c) : c == 0 ? QString("Riga %1").arg(r)
+                                                                              : QString::number(r * 100 + c));
+    g.setColWidth(0, 1500);
+    g.setRowHeight(0, 500);
+    g.resize(420, 300);
+    g.show();
+    QApplication::processEvents();
+}
+
+void scorri(FlexGrid& g, bool inFondo, bool aDestra) {
+    QTableView* t = g.tableView();
+    t->verticalScrollBar()->setValue(inFondo ? t->verticalScrollBar()->maximum() : 0);
+    t->horizontalScrollBar()->setValue(aDestra ? t->horizontalScrollBar()->maximum() : 0);
+    QApplication::processEvents();
+}
+
+QImage schermo(FlexGrid& g) { return g.tableView()->viewport()->grab().toImage(); }
+
+}  // namespace
+
+// Scrolled to the end both ways, the head row, the head column and their corner are drawn where
+// they stand unscrolled, exactly as the same cells are drawn where they lie in place.
+TEST(FlexGrid, TheHeadRowAndColumnStayInPlaceWhileTheBodyScrolls) {
+    FlexGrid g;
+    riempiGrande(g);
+    QTableView* t = g.tableView();
+    const int larga = t->columnWidth(0);
+    const int alta = t->rowHeight(0);
+    const QRect vista = t->viewport()->rect();
+    const QRect angolo(0, 0, larga, alta);
+    const QRect testa(larga, 0, vista.width() - larga, alta);
+    const QRect colonna(0, alta, larga, vista.height() - alta);
+
+    const QImage fermo = schermo(g);
+    scorri(g, false, true);
+    const QImage soloADestra = schermo(g);   // the head row in place, unscrolled downwards
+    scorri(g, true, false);
+    const QImage soloInFondo = schermo(g);   // the head column in place, unscrolled sideways
+    scorri(g, true, true);
+    ASSERT_GT(t->verticalScrollBar()->value(), 0);
+    ASSERT_GT(t->horizontalScrollBar()->value(), 0);
+    const QImage inFondoADestra = schermo(g);
+
+    EXPECT_TRUE(inFondoADestra.copy(angolo) == fermo.copy(angolo));
+    EXPECT_TRUE(inFondoADestra.copy(testa) == soloADestra.copy(testa));
+    EXPECT_TRUE(inFondoADestra.copy(colonna) == soloInFondo.copy(colonna));
+    // The body did move: its last cell shows.
+    EXPECT_TRUE(vista.contains(t->visualRect(t->model()->index(59, 19)).center()));
+    EXPECT_EQ(t->visualRect(t->model()->index(0, 0)).topLeft(), QPoint(0, 0));
+}
+
+// A click on a head cell, scrolled away from its place, reaches the cell shown there; making it
+// current scrolls the body nowhere. A body cell made current comes out from under the heads.
+TEST(FlexGrid, ClicksOnTheHeadsReachTheCellsShownThere) {
+    FlexGrid g;
+    riempiGrande(g);
+    QTableView* t = g.tableView();
+    scorri(g, true, true);
+    const int sinistra = t->horizontalScrollBar()->value();
+    const int sopra = t->verticalScrollBar()->value();
+    std::vector<QModelIndex> cliccate;
+    QObject::connect(t, &QTableView::clicked, [&cliccate](const QModelIndex& i) { cliccate.push_back(i); });
+
+    const int y = t->viewport()->height() - t->rowHeight(59) / 2;   // the last row
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(5, y));
+    const int x = t->viewport()->width() - 5;                          // the last column
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+    ASSERT_EQ(cliccate.size(), 2u);
+    EXPECT_EQ(cliccate[0], t->model()->index(59, 0));
+    EXPECT_EQ(cliccate[1], t->model()->index(0, 19));
+    EXPECT_EQ(g.row(), 0);
+    EXPECT_EQ(g.col(), 19);
+    EXPECT_EQ(t->horizontalScrollBar()->value(), sinistra);
+    EXPECT_EQ(t->verticalScrollBar()->value(), sopra);
+
+    g.setRow(1);
+    g.setCol(1);
+    const QRect corrente = t->visualRect(t->model()->index(1, 1));
+    EXPECT_GE(corrente.left(), t->columnWidth(0));
+    EXPECT_GE(corrente.top(), t->rowHeight(0));
+}
+
+// Columns widened by their texts carry the labels over them: each stands over its columns'
+// real place and width, follows them sideways and goes when they scroll under the fixed column.
+TEST(FlexGrid, LabelsOverColumnsFollowTheColumns) {
+    QWidget finestra;
+    auto* fascia = new QWidget(&finestra);
+    fascia->setFixedHeight(20);
+    auto* g = new FlexGrid(&finestra);
+    auto* colonna = new QVBoxLayout(&finestra);
+    colonna->addWidget(fascia);
+    colonna->addWidget(g, 1);
+    g->setRows(3);
+    g->setCols(10);
+    const QString teste[] = {"", "S.S.", "Groundwater", "Leach Test", "S.S.", "S.P.", "Falda", "S.S.", "Groundwater", "Eluato"};
+    for (int c = 0; c < 10; ++c) {
+        g->setColWidth(c, c == 0 ? 3300 : 900);
+        g->setTextMatrix(0, c, teste[c]);
+    }
+    QLabel* gruppi[3];
+    for (int i = 0; i < 3; ++i) {
+        gruppi[i] = new QLabel(QString("Gruppo %1").arg(i), fascia);
+        gruppi[i]->setGeometry(0, 0, 10, 20);
+        g->placeOverColumns(gruppi[i], 1 + 3 * i, 3 + 3 * i);
+    }
+    finestra.resize(500, 300);
+    finestra.show();
+    QApplication::processEvents();
+    QTableView* t = g->tableView();
+    // Where the columns stand, in the labels' parent.
+    const auto daA = [&](int primaColonna, int ultimaColonna) {
+        const int da = t->columnViewportPosition(primaColonna);
+        const int a = t->columnViewportPosition(ultimaColonna) + t->columnWidth(ultimaColonna);
+        const int x = fascia->mapFrom(&finestra, t->viewport()->mapTo(&finestra, QPoint(0, 0))).x();
+        return std::pair{x + std::max(da, t->columnWidth(0)), x + std::min(a, t->viewport()->width())};
+    };
+    ASSERT_GT(t->columnWidth(2), 60);   // widened by "Groundwater"
+    // The third group lies past the grid's right edge.
+    for (int i = 0; i < 2; ++i) {
+        const auto [da, a] = daA(1 + 3 * i, 3 + 3 * i);
+        EXPECT_EQ(gruppi[i]->x(), da) << i;
+        EXPECT_EQ(gruppi[i]->x() + gruppi[i]->width(), a) << i;
+        EXPECT_TRUE(gruppi[i]->isVisible()) << i;
+    }
+    EXPECT_FALSE(gruppi[2]->isVisible());
+
+    t->horizontalScrollBar()->setValue(t->columnWidth(1) + t->columnWidth(2) + t->columnWidth(3) + 10);
+    ASSERT_EQ(t->horizontalScrollBar()->value(), t->columnWidth(1) + t->columnWidth(2) + t->columnWidth(3) + 10);
+    QApplication::processEvents();
+    EXPECT_FALSE(gruppi[0]->isVisible());
+    for (int i = 1; i < 3; ++i) {
+        const auto [da, a] = daA(1 + 3 * i, 3 + 3 * i);
+        EXPECT_EQ(gruppi[i]->x(), da) << i;
+        EXPECT_EQ(gruppi[i]->x() + gruppi[i]->width(), a) << i;
+        EXPECT_TRUE(gruppi[i]->isVisible()) << i;
+    }
+}
+
+// Column fitting goes by drawn width: a code shorter in characters but wider in the font, alone
+// among many longer ones, shows whole, plain or bold.
+TEST(FlexGrid, TheWidestTextShowsWholeWhateverItsLength) {
+    struct Caso { const char* comune; int quanti; const char* largo; bool grassetto; };
+    for (const Caso& c : {Caso{"P1-1-1-1", 31, "MWWM-MW", false}, Caso{"il-1.1.1", 40, "WWMWW", true},
+                          Caso{"1.11E-01", 200, "W ≥ MMMM", false}}) {
+        FlexGrid g;
+        g.setCols(2);
+        g.setFixedCols(0);
+        g.setRows(1 + c.quanti + 1);
+        for (int r = 1; r <= c.quanti; ++r)
+            g.setTextMatrix(r, 1, c.comune);
+        g.setTextMatrix(c.quanti + 1, 1, c.largo);
+        g.setCellFontBold(c.quanti + 1, 1, c.grassetto);
+        g.setColWidth(1, 300);
+        QApplication::processEvents();
+        EXPECT_TRUE(wholeIn(g, 1, c.comune)) << c.largo;
+        EXPECT_TRUE(wholeIn(g, 1, c.largo, c.grassetto)) << c.largo;
+    }
 }
