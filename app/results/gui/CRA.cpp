@@ -113,7 +113,8 @@ CRA::CRA(const ContestoFinestra& contesto, bool idrocarburi, QWidget* parent)
     }));
     connect(stampa, &QPushButton::clicked, this, sorvegliato([this] {
         const ContestoFinestra& c = this->contesto();
-        StampaCRA(ContestoStampaDi(c, this), {SitoStampaDi(c), windowTitle().toStdString(), TestiGriglia(griglia_->view())});
+        GrigliaTesti testi = Preparato([&] { return TestiGriglia(griglia_->view()); });
+        StampaCRA(ContestoStampaDi(c, this), {SitoStampaDi(c), windowTitle().toStdString(), std::move(testi)});
     }));
 
     SettaGriglia();

@@ -53,7 +53,8 @@ void HIFalda::costruisci() {
     }));
     connect(stampa, &QPushButton::clicked, this, sorvegliato([this] {
         const ContestoFinestra& c = this->contesto();
-        StampaHIFalda(ContestoStampaDi(c, this), {SitoStampaDi(c), windowTitle().toStdString(), TestiGriglia(griglia_->view())});
+        GrigliaTesti testi = Preparato([&] { return TestiGriglia(griglia_->view()); });
+        StampaHIFalda(ContestoStampaDi(c, this), {SitoStampaDi(c), windowTitle().toStdString(), std::move(testi)});
     }));
     connect(excel, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaFoglio(EsportazioneFoglio::HIFalda, griglia_->view(), windowTitle(), this->contesto(), this);

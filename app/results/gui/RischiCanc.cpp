@@ -88,9 +88,10 @@ RischiCanc::RischiCanc(const ContestoFinestra& contesto, QWidget* parent)
     }));
     connect(stampa, &QPushButton::clicked, this, sorvegliato([this] {
         const ContestoFinestra& c = this->contesto();
+        GrigliaTesti testi = Preparato([&] { return TestiGriglia(comuni_.griglia->view()); });
         StampaRischiCanc(ContestoStampaDi(c, this),
                          {SitoStampaDi(c), c.stato.Lingua, windowTitle().toStdString(), selResidenti_->isChecked(),
-                          selLavoratori_->isChecked(), TestiGriglia(comuni_.griglia->view())});
+                          selLavoratori_->isChecked(), std::move(testi)});
     }));
     costruisciLimiti();
 

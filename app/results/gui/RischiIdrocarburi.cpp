@@ -76,9 +76,11 @@ void RischiIdrocarburi::costruisci() {
     }));
     connect(stampa, &QPushButton::clicked, this, sorvegliato([this] {
         const ContestoFinestra& c = this->contesto();
+        GrigliaTesti testi2 = Preparato([&] { return TestiGriglia(griglia2_->view()); });
+        GrigliaTesti testi = Preparato([&] { return TestiGriglia(griglia_->view()); });
         StampaRischiIdrocarburi(ContestoStampaDi(c, this),
                                 {SitoStampaDi(c), Titolo1().toStdString(), CodZonaVisualizzata, percorsoSceltoComeOpzione(),
-                                 recettoreScelto(), TestiGriglia(griglia2_->view()), TestiGriglia(griglia_->view())});
+                                 recettoreScelto(), std::move(testi2), std::move(testi)});
     }));
     connect(excel, &QPushButton::clicked, this, sorvegliato([this] {
         EsportaRischiIdrocarburi(griglia2_->view(), griglia_->view(), percorsoSceltoComeOpzione(), recettoreScelto(),

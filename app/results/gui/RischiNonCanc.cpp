@@ -86,8 +86,9 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
     }));
     connect(stampa, &QPushButton::clicked, this, sorvegliato([this] {
         const ContestoFinestra& c = this->contesto();
+        GrigliaTesti testi = Preparato([&] { return TestiGriglia(comuni_.griglia->view()); });
         StampaRischiNonCanc(ContestoStampaDi(c, this),
-                            {SitoStampaDi(c), titolo_->text().toStdString(), TestiGriglia(comuni_.griglia->view())});
+                            {SitoStampaDi(c), titolo_->text().toStdString(), std::move(testi)});
     }));
 
     // Loaded empty: no column until a receptor is chosen, the totals' heads alone.
