@@ -5,6 +5,8 @@ namespace {
 constexpr RigaTesto<TestoComune> kTesti[] = {
     {TestoComune::Attenzione, "Attenzione", "Warning"},
     {TestoComune::DomandaSovrascrivere, "File esistente, sovrascrivere?", "File exists, overwrite?"},
+    {TestoComune::OperazioneNonCompletata, "L'operazione non è stata completata: %1.",
+     "The operation could not be completed: %1."},
 };
 static_assert(TabellaCompleta(kTesti));
 

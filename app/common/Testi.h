@@ -38,5 +38,6 @@ const char* TestoIn(const RigaTesto<Chiave> (&righe)[N], Chiave chiave, bool ita
 std::string Componi(std::string_view modello, std::initializer_list<std::string_view> valori);
 
 // Texts every subsystem shows.
-enum class TestoComune { Attenzione, DomandaSovrascrivere, Fine };
+// OperazioneNonCompletata: %1 is the cause in words (MotivoErrore).
+enum class TestoComune { Attenzione, DomandaSovrascrivere, OperazioneNonCompletata, Fine };
 std::string Testo(TestoComune chiave, bool italiano);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/common/MotivoErrore.h"
 #include "app/common/Testi.h"
 #include "app/risk/CalcolaHIFalda.h"
 #include "app/risk/CalcolaRischi.h"
@@ -30,8 +31,9 @@ void ChiusuraContaminazione(const ProgramState& stato, const CalcoliChiusura& ca
         try {
             (*passo)();
         } catch (const std::exception& errore) {
-            notifier.messaggio(errore.what(), Testo(TestoComune::Attenzione, stato.italiano()),
-                               Notifier::Tipo::Errore);
+            const bool it = stato.italiano();
+            notifier.messaggio(Componi(Testo(TestoComune::OperazioneNonCompletata, it), {MotivoOTesto(errore, it)}),
+                               Testo(TestoComune::Attenzione, it), Notifier::Tipo::Errore);
             return;
         }
     }

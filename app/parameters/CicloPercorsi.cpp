@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/common/Esito.h"
+#include "app/common/MotivoErrore.h"
 #include "app/common/Testi.h"
 #include "app/common/VociMenu.h"
 #include "app/risk/CalcolaHIFalda.h"
@@ -49,6 +50,8 @@ void ChiusuraPercorsi(const ProgramState& stato, const PassiChiusuraPercorsi& pa
             if (*passo)
                 (*passo)();
     } catch (const std::exception& errore) {
-        notifier.messaggio(errore.what(), titolo, Notifier::Tipo::Errore);
+        notifier.messaggio(
+            Componi(Testo(TestoComune::OperazioneNonCompletata, stato.italiano()), {MotivoOTesto(errore, stato.italiano())}),
+            titolo, Notifier::Tipo::Errore);
     }
 }

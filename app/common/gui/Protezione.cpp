@@ -7,21 +7,10 @@
 #include "app/common/Testi.h"
 #include "platform/ui/Dialogs.h"
 
-namespace {
-
-enum class TestoProtezione { OperazioneFallita, Fine };
-constexpr RigaTesto<TestoProtezione> kTesti[] = {
-    {TestoProtezione::OperazioneFallita, "L'operazione non è stata completata: %1.",
-     "The operation could not be completed: %1."},
-};
-static_assert(TabellaCompleta(kTesti));
-
-}  // namespace
-
 void MostraErrore(QWidget* finestra, platform::ui::Dialogs& dialogs, bool italiano, const std::exception& errore) {
     using platform::ui::Dialogs;
     const std::string testo =
-        Componi(TestoIn(kTesti, TestoProtezione::OperazioneFallita, italiano), {MotivoErrore(errore, italiano)});
+        Componi(Testo(TestoComune::OperazioneNonCompletata, italiano), {MotivoErrore(errore, italiano)});
     dialogs.message(finestra, QString::fromStdString(testo),
                     QString::fromStdString(Testo(TestoComune::Attenzione, italiano)), Dialogs::Icon::Warning,
                     Dialogs::Buttons::Ok, QString::fromUtf8(errore.what()));

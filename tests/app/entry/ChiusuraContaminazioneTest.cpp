@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <stdexcept>
 
 #include "ProgettoContaminazione.h"
+#include "platform/db/Error.h"
 
 using namespace entrytest;
 
@@ -50,4 +53,21 @@ TEST(ChiusuraContaminazione, NothingRunsWithoutAnOpenProject) {
     Registro registro;
     ChiusuraContaminazione(stato, registro.calcoli(), notifier);
     EXPECT_TRUE(registro.passi.empty());
+}
+
+// Another program holding the file at the closing's computations is told in words, in the
+// user's language, never as SQLite's text and statement.
+TEST(ChiusuraContaminazione, AFileInUseIsToldInWords) {
+    struct Caso { const char* lingua; const char* atteso; };
+    for (const Caso& c : {Caso{"IT", "L'operazione non è stata completata: il file è in uso da un altro programma."},
+                          Caso{"UK", "The operation could not be completed: the file is in use by another program."}}) {
+        ProgettoContaminazione p(c.lingua, "S");
+        CalcoliChiusura calcoli;
+        calcoli.VerificaSuperamenti = [] {
+            throw platform::db::Error(SQLITE_BUSY, "database is locked [DELETE FROM \"Superamenti\"]");
+        };
+        ChiusuraContaminazione(p.stato, calcoli, p.notifier);
+        ASSERT_EQ(p.notifier.messaggi.size(), 1u) << c.lingua;
+        EXPECT_EQ(p.notifier.messaggi[0].testo, c.atteso);
+    }
 }

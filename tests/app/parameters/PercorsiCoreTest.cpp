@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/parameters/DocumentiFormule.h"
 #include "app/parameters/LegendeSchema.h"
 #include "platform/component/ComponentRuntime.h"
+#include "platform/db/Error.h"
 #include "support/TempFolder.h"
 
 namespace sitotest {
@@ -75,7 +77,8 @@ TEST(ChiusuraPercorsi, WritesFirstComputesOnlyInTheSimpleCaseAndStopsAtAFailure)
     struct Caso { const char* modo; const char* esitoZone; std::vector<std::string> attesi; const char* messaggio; };
     const Caso casi[] = {
         {"E", "OK", {"SalvaParCont", "SalvaPercorsiZona"}, nullptr},
-        {"S", "OK", {"SalvaParCont", "SalvaPercorsiZona", "CalcolaStatistiche", "CalcolaRischi"}, "rischi falliti"},
+        {"S", "OK", {"SalvaParCont", "SalvaPercorsiZona", "CalcolaStatistiche", "CalcolaRischi"},
+         "L'operazione non è stata completata: rischi falliti."},
         // A zone list that could not be written is told, and no risk is computed from the old flags.
         {"S", "ER099Errore del database, nessuna modifica salvata: disco pieno", {"SalvaParCont", "SalvaPercorsiZona"},
          "Errore del database, nessuna modifica salvata: disco pieno"},
@@ -92,6 +95,21 @@ TEST(ChiusuraPercorsi, WritesFirstComputesOnlyInTheSimpleCaseAndStopsAtAFailure)
         } else {
             EXPECT_TRUE(p.notifier.messaggi.empty());
         }
+    }
+}
+
+// Another program holding the file at the closing's computations is told in words, in the
+// user's language, never as SQLite's text and statement.
+TEST(ChiusuraPercorsi, AFileInUseIsToldInWords) {
+    struct Caso { const char* lingua; const char* atteso; };
+    for (const Caso& c : {Caso{"IT", "L'operazione non è stata completata: il file è in uso da un altro programma."},
+                          Caso{"UK", "The operation could not be completed: the file is in use by another program."}}) {
+        ProgettoSito p(c.lingua, "S");
+        PassiChiusuraPercorsi passi;
+        passi.CalcolaRischi = [] { throw platform::db::Error(SQLITE_BUSY, "database is locked [DELETE FROM \"CRA\"]"); };
+        ChiusuraPercorsi(p.stato, passi, p.notifier);
+        ASSERT_EQ(p.notifier.messaggi.size(), 1u) << c.lingua;
+        EXPECT_EQ(p.notifier.messaggi[0].testo, c.atteso);
     }
 }
 
