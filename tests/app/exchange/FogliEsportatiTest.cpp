@@ -23,9 +23,10 @@ const Cell& cella(const SheetModel& foglio, const char* indirizzo) {
 GrigliaFoglio Griglia(int righe, int colonne) {
     GrigliaFoglio g;
     for (int r = 0; r < righe; ++r) {
-        g.righe.emplace_back();
+        std::vector<std::string> riga;
         for (int c = 0; c < colonne; ++c)
-            g.righe.back().push_back(std::to_string(r) + "." + std::to_string(c));
+            riga.push_back(std::to_string(r) + "." + std::to_string(c));
+        g.aggiungi(std::move(riga));
     }
     return g;
 }
@@ -76,6 +77,14 @@ TEST(GrigliaFoglio, ReadsOutsideTheGridGiveEmptyTextsAndNoMark) {
     EXPECT_EQ(g.testo(-1, 0), "");
     EXPECT_EQ(g.marca(1), 2);
     EXPECT_EQ(g.marca(5), 0);
+
+    // A row added later widens the grid and keeps its mark, the rows before it theirs.
+    GrigliaFoglio senzaMarche{{{"a"}, {"b"}}};
+    senzaMarche.aggiungi({"c", "d", "e"}, 4);
+    EXPECT_EQ(senzaMarche.cols(), 3);
+    EXPECT_EQ(senzaMarche.testo(2, 2), "e");
+    EXPECT_EQ(senzaMarche.marca(1), 0);
+    EXPECT_EQ(senzaMarche.marca(2), 4);
 }
 
 // The worked positions of the carcinogenic-risk export: an empty row, a residential zone
