@@ -1,7 +1,8 @@
 // The area window's general-summary export against the contamination window's, from the
 // window's grid to the workbook on disk: the grid's texts read, the sheet built, its cells
 // written and the file closed. The grids are filled before the timed loops; the counters
-// split a run between building the sheet, writing its cells and closing the file.
+// split the last run between reading the grid, building the sheet, writing its cells and
+// closing the file.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -104,16 +105,18 @@ std::string Percorso(const std::string& nome) {
 
 double Secondi(Orologio::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// One export per iteration: `prepara` reads the grid and builds the sheet, then the workbook
-// is written. The counters hold the last run's stages, in seconds.
+// One export per iteration: `prepara` reads the grid, notes the time it has read it, and
+// builds the sheet; then the workbook is written. The counters hold the last run's stages,
+// in seconds.
 template <typename Prepara>
 void Esporta(benchmark::State& state, const std::string& nome, Prepara prepara) {
     const std::string percorso = Percorso(nome);
-    double costruzione = 0, celle = 0, chiusura = 0;
+    double lettura = 0, costruzione = 0, celle = 0, chiusura = 0;
     std::size_t numeroCelle = 0;
     for (auto _ : state) {
         const auto inizio = Orologio::now();
-        const platform::sheet::SheetModel foglio = prepara();
+        Orologio::time_point letta;
+        const platform::sheet::SheetModel foglio = prepara(letta);
         const auto costruito = Orologio::now();
         Orologio::time_point scritte = costruito;
         numeroCelle = foglio.cells().size();
@@ -122,11 +125,13 @@ void Esporta(benchmark::State& state, const std::string& nome, Prepara prepara) 
                 scritte = Orologio::now();
         });
         const auto fine = Orologio::now();
-        costruzione = Secondi(costruito - inizio);
+        lettura = Secondi(letta - inizio);
+        costruzione = Secondi(costruito - letta);
         celle = Secondi(scritte - costruito);
         chiusura = Secondi(fine - scritte);
     }
     state.counters["cells"] = static_cast<double>(numeroCelle);
+    state.counters["read_s"] = lettura;
     state.counters["build_s"] = costruzione;
     state.counters["cells_s"] = celle;
     state.counters["close_s"] = chiusura;
@@ -139,8 +144,10 @@ void BM_EsportaRiepilogoGenerale(benchmark::State& state) {
     auto& griglia = griglie[punti];
     if (!griglia)
         griglia = GrigliaRiepilogo(punti);
-    Esporta(state, "bench-riepilogo", [&] {
-        return FoglioStandard(EsportazioneFoglio::RiepilogoGenerale, GrigliaDa(*griglia), kIntestazione, "IT");
+    Esporta(state, "bench-riepilogo", [&](Orologio::time_point& letta) {
+        const GrigliaFoglio testi = GrigliaDa(*griglia);
+        letta = Orologio::now();
+        return FoglioStandard(EsportazioneFoglio::RiepilogoGenerale, testi, kIntestazione, "IT");
     });
     state.counters["grid_rows"] = griglia->rows();
 }
@@ -149,9 +156,11 @@ BENCHMARK(BM_EsportaRiepilogoGenerale)->Arg(50000)->Arg(100000)->Unit(benchmark:
 void BM_EsportaRiassuntivoContaminazione(benchmark::State& state) {
     static const ModelloProgetto modello = Modello(kZone, kPuntiPerZona);
     static const std::unique_ptr<platform::ui::GridData> griglia = GrigliaContaminazione();
-    Esporta(state, "bench-contaminazione", [&] {
-        return FoglioContaminantiPunti(FoglioContaminanti::Contaminazione, GrigliaDa(*griglia), {true, "", ""},
-                                       kIntestazione, modello, "IT", ',');
+    Esporta(state, "bench-contaminazione", [&](Orologio::time_point& letta) {
+        const GrigliaFoglio testi = GrigliaDa(*griglia);
+        letta = Orologio::now();
+        return FoglioContaminantiPunti(FoglioContaminanti::Contaminazione, testi, {true, "", ""}, kIntestazione,
+                                       modello, "IT", ',');
     });
     state.counters["grid_rows"] = griglia->rows();
 }

@@ -20,13 +20,6 @@ GrigliaFoglio::GrigliaFoglio(std::vector<std::vector<std::string>> righe, std::v
         colonne_ = std::max(colonne_, static_cast<int>(riga.size()));
 }
 
-void GrigliaFoglio::aggiungi(std::vector<std::string> riga, long marca) {
-    colonne_ = std::max(colonne_, static_cast<int>(riga.size()));
-    righe_.push_back(std::move(riga));
-    marche_.resize(righe_.size());
-    marche_.back() = marca;
-}
-
 const std::string& GrigliaFoglio::testo(int riga, int colonna) const {
     static const std::string vuoto;
     if (riga < 0 || riga >= rows() || colonna < 0 || colonna >= static_cast<int>(righe_[riga].size()))

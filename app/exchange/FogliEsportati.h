@@ -15,14 +15,12 @@
 struct ModelloProgetto;
 
 // A grid's cell texts, row 0 its head row, with the mark each row carries (RowData).
-// Exports ask its width for every row, so the width is kept as rows come in.
+// Exports ask its width for every row, so the width is found once.
 class GrigliaFoglio {
 public:
     GrigliaFoglio() = default;
     // Missing marks read 0.
     GrigliaFoglio(std::vector<std::vector<std::string>> righe, std::vector<long> marche = {});
-
-    void aggiungi(std::vector<std::string> riga, long marca = 0);
 
     int rows() const { return static_cast<int>(righe_.size()); }
     // The widest row's width: a grid's rows all have its column count.

@@ -3,6 +3,9 @@
 #include <QUrl>
 #include <filesystem>
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/sheet/XlsxWriter.h"
 #include "platform/system/TempFiles.h"
@@ -46,6 +49,10 @@ ShownWorkbook showWorkbook(SheetModel sheet, platform::ui::DesktopOpener& opener
         const SheetModel written = std::exchange(sheet, SheetModel());
         writeXlsx(written, shown.path, separator, progress);
     }
+#if defined(__GLIBC__)
+    // The allocator keeps the pages the sheet held; give them back, or the copy is as large.
+    malloc_trim(0);
+#endif
     shown.opened = opener.open(QUrl::fromLocalFile(QString::fromStdString(shown.path)));
     return shown;
 }

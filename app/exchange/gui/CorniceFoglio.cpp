@@ -22,25 +22,24 @@ namespace {
 
 std::string S(const QString& testo) { return testo.toStdString(); }
 
-// The one progress of an export, from the click to the closed file, in thousandths: building
-// the sheet, writing its cells, closing the file, each its share by what it costs on the large
-// site's general summary (see the benchmark of the exports). It never goes back.
+// The one progress of an export, from the click to the closed file, in thousandths: reading
+// the grid, building the sheet, writing its cells, closing the file, each its share by what it
+// costs on the large site's summaries (see the benchmark of the exports). It never goes back.
 class TappeFoglio {
 public:
     static constexpr int kTotale = 1000;
-    // Of 1.2 s on the general summary of 100,000 points: 0.14 building, 0.42 cells, 0.66 closing;
-    // the contamination summary spends a little more on building.
+    static constexpr int kFineLettura = 40;
     static constexpr int kFineCostruzione = 150;
     static constexpr int kFineCelle = 550;
 
-    explicit TappeFoglio(platform::system::Progress& avanzamento) : avanzamento_(avanzamento), costruzione_(*this) {
+    explicit TappeFoglio(platform::system::Progress& avanzamento)
+        : avanzamento_(avanzamento), lettura_(*this, 0, kFineLettura), costruzione_(*this, kFineLettura, kFineCostruzione) {
         segna(0);
     }
     TappeFoglio(const TappeFoglio&) = delete;
     TappeFoglio& operator=(const TappeFoglio&) = delete;
 
-    // Told of the rows built.
-    platform::system::Progress& costruzione() { return costruzione_; }
+    AvanzamentoFoglio preparazione() { return {lettura_, costruzione_}; }
 
     // The writer's progress for a sheet of `celle` cells: the cells, then closing the file.
     platform::sheet::WriteProgress scrittura(std::size_t celle) {
@@ -59,16 +58,20 @@ public:
     }
 
 private:
-    class Costruzione final : public platform::system::Progress {
+    // One stage of the preparation, told as its place from `da` to `a`.
+    class Tappa final : public platform::system::Progress {
     public:
-        explicit Costruzione(TappeFoglio& tappe) : tappe_(tappe) {}
+        Tappa(TappeFoglio& tappe, int da, int a) : tappe_(tappe), da_(da), a_(a) {}
         bool advance(int fatte, int totale) override {
-            tappe_.segna(tratto(0, kFineCostruzione, fatte, totale));
+            tappe_.segna(tratto(da_, a_, static_cast<std::size_t>(std::max(fatte, 0)),
+                                static_cast<std::size_t>(std::max(totale, 0))));
             return true;   // an export cannot stop half-way
         }
 
     private:
         TappeFoglio& tappe_;
+        int da_;
+        int a_;
     };
 
     // `fatte` of `totale` as a place from `da` to `a`; the start while the total is unknown.
@@ -84,7 +87,8 @@ private:
     }
 
     platform::system::Progress& avanzamento_;
-    Costruzione costruzione_;
+    Tappa lettura_;
+    Tappa costruzione_;
     int posizione_ = 0;
 };
 
@@ -98,16 +102,22 @@ platform::ui::ProgressDialog::Texts TestiAvanzamento(const std::string& lingua) 
 
 }  // namespace
 
-GrigliaFoglio GrigliaDa(const platform::ui::GridView& griglia) {
-    GrigliaFoglio copia;
+GrigliaFoglio GrigliaDa(const platform::ui::GridView& griglia, platform::system::Progress* avanzamento) {
+    // Filled in place: rows moved into a growing list leave the heap in pieces that slow every
+    // allocation of the sheet built next.
+    std::vector<std::vector<std::string>> righe(griglia.rows());
+    std::vector<long> marche(griglia.rows());
     for (int r = 0; r < griglia.rows(); ++r) {
-        std::vector<std::string> riga;
-        riga.reserve(griglia.cols());
+        if (avanzamento)
+            avanzamento->advance(r, griglia.rows());
+        righe[r].reserve(griglia.cols());
         for (int c = 0; c < griglia.cols(); ++c)
-            riga.push_back(S(griglia.textMatrix(r, c)));
-        copia.aggiungi(std::move(riga), griglia.rowData(r));
+            righe[r].push_back(S(griglia.textMatrix(r, c)));
+        marche[r] = griglia.rowData(r);
     }
-    return copia;
+    if (avanzamento)
+        avanzamento->advance(griglia.rows(), griglia.rows());
+    return GrigliaFoglio(std::move(righe), std::move(marche));
 }
 
 IntestazioneFoglio IntestazioneFinestra(const ContestoFinestra& contesto, const QString& didascalia) {
@@ -116,9 +126,15 @@ IntestazioneFoglio IntestazioneFinestra(const ContestoFinestra& contesto, const 
 }
 
 SheetModel FoglioDaGriglia(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
+                           const IntestazioneFoglio& intestazione, const std::string& lingua) {
+    return FoglioStandard(esportazione, GrigliaDa(griglia), intestazione, lingua);
+}
+
+SheetModel FoglioDaGriglia(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
                            const IntestazioneFoglio& intestazione, const std::string& lingua,
-                           platform::system::Progress* avanzamento) {
-    return FoglioStandard(esportazione, GrigliaDa(griglia), intestazione, lingua, avanzamento);
+                           const AvanzamentoFoglio& avanzamento) {
+    return FoglioStandard(esportazione, GrigliaDa(griglia, &avanzamento.lettura), intestazione, lingua,
+                          &avanzamento.costruzione);
 }
 
 ContestoFoglio ContestoFoglioDi(const ContestoFinestra& contesto, QWidget* finestra) {
@@ -127,7 +143,7 @@ ContestoFoglio ContestoFoglioDi(const ContestoFinestra& contesto, QWidget* fines
     return {contesto.dialogs, apritore, contesto.stato.Lingua, contesto.stato.SeparatoreDecimale, finestra};
 }
 
-bool MostraFoglio(const std::function<SheetModel(platform::system::Progress&)>& prepara,
+bool MostraFoglio(const std::function<SheetModel(const AvanzamentoFoglio&)>& prepara,
                   const ContestoFoglio& contesto) {
     using platform::ui::Dialogs;
     std::optional<platform::sheet::ShownWorkbook> mostrato;
@@ -138,7 +154,7 @@ bool MostraFoglio(const std::function<SheetModel(platform::system::Progress&)>& 
         platform::ui::ProgressDialog dialogo(contesto.finestra, TestiAvanzamento(contesto.lingua));
         TappeFoglio tappe(contesto.avanzamento ? *contesto.avanzamento : dialogo);
         try {
-            SheetModel foglio = prepara(tappe.costruzione());
+            SheetModel foglio = prepara(tappe.preparazione());
             const auto scrittura = tappe.scrittura(foglio.cells().size());
             mostrato = platform::sheet::showWorkbook(std::move(foglio), contesto.apritore, contesto.separatore,
                                                      QDateTime::currentDateTime(), scrittura);
@@ -161,8 +177,8 @@ bool MostraFoglio(const std::function<SheetModel(platform::system::Progress&)>& 
 bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
                    const IntestazioneFoglio& intestazione, const ContestoFoglio& contesto) {
     return MostraFoglio(
-        [&](platform::system::Progress& avanzamento) {
-            return FoglioDaGriglia(esportazione, griglia, intestazione, contesto.lingua, &avanzamento);
+        [&](const AvanzamentoFoglio& avanzamento) {
+            return FoglioDaGriglia(esportazione, griglia, intestazione, contesto.lingua, avanzamento);
         },
         contesto);
 }
@@ -177,9 +193,10 @@ bool EsportaFoglioContaminanti(FoglioContaminanti quale, const platform::ui::Gri
                                const VistaContaminanti& vista, const ContestoFinestra& contesto, QWidget* finestra) {
     const ContestoFoglio c = ContestoFoglioDi(contesto, finestra);
     return MostraFoglio(
-        [&](platform::system::Progress& avanzamento) {
-            return FoglioContaminantiPunti(quale, GrigliaDa(griglia), vista, IntestazioneFinestra(contesto),
-                                           contesto.modello, c.lingua, c.separatore, &avanzamento);
+        [&](const AvanzamentoFoglio& avanzamento) {
+            return FoglioContaminantiPunti(quale, GrigliaDa(griglia, &avanzamento.lettura), vista,
+                                           IntestazioneFinestra(contesto), contesto.modello, c.lingua, c.separatore,
+                                           &avanzamento.costruzione);
         },
         c);
 }
@@ -187,7 +204,7 @@ bool EsportaFoglioContaminanti(FoglioContaminanti quale, const platform::ui::Gri
 bool EsportaTerrenoAcquifero(const platform::ui::GridView& insatura, const platform::ui::GridView& satura,
                              const QString& titolo, const ContestoFinestra& contesto, QWidget* finestra) {
     return MostraFoglio(
-        [&](platform::system::Progress&) {
+        [&](const AvanzamentoFoglio&) {
             return FoglioTerrenoAcquifero(GrigliaDa(insatura), GrigliaDa(satura),
                                           IntestazioneFinestra(contesto, titolo));
         },
@@ -200,7 +217,7 @@ bool EsportaZoneSorgenti(const platform::ui::GridView& sorgenti, const std::arra
     for (std::size_t i = 0; i < simboli.size(); ++i)
         testi[i] = S(simboli[i]);
     return MostraFoglio(
-        [&](platform::system::Progress&) {
+        [&](const AvanzamentoFoglio&) {
             return FoglioZoneSorgenti(GrigliaDa(sorgenti), testi, IntestazioneFinestra(contesto, titolo));
         },
         ContestoFoglioDi(contesto, finestra));
@@ -209,7 +226,7 @@ bool EsportaZoneSorgenti(const platform::ui::GridView& sorgenti, const std::arra
 bool EsportaRiepilogoParametri(const platform::ui::GridView& griglia, const QString& titoloGriglia,
                                const ContestoFinestra& contesto, QWidget* finestra) {
     return MostraFoglio(
-        [&](platform::system::Progress&) {
+        [&](const AvanzamentoFoglio&) {
             return FoglioRiepilogoParametri(GrigliaDa(griglia), contesto.stato.ZonaRiepilogo, S(titoloGriglia));
         },
         ContestoFoglioDi(contesto, finestra));
@@ -219,7 +236,7 @@ bool EsportaRischiIdrocarburi(const platform::ui::GridView& leggere, const platf
                               PercorsoIdrocarburi percorso, RecettoreIdrocarburi recettore, const QString& titolo,
                               const ContestoFinestra& contesto, QWidget* finestra) {
     return MostraFoglio(
-        [&](platform::system::Progress&) {
+        [&](const AvanzamentoFoglio&) {
             return FoglioRischiIdrocarburi(GrigliaDa(leggere), GrigliaDa(pesanti), percorso, recettore,
                                            IntestazioneFinestra(contesto, titolo));
         },

@@ -329,15 +329,17 @@ TEST_F(EsportaFoglioSuFile, OneProgressRunsFromBuildingTheSheetToTheClosedFile) 
     AvanzamentoRegistrato avanzamento(cartella.path());
     constexpr int kRighe = 3000;   // cells enough for the writer to tell of them on the way
     std::size_t primaDelFoglio = 0, dopoIlFoglio = 0;
-    const auto prepara = [&](platform::system::Progress& costruzione) {
+    const auto prepara = [&](const AvanzamentoFoglio& preparazione) {
         primaDelFoglio = avanzamento.passi.size();
+        preparazione.lettura.advance(0, 1);
+        preparazione.lettura.advance(1, 1);
         SheetModel foglio("Lungo");
         for (int r = 1; r <= kRighe; ++r) {
-            costruzione.advance(r - 1, kRighe);
+            preparazione.costruzione.advance(r - 1, kRighe);
             for (int c = 1; c <= 4; ++c)
                 foglio.cell({r, c}).value = "R" + std::to_string(r);
         }
-        costruzione.advance(kRighe, kRighe);
+        preparazione.costruzione.advance(kRighe, kRighe);
         dopoIlFoglio = avanzamento.passi.size();
         return foglio;
     };
@@ -363,7 +365,7 @@ TEST_F(EsportaFoglioSuFile, OneProgressRunsFromBuildingTheSheetToTheClosedFile) 
         EXPECT_EQ(passi[i].totale, totale) << i;
         EXPECT_GE(passi[i].fatti, passi[i - 1].fatti) << "step " << i << " goes back";
     }
-    // Building moves it, and leaves room for the writing.
+    // Reading and building move it, and leave room for the writing.
     ASSERT_GT(dopoIlFoglio, primaDelFoglio + 1);
     EXPECT_GT(passi[dopoIlFoglio - 1].fatti, passi[primaDelFoglio].fatti);
     EXPECT_LT(passi[dopoIlFoglio - 1].fatti, totale);
@@ -380,8 +382,8 @@ TEST_F(EsportaFoglioSuFile, OneProgressRunsFromBuildingTheSheetToTheClosedFile) 
     EXPECT_EQ(allApertura, passi.size()) << "the spreadsheet program starts after the export's end";
 }
 
-// Building a standard or a contamination sheet tells of every grid row.
-TEST(CorniceFoglio, BuildingTheSheetTellsOfEveryRow) {
+// Reading the grid and building a standard or a contamination sheet tell of every grid row.
+TEST(CorniceFoglio, ReadingAndBuildingTellOfEveryRow) {
     struct Righe final : platform::system::Progress {
         bool advance(int fatti, int totale) override {
             passi.emplace_back(fatti, totale);
@@ -394,8 +396,9 @@ TEST(CorniceFoglio, BuildingTheSheetTellsOfEveryRow) {
                            {"PUNTO", "P1"},
                            {"71-43-2", "Benzene", "1,5E-05"}};
     const std::vector<std::pair<int, int>> attesi{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
-    Righe standard;
-    FoglioDaGriglia(EsportazioneFoglio::RiepilogoGenerale, griglia.view(), kIntestazione, "IT", &standard);
+    Righe lette, standard;
+    FoglioDaGriglia(EsportazioneFoglio::RiepilogoGenerale, griglia.view(), kIntestazione, "IT", {lette, standard});
+    EXPECT_EQ(lette.passi, attesi);
     EXPECT_EQ(standard.passi, attesi);
     Righe contaminazione;
     FoglioContaminantiPunti(FoglioContaminanti::Contaminazione, GrigliaDa(griglia.view()), {true, "Z1", ""},

@@ -80,7 +80,7 @@ TEST(FoglioLiberato, TheSheetIsFreedBeforeTheSpreadsheetProgramStarts) {
     const ContestoFoglio contesto{dialogs, apritore, "IT", ','};
 
     ASSERT_TRUE(MostraFoglio(
-        [&](platform::system::Progress&) {
+        [&](const AvanzamentoFoglio&) {
             primaDelFoglio = gByteVivi;
             platform::sheet::SheetModel foglio("Grande");
             for (int r = 1; r <= 20000; ++r)
