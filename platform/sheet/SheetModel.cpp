@@ -1,6 +1,7 @@
 #include "platform/sheet/SheetModel.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace platform::sheet {
 
@@ -36,15 +37,41 @@ CellPosition parseCellAddress(std::string_view address) {
     return {row, col};
 }
 
+SheetModel::SheetModel(std::string table) : table_(std::move(table)), storage_(std::make_unique<Storage>()) {}
+
+SheetModel::SheetModel(const SheetModel& other)
+    : table_(other.table_), storage_(std::make_unique<Storage>()), columnWidths_(other.columnWidths_),
+      rowHeights_(other.rowHeights_), selected_(other.selected_) {
+    storage_->cells.insert(other.cells().begin(), other.cells().end());
+}
+
+// The cells move with their blocks; the model moved from is left empty and usable.
+SheetModel::SheetModel(SheetModel&& other) : SheetModel(std::string()) { swap(other); }
+
+SheetModel& SheetModel::operator=(SheetModel other) noexcept {
+    swap(other);
+    return *this;
+}
+
+void SheetModel::swap(SheetModel& other) noexcept {
+    std::swap(table_, other.table_);
+    std::swap(storage_, other.storage_);
+    std::swap(columnWidths_, other.columnWidths_);
+    std::swap(rowHeights_, other.rowHeights_);
+    std::swap(selected_, other.selected_);
+}
+
+SheetModel::~SheetModel() = default;
+
 Cell& SheetModel::cell(CellPosition at) {
     if (at.row < 1 || at.col < 1)
         throw std::invalid_argument("Cell positions start at row 1, column 1");
-    return cells_[at];
+    return storage_->cells[at];
 }
 
 const Cell* SheetModel::find(CellPosition at) const {
-    const auto found = cells_.find(at);
-    return found == cells_.end() ? nullptr : &found->second;
+    const auto found = storage_->cells.find(at);
+    return found == storage_->cells.end() ? nullptr : &found->second;
 }
 
 std::string SheetModel::value(std::string_view address) const {

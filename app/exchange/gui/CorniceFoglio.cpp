@@ -23,17 +23,20 @@ namespace {
 std::string S(const QString& testo) { return testo.toStdString(); }
 
 // The one progress of an export, from the click to the closed file, in thousandths: reading
-// the grid, building the sheet, writing its cells, closing the file, each its share by what it
-// costs on the large site's summaries (see the benchmark of the exports). It never goes back.
+// the grid, building the sheet, writing its cells, closing the file, each its share of what it
+// took in the program on the general summary of 100,000 points (3.3 s from the click to the
+// first cell written, of them about a fifth reading the grid; 1.9 s writing and closing, a
+// little more than half of it closing). It never goes back.
 class TappeFoglio {
 public:
     static constexpr int kTotale = 1000;
-    static constexpr int kFineLettura = 40;
-    static constexpr int kFineCostruzione = 150;
-    static constexpr int kFineCelle = 550;
+    static constexpr int kFineLettura = 120;
+    static constexpr int kFineCostruzione = 600;
+    static constexpr int kFineCelle = 800;
 
     explicit TappeFoglio(platform::system::Progress& avanzamento)
-        : avanzamento_(avanzamento), lettura_(*this, 0, kFineLettura), costruzione_(*this, kFineLettura, kFineCostruzione) {
+        : avanzamento_(avanzamento), lettura_(*this, 0, kFineLettura),
+          costruzione_(*this, kFineLettura, kFineCostruzione) {
         segna(0);
     }
     TappeFoglio(const TappeFoglio&) = delete;
