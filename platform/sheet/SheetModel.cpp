@@ -1,5 +1,6 @@
 #include "platform/sheet/SheetModel.h"
 
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -35,6 +36,22 @@ CellPosition parseCellAddress(std::string_view address) {
             throw bad();
     }
     return {row, col};
+}
+
+void* SheetModel::Blocks::do_allocate(std::size_t bytes, std::size_t alignment) {
+    if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+        throw std::bad_alloc();
+    // A cell's node is far smaller than a block; anything larger gets a block of its own.
+    if (bytes > kBlock)
+        return large_.emplace_back(new std::byte[bytes]).get();
+    used_ = (used_ + alignment - 1) / alignment * alignment;
+    if (used_ + bytes > kBlock) {
+        blocks_.emplace_back(new std::byte[kBlock]);   // left uninitialised: cells are built in it
+        used_ = 0;
+    }
+    void* at = blocks_.back().get() + used_;
+    used_ += bytes;
+    return at;
 }
 
 SheetModel::SheetModel(std::string table) : table_(std::move(table)), storage_(std::make_unique<Storage>()) {}

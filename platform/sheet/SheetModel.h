@@ -6,6 +6,7 @@
 // never removed, so they live in blocks of their own, freed together with the model: a sheet
 // of a million cells is neither a million calls on a heap a long session has broken up nor
 // a million pieces left behind in it.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::sheet {
 
@@ -85,10 +87,23 @@ public:
 private:
     void swap(SheetModel& other) noexcept;
 
-    // Blocks of at most a few hundred kilobytes: larger ones would be fresh pages from the
-    // system for every sheet, which the allocator otherwise hands from the ones it holds.
+    // Cells are carved in order from blocks of one modest size: larger blocks would be fresh
+    // pages from the system for every sheet, where the heap reuses blocks of this size.
+    class Blocks final : public std::pmr::memory_resource {
+    public:
+        static constexpr std::size_t kBlock = 256 * 1024;
+
+    private:
+        void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+        void do_deallocate(void*, std::size_t, std::size_t) override {}   // freed with the blocks
+        bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+        std::vector<std::unique_ptr<std::byte[]>> blocks_;
+        std::vector<std::unique_ptr<std::byte[]>> large_;
+        std::size_t used_ = kBlock;   // of the last block
+    };
     struct Storage {
-        std::pmr::unsynchronized_pool_resource blocks{std::pmr::pool_options{4096, 512}};
+        Blocks blocks;
         Cells cells{&blocks};
     };
 
