@@ -41,12 +41,18 @@ CellPosition parseCellAddress(std::string_view address) {
 void* SheetModel::Blocks::do_allocate(std::size_t bytes, std::size_t alignment) {
     if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
         throw std::bad_alloc();
+    // Left uninitialised: cells are built in them.
+    const auto block = [](std::size_t size) { return std::unique_ptr<std::byte[]>(new std::byte[size]); };
     // A cell's node is far smaller than a block; anything larger gets a block of its own.
-    if (bytes > kBlock)
-        return large_.emplace_back(new std::byte[bytes]).get();
+    if (bytes > kBlock) {
+        auto own = block(bytes);
+        large_.push_back(std::move(own));
+        return large_.back().get();
+    }
     used_ = (used_ + alignment - 1) / alignment * alignment;
     if (used_ + bytes > kBlock) {
-        blocks_.emplace_back(new std::byte[kBlock]);   // left uninitialised: cells are built in it
+        auto next = block(kBlock);
+        blocks_.push_back(std::move(next));
         used_ = 0;
     }
     void* at = blocks_.back().get() + used_;
