@@ -41,20 +41,20 @@ ModelloProgetto Modello() {
 // The window's general view: the head row, then per zone its heading, and per point its
 // heading followed by one row per contaminant (CAS, description, five concentrations).
 GrigliaFoglio Griglia() {
-    GrigliaFoglio g;
-    g.righe.push_back({"CAS", "Descrizione", "Suolo SS (mg/kg ss)", "Suolo TQ (mg/kg tq)", "Falda (mg/l)",
-                       "Eluato (mg/l)", "Eluato>2mm (mg/l)", "", ""});
+    std::vector<std::vector<std::string>> g;
+    g.push_back({"CAS", "Descrizione", "Suolo SS (mg/kg ss)", "Suolo TQ (mg/kg tq)", "Falda (mg/l)",
+               "Eluato (mg/l)", "Eluato>2mm (mg/l)", "", ""});
     for (int z = 1; z <= kZone; ++z) {
-        g.righe.push_back({"ZONA", "Z" + std::to_string(z), "", "", "", "", "", "", ""});
+        g.push_back({"ZONA", "Z" + std::to_string(z), "", "", "", "", "", "", ""});
         for (int p = 1; p <= kPuntiPerZona; ++p) {
-            g.righe.push_back({"PUNTO", "P" + std::to_string(p), "", "", "", "", "", "", ""});
+            g.push_back({"PUNTO", "P" + std::to_string(p), "", "", "", "", "", "", ""});
             for (int c = 1; c <= kContaminantiPerPunto; ++c)
-                g.righe.push_back({std::to_string(7000 + c) + "-" + std::to_string(c % 90) + "-5",
-                                   "Contaminante " + std::to_string(c), "0,00" + std::to_string(p), "1,5E-05",
-                                   "0,0" + std::to_string(c), "", "12,5", std::to_string(c), std::to_string(p)});
+                g.push_back({std::to_string(7000 + c) + "-" + std::to_string(c % 90) + "-5",
+                             "Contaminante " + std::to_string(c), "0,00" + std::to_string(p), "1,5E-05",
+                             "0,0" + std::to_string(c), "", "12,5", std::to_string(c), std::to_string(p)});
         }
     }
-    return g;
+    return GrigliaFoglio(std::move(g));
 }
 
 // A figure of /proc/self/status in kB ("VmRSS" resident, "VmHWM" peak); writing 5 to

@@ -82,8 +82,14 @@ std::string UnitaCSR(int colonnaGriglia) {
     }
 }
 
-std::string FoglioInScrittura(const std::string& lingua) {
-    return italiano(lingua) ? "Scrittura del foglio di lavoro in corso..." : "Writing the workbook...";
+std::string FoglioInScrittura(FaseFoglio fase, const std::string& lingua) {
+    const bool it = italiano(lingua);
+    switch (fase) {
+    case FaseFoglio::Preparazione: return it ? "Preparazione del foglio di lavoro..." : "Preparing the workbook...";
+    case FaseFoglio::Scrittura: break;
+    case FaseFoglio::Chiusura: return it ? "Chiusura del file del foglio di lavoro..." : "Closing the workbook file...";
+    }
+    return it ? "Scrittura del foglio di lavoro in corso..." : "Writing the workbook...";
 }
 
 std::string FoglioScritto(const std::string& lingua, const std::string& percorso) {

@@ -87,8 +87,9 @@ std::array<TestaScenario, 3> TesteScenario(const std::string& lingua);
 // The unit of a residual-concentration column (grid columns 1 to 9); empty for the others.
 std::string UnitaCSR(int colonnaGriglia);
 
-// The label of the progress shown while a long workbook is written.
-std::string FoglioInScrittura(const std::string& lingua);
+// The stages of a workbook export, and the label of its progress in each.
+enum class FaseFoglio { Preparazione, Scrittura, Chiusura };
+std::string FoglioInScrittura(FaseFoglio fase, const std::string& lingua);
 
 // The messages that end an export.
 std::string FoglioScritto(const std::string& lingua, const std::string& percorso);

@@ -1,6 +1,7 @@
 #include "app/exchange/FogliEsportati.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/common/IntestazioneDocumenti.h"
 #include "app/entry/TestiContaminazione.h"
@@ -13,27 +14,32 @@ using platform::sheet::Cell;
 using platform::sheet::HorizontalAlignment;
 using platform::sheet::SheetModel;
 
-int GrigliaFoglio::cols() const {
-    std::size_t larghezza = 0;
-    for (const auto& riga : righe)
-        larghezza = std::max(larghezza, riga.size());
-    return static_cast<int>(larghezza);
+GrigliaFoglio::GrigliaFoglio(std::vector<std::vector<std::string>> righe, std::vector<long> marche)
+    : righe_(std::move(righe)), marche_(std::move(marche)) {
+    for (const auto& riga : righe_)
+        colonne_ = std::max(colonne_, static_cast<int>(riga.size()));
 }
 
 const std::string& GrigliaFoglio::testo(int riga, int colonna) const {
     static const std::string vuoto;
-    if (riga < 0 || riga >= rows() || colonna < 0 || colonna >= static_cast<int>(righe[riga].size()))
+    if (riga < 0 || riga >= rows() || colonna < 0 || colonna >= static_cast<int>(righe_[riga].size()))
         return vuoto;
-    return righe[riga][colonna];
+    return righe_[riga][colonna];
 }
 
 long GrigliaFoglio::marca(int riga) const {
-    return riga >= 0 && riga < static_cast<int>(marche.size()) ? marche[riga] : 0;
+    return riga >= 0 && riga < static_cast<int>(marche_.size()) ? marche_[riga] : 0;
 }
 
 namespace {
 
 bool italiano(const std::string& lingua) { return lingua == "IT"; }
+
+// `fatte` of the grid's rows are in the sheet.
+void righeFatte(platform::system::Progress* avanzamento, int fatte, const GrigliaFoglio& griglia) {
+    if (avanzamento)
+        avanzamento->advance(fatte, griglia.rows());
+}
 
 Cell& cella(SheetModel& foglio, int riga, int colonna) { return foglio.cell(IndirizzoCella(riga, colonna)); }
 
@@ -96,9 +102,11 @@ Cell& scriviNumero(SheetModel& foglio, int riga, int colonna, double numero, cha
     return c;
 }
 
-void vistaPunto(SheetModel& foglio, FoglioContaminanti quale, const GrigliaFoglio& griglia, int colonne) {
+void vistaPunto(SheetModel& foglio, FoglioContaminanti quale, const GrigliaFoglio& griglia, int colonne,
+                platform::system::Progress* avanzamento) {
     const bool contaminazione = quale == FoglioContaminanti::Contaminazione;
-    for (int r = 0; r < griglia.rows(); ++r)
+    for (int r = 0; r < griglia.rows(); ++r) {
+        righeFatte(avanzamento, r, griglia);
         for (int c = 0; c < colonne; ++c) {
             Cell& dato = cella(foglio, kPrimaRigaGriglia + r, c + 1);
             dato.textFormat = contaminazione;
@@ -110,10 +118,11 @@ void vistaPunto(SheetModel& foglio, FoglioContaminanti quale, const GrigliaFogli
                 dato.horizontal = HorizontalAlignment::Left;
             }
         }
+    }
 }
 
 void vistaGenerale(SheetModel& foglio, FoglioContaminanti quale, const GrigliaFoglio& griglia, int colonne,
-                   const ModelloProgetto& m, char separatore) {
+                   const ModelloProgetto& m, char separatore, platform::system::Progress* avanzamento) {
     const std::vector<int> zone = ZoneElencate(m, quale);
     std::size_t zoneViste = 0;
     int zona = 0;                // the current zone's index, 0 when the model lists no more
@@ -129,6 +138,7 @@ void vistaGenerale(SheetModel& foglio, FoglioContaminanti quale, const GrigliaFo
         }
     };
     for (int r = 0; r < griglia.rows(); ++r) {
+        righeFatte(avanzamento, r, griglia);
         const std::string& primo = griglia.testo(r, 0);
         if (primo == "CAS") {
             R = kPrimaRigaGriglia;
@@ -194,7 +204,8 @@ void ScriviIntestazioneFoglio(SheetModel& foglio, const IntestazioneFoglio& inte
 }
 
 SheetModel FoglioStandard(EsportazioneFoglio esportazione, const GrigliaFoglio& griglia,
-                          const IntestazioneFoglio& intestazione, const std::string& lingua) {
+                          const IntestazioneFoglio& intestazione, const std::string& lingua,
+                          platform::system::Progress* avanzamento) {
     const ParametriFoglio& p = ParametriDi(esportazione);
     SheetModel foglio(p.tabella);
     ScriviIntestazioneFoglio(foglio, intestazione, TitoloFoglio(p, intestazione, lingua),
@@ -205,6 +216,7 @@ SheetModel FoglioStandard(EsportazioneFoglio esportazione, const GrigliaFoglio& 
 
     int rigaFoglio = kPrimaRigaGriglia;
     for (int r = 0; r < griglia.rows(); ++r, ++rigaFoglio) {
+        righeFatte(avanzamento, r, griglia);
         copiaRiga(foglio, p, griglia, r, rigaFoglio);
         if (p.passo == PassoAggiunto::RigheRecettori && griglia.marca(r) > 0) {
             ++rigaFoglio;
@@ -212,13 +224,15 @@ SheetModel FoglioStandard(EsportazioneFoglio esportazione, const GrigliaFoglio& 
                 cella(foglio, rigaFoglio, 1).value = recettori;
         }
     }
+    righeFatte(avanzamento, griglia.rows(), griglia);
     foglio.select("A1");
     return foglio;
 }
 
 SheetModel FoglioContaminantiPunti(FoglioContaminanti quale, const GrigliaFoglio& griglia,
                                    const VistaContaminanti& vista, const IntestazioneFoglio& intestazione,
-                                   const ModelloProgetto& modello, const std::string& lingua, char separatore) {
+                                   const ModelloProgetto& modello, const std::string& lingua, char separatore,
+                                   platform::system::Progress* avanzamento) {
     const bool it = italiano(lingua);
     const bool livello1 = quale == FoglioContaminanti::Livello1;
     SheetModel foglio(livello1 ? "Livello1" : "Contaminazione");
@@ -231,9 +245,10 @@ SheetModel FoglioContaminantiPunti(FoglioContaminanti quale, const GrigliaFoglio
     // The contamination grid's last two columns are hidden keys, never exported.
     const int colonne = livello1 ? griglia.cols() : std::max(0, griglia.cols() - 2);
     if (vista.riassuntivo)
-        vistaGenerale(foglio, quale, griglia, colonne, modello, separatore);
+        vistaGenerale(foglio, quale, griglia, colonne, modello, separatore, avanzamento);
     else
-        vistaPunto(foglio, quale, griglia, colonne);
+        vistaPunto(foglio, quale, griglia, colonne, avanzamento);
+    righeFatte(avanzamento, griglia.rows(), griglia);
     foglio.select("A1");
     return foglio;
 }

@@ -10,20 +10,32 @@
 #include "app/common/SceltaIdrocarburi.h"
 #include "app/exchange/EsportazioniFoglio.h"
 #include "platform/sheet/SheetModel.h"
+#include "platform/system/Progress.h"
 
 struct ModelloProgetto;
 
 // A grid's cell texts, row 0 its head row, with the mark each row carries (RowData).
-struct GrigliaFoglio {
-    std::vector<std::vector<std::string>> righe;
-    std::vector<long> marche{};  // missing marks read 0
+// Exports ask its width for every row, so the width is found once.
+class GrigliaFoglio {
+public:
+    GrigliaFoglio() = default;
+    // Missing marks read 0.
+    GrigliaFoglio(std::vector<std::vector<std::string>> righe, std::vector<long> marche = {});
 
-    int rows() const { return static_cast<int>(righe.size()); }
+    int rows() const { return static_cast<int>(righe_.size()); }
     // The widest row's width: a grid's rows all have its column count.
-    int cols() const;
+    int cols() const { return colonne_; }
     // "" outside the grid.
     const std::string& testo(int riga, int colonna) const;
     long marca(int riga) const;
+
+    const std::vector<std::vector<std::string>>& righe() const { return righe_; }
+    const std::vector<long>& marche() const { return marche_; }
+
+private:
+    std::vector<std::vector<std::string>> righe_;
+    std::vector<long> marche_;
+    int colonne_ = 0;
 };
 
 // The first sheet row of the grid.
@@ -36,8 +48,10 @@ void ScriviIntestazioneFoglio(platform::sheet::SheetModel& foglio, const Intesta
 // A standard export (zones, points, general summary, exposure and environmental parameters,
 // statistics, carcinogenic risks, hazard indices, groundwater hazard indices, residual
 // concentrations): the frame with the export's own widths, bold and extra steps.
+// `avanzamento`, when given, is told of every grid row.
 platform::sheet::SheetModel FoglioStandard(EsportazioneFoglio esportazione, const GrigliaFoglio& griglia,
-                                           const IntestazioneFoglio& intestazione, const std::string& lingua);
+                                           const IntestazioneFoglio& intestazione, const std::string& lingua,
+                                           platform::system::Progress* avanzamento = nullptr);
 
 // The level-1 window's and the contamination window's sheets.
 enum class FoglioContaminanti { Livello1, Contaminazione };
@@ -53,11 +67,12 @@ struct VistaContaminanti {
 // coordinates (read from the model, 0 for a point the zone does not hold) and the point's
 // rows beside it from column E. The k-th zone row of the grid is the k-th zone the window
 // lists: a zone with points (contamination) or with an exceeding point (level 1).
+// `avanzamento`, when given, is told of every grid row.
 platform::sheet::SheetModel FoglioContaminantiPunti(FoglioContaminanti quale, const GrigliaFoglio& griglia,
                                                     const VistaContaminanti& vista,
                                                     const IntestazioneFoglio& intestazione,
                                                     const ModelloProgetto& modello, const std::string& lingua,
-                                                    char separatore);
+                                                    char separatore, platform::system::Progress* avanzamento = nullptr);
 
 // The soil and aquifer sheet: the unsaturated-zone grid under "ZONA INSATURA" from row 9, the
 // saturated-zone grid under "ZONA SATURA" one empty row below it. A5 is the panel's title

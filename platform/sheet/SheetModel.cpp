@@ -1,6 +1,8 @@
 #include "platform/sheet/SheetModel.h"
 
+#include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace platform::sheet {
 
@@ -36,15 +38,63 @@ CellPosition parseCellAddress(std::string_view address) {
     return {row, col};
 }
 
+void* SheetModel::Blocks::do_allocate(std::size_t bytes, std::size_t alignment) {
+    if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+        throw std::bad_alloc();
+    // Left uninitialised: cells are built in them.
+    const auto block = [](std::size_t size) { return std::unique_ptr<std::byte[]>(new std::byte[size]); };
+    // A cell's node is far smaller than a block; anything larger gets a block of its own.
+    if (bytes > kBlock) {
+        auto own = block(bytes);
+        large_.push_back(std::move(own));
+        return large_.back().get();
+    }
+    used_ = (used_ + alignment - 1) / alignment * alignment;
+    if (used_ + bytes > kBlock) {
+        auto next = block(kBlock);
+        blocks_.push_back(std::move(next));
+        used_ = 0;
+    }
+    void* at = blocks_.back().get() + used_;
+    used_ += bytes;
+    return at;
+}
+
+SheetModel::SheetModel(std::string table) : table_(std::move(table)), storage_(std::make_unique<Storage>()) {}
+
+SheetModel::SheetModel(const SheetModel& other)
+    : table_(other.table_), storage_(std::make_unique<Storage>()), columnWidths_(other.columnWidths_),
+      rowHeights_(other.rowHeights_), selected_(other.selected_) {
+    storage_->cells.insert(other.cells().begin(), other.cells().end());
+}
+
+// The cells move with their blocks; the model moved from is left empty and usable.
+SheetModel::SheetModel(SheetModel&& other) : SheetModel(std::string()) { swap(other); }
+
+SheetModel& SheetModel::operator=(SheetModel other) noexcept {
+    swap(other);
+    return *this;
+}
+
+void SheetModel::swap(SheetModel& other) noexcept {
+    std::swap(table_, other.table_);
+    std::swap(storage_, other.storage_);
+    std::swap(columnWidths_, other.columnWidths_);
+    std::swap(rowHeights_, other.rowHeights_);
+    std::swap(selected_, other.selected_);
+}
+
+SheetModel::~SheetModel() = default;
+
 Cell& SheetModel::cell(CellPosition at) {
     if (at.row < 1 || at.col < 1)
         throw std::invalid_argument("Cell positions start at row 1, column 1");
-    return cells_[at];
+    return storage_->cells[at];
 }
 
 const Cell* SheetModel::find(CellPosition at) const {
-    const auto found = cells_.find(at);
-    return found == cells_.end() ? nullptr : &found->second;
+    const auto found = storage_->cells.find(at);
+    return found == storage_->cells.end() ? nullptr : &found->second;
 }
 
 std::string SheetModel::value(std::string_view address) const {

@@ -2,12 +2,19 @@
 // What a spreadsheet export writes: one worksheet of cells addressed like "B12" (rows and
 // columns 1-based, column 1 = A), each with its value as text and its format, plus column
 // widths and row heights. Exports write here and read back from here; the .xlsx writer
-// turns it into a workbook. Invariant: a cell exists once anything of it was set.
+// turns it into a workbook. Invariant: a cell exists once anything of it was set. Cells are
+// never removed, so they live in blocks of their own, freed together with the model: a sheet
+// of a million cells is neither a million calls on a heap a long session has broken up nor
+// a million pieces left behind in it.
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::sheet {
 
@@ -43,8 +50,14 @@ struct Cell {
 
 class SheetModel {
 public:
+    using Cells = std::pmr::map<CellPosition, Cell>;
+
     // `table` names the workbook file when it is shown.
-    explicit SheetModel(std::string table = "Sheet") : table_(std::move(table)) {}
+    explicit SheetModel(std::string table = "Sheet");
+    SheetModel(const SheetModel& other);
+    SheetModel(SheetModel&& other);
+    SheetModel& operator=(SheetModel other) noexcept;
+    ~SheetModel();
 
     const std::string& table() const { return table_; }
 
@@ -67,13 +80,35 @@ public:
     void select(std::string_view address) { selected_ = parseCellAddress(address); }
     CellPosition selected() const { return selected_; }
 
-    const std::map<CellPosition, Cell>& cells() const { return cells_; }
+    const Cells& cells() const { return storage_->cells; }
     const std::map<int, double>& columnWidths() const { return columnWidths_; }
     const std::map<int, double>& rowHeights() const { return rowHeights_; }
 
 private:
+    void swap(SheetModel& other) noexcept;
+
+    // Cells are carved in order from blocks of one modest size: larger blocks would be fresh
+    // pages from the system for every sheet, where the heap reuses blocks of this size.
+    class Blocks final : public std::pmr::memory_resource {
+    public:
+        static constexpr std::size_t kBlock = 256 * 1024;
+
+    private:
+        void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+        void do_deallocate(void*, std::size_t, std::size_t) override {}   // freed with the blocks
+        bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+        std::vector<std::unique_ptr<std::byte[]>> blocks_;
+        std::vector<std::unique_ptr<std::byte[]>> large_;
+        std::size_t used_ = kBlock;   // of the last block
+    };
+    struct Storage {
+        Blocks blocks;
+        Cells cells{&blocks};
+    };
+
     std::string table_;
-    std::map<CellPosition, Cell> cells_;
+    std::unique_ptr<Storage> storage_;   // never null, even once moved from
     std::map<int, double> columnWidths_;
     std::map<int, double> rowHeights_;
     CellPosition selected_;

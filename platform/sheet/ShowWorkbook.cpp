@@ -2,6 +2,10 @@
 
 #include <QUrl>
 #include <filesystem>
+#include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/sheet/XlsxWriter.h"
 #include "platform/system/TempFiles.h"
@@ -37,11 +41,18 @@ std::string workbookPath(const std::string& folder, const std::string& table, co
     return path;
 }
 
-ShownWorkbook showWorkbook(const SheetModel& sheet, platform::ui::DesktopOpener& opener, char separator,
+ShownWorkbook showWorkbook(SheetModel sheet, platform::ui::DesktopOpener& opener, char separator,
                            const QDateTime& when, const WriteProgress& progress) {
     ShownWorkbook shown;
     shown.path = workbookPath(platform::system::tempFolder(), sheet.table(), when);
-    writeXlsx(sheet, shown.path, separator, progress);
+    {
+        const SheetModel written = std::exchange(sheet, SheetModel());
+        writeXlsx(written, shown.path, separator, progress);
+    }
+#if defined(__GLIBC__)
+    // The allocator keeps the pages the sheet held; give them back, or the copy is as large.
+    malloc_trim(0);
+#endif
     shown.opened = opener.open(QUrl::fromLocalFile(QString::fromStdString(shown.path)));
     return shown;
 }

@@ -23,8 +23,9 @@ struct ShownWorkbook {
 // taken. Characters that do not belong in a file name become "_".
 std::string workbookPath(const std::string& folder, const std::string& table, const QDateTime& when);
 
-// Throws SheetError when the workbook cannot be written. `progress` follows the writing.
-ShownWorkbook showWorkbook(const SheetModel& sheet, platform::ui::DesktopOpener& opener, char separator,
+// Throws SheetError when the workbook cannot be written. `progress` follows the writing. The
+// sheet is freed once written, before the application starts: starting it copies this process.
+ShownWorkbook showWorkbook(SheetModel sheet, platform::ui::DesktopOpener& opener, char separator,
                            const QDateTime& when = QDateTime::currentDateTime(), const WriteProgress& progress = {});
 
 }  // namespace platform::sheet

@@ -1,9 +1,13 @@
 #include "platform/sheet/XlsxWriter.h"
 
+#include <algorithm>
+#include <chrono>
+#include <future>
 #include <locale.h>
 #include <map>
 #include <system_error>
 #include <tuple>
+#include <utility>
 #include <xlsxwriter.h>
 
 #include "platform/numbers/Parse.h"
@@ -72,6 +76,15 @@ private:
     locale_t previous_{};
 };
 
+// Progress is told about every this many cells. Assembling and compressing the file at the
+// end takes 1.1 to 1.6 times as long as writing the cells (measured on the large site's
+// summaries), so it counts as much again and a third, told by the time it has taken against
+// the time the cells took.
+constexpr std::size_t kProgressStep = 4096;
+constexpr std::chrono::milliseconds kWaitingStep{50};
+using Clock = std::chrono::steady_clock;
+constexpr double kClosingShare = 1.3;   // closing = cells × this
+
 // One workbook under construction; frees it when writing stops half-way. Rows go to a
 // temporary file beside the workbook as they are finished (constant memory), so cells must
 // arrive row by row, and a row's height before the next row starts.
@@ -129,11 +142,25 @@ public:
         return f;
     }
 
-    // Writes the file; the workbook is gone afterwards whatever the outcome.
-    void close() {
-        const lxw_error error = workbook_close(book_);
-        book_ = nullptr;
-        check(error, "Cannot write the workbook");
+    // Writes the file; the workbook is gone afterwards whatever the outcome. libxlsxwriter
+    // tells nothing while it assembles and compresses the file, which takes as long as the
+    // cells did, so it closes on a thread of its own while `waiting` is called here every few
+    // moments: the caller keeps its windows painted and its progress moving.
+    void close(const std::function<void()>& waiting) {
+        lxw_workbook* book = std::exchange(book_, nullptr);
+        auto closing = std::async(std::launch::async, [book] {
+            std::optional<PointDecimals> pointDecimals;   // a thread's locale is its own
+            try {
+                pointDecimals.emplace();
+            } catch (...) {
+                lxw_workbook_free(book);
+                throw;
+            }
+            return workbook_close(book);
+        });
+        while (waiting && closing.wait_for(kWaitingStep) != std::future_status::ready)
+            waiting();
+        check(closing.get(), "Cannot write the workbook");
     }
 
     static void check(lxw_error error, const std::string& what) {
@@ -147,11 +174,6 @@ private:
     lxw_worksheet* sheet_ = nullptr;
     std::map<StyleKey, lxw_format*> formats_;
 };
-
-// Progress is told about every this many cells. Assembling and compressing the file at the
-// end takes about as long as writing the cells, so it counts as the second half.
-constexpr std::size_t kProgressStep = 4096;
-constexpr std::size_t kClosingShare = 1;   // closing = cells × this
 
 void writeCell(Workbook& book, CellPosition at, const Cell& c, char separator) {
     lxw_format* format = book.formatFor(c);
@@ -205,11 +227,23 @@ std::optional<double> cellNumber(std::string_view text, char separator) {
 void writeXlsx(const SheetModel& sheet, const std::string& path, char separator, const WriteProgress& progress) {
     try {
         const PointDecimals pointDecimals;
-        const std::size_t total = sheet.cells().size() * (1 + kClosingShare);
+        const std::size_t cells = sheet.cells().size();
+        const auto closing = static_cast<std::size_t>(static_cast<double>(cells) * kClosingShare);
+        const std::size_t total = cells + closing;
         system::FileReplacement file(path, ".xlsx");
         Workbook book(file.path());
+        const auto started = Clock::now();
         fill(book, sheet, separator, progress, total);
-        book.close();
+        const auto cellsTook = std::max<Clock::duration>(Clock::now() - started, std::chrono::milliseconds(1));
+        const auto closingStarted = Clock::now();
+        book.close([&] {
+            if (!progress || closing == 0)
+                return;
+            // Short of the end until the file is complete.
+            const double share = std::chrono::duration<double>(Clock::now() - closingStarted) /
+                                 std::chrono::duration<double>(cellsTook * kClosingShare);
+            progress(cells + std::min(static_cast<std::size_t>(share * closing), closing - 1), total);
+        });
         file.commit();
         if (progress)
             progress(total, total);

@@ -24,7 +24,8 @@ public:
 std::optional<double> cellNumber(std::string_view text, char separator);
 
 // Told (work done, work in all) as writing goes on, last with both equal once the file is
-// complete; the cells are the first half of the work, closing the file the second.
+// complete; the cells are the first half of the work, closing the file the second, told a few
+// times a second while the file closes.
 using WriteProgress = std::function<void(std::size_t written, std::size_t total)>;
 
 // Writes the workbook to `path`, replacing an older file only on success. Its XML holds

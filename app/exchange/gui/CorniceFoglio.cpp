@@ -1,7 +1,9 @@
 #include "app/exchange/gui/CorniceFoglio.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "app/common/IntestazioneDocumenti.h"
 #include "app/common/gui/CasellaProgetto.h"
@@ -20,33 +22,105 @@ namespace {
 
 std::string S(const QString& testo) { return testo.toStdString(); }
 
-// The progress of an export, in hundredths of the writing; the export cannot stop half-way,
-// so the dialog has no Cancel.
-platform::ui::ProgressDialog::Texts TestiAvanzamento(const std::string& lingua) {
-    const QString testo = QString::fromStdString(FoglioInScrittura(lingua));
-    return {QString::fromUtf8(kNomeProgramma), [testo](int, int) { return testo; }, {}};
-}
+// The one progress of an export, from the click to the closed file, in thousandths: reading
+// the grid, building the sheet, writing its cells, closing the file, each its share of what it
+// took in the program on the general summary of 100,000 points (3.3 s from the click to the
+// first cell written, of them about a fifth reading the grid; 1.9 s writing and closing, a
+// little more than half of it closing). It never goes back.
+class TappeFoglio {
+public:
+    static constexpr int kTotale = 1000;
+    static constexpr int kFineLettura = 120;
+    static constexpr int kFineCostruzione = 600;
+    static constexpr int kFineCelle = 800;
 
-platform::sheet::WriteProgress Passo(platform::ui::ProgressDialog& avanzamento) {
-    constexpr int kPassi = 100;
-    return [&avanzamento](std::size_t scritte, std::size_t totale) {
-        avanzamento.advance(totale == 0 ? kPassi : static_cast<int>(scritte * kPassi / totale), kPassi);
+    explicit TappeFoglio(platform::system::Progress& avanzamento)
+        : avanzamento_(avanzamento), lettura_(*this, 0, kFineLettura),
+          costruzione_(*this, kFineLettura, kFineCostruzione) {
+        segna(0);
+    }
+    TappeFoglio(const TappeFoglio&) = delete;
+    TappeFoglio& operator=(const TappeFoglio&) = delete;
+
+    AvanzamentoFoglio preparazione() { return {lettura_, costruzione_}; }
+
+    // The writer's progress for a sheet of `celle` cells: the cells, then closing the file.
+    platform::sheet::WriteProgress scrittura(std::size_t celle) {
+        return [this, celle](std::size_t fatte, std::size_t totale) {
+            if (fatte <= celle)
+                segna(tratto(kFineCostruzione, kFineCelle, fatte, celle));
+            else
+                segna(tratto(kFineCelle, kTotale, fatte - celle, totale - celle));
+        };
+    }
+
+    static FaseFoglio fase(int posizione) {
+        return posizione < kFineCostruzione ? FaseFoglio::Preparazione
+               : posizione < kFineCelle     ? FaseFoglio::Scrittura
+                                            : FaseFoglio::Chiusura;
+    }
+
+private:
+    // One stage of the preparation, told as its place from `da` to `a`.
+    class Tappa final : public platform::system::Progress {
+    public:
+        Tappa(TappeFoglio& tappe, int da, int a) : tappe_(tappe), da_(da), a_(a) {}
+        bool advance(int fatte, int totale) override {
+            tappe_.segna(tratto(da_, a_, static_cast<std::size_t>(std::max(fatte, 0)),
+                                static_cast<std::size_t>(std::max(totale, 0))));
+            return true;   // an export cannot stop half-way
+        }
+
+    private:
+        TappeFoglio& tappe_;
+        int da_;
+        int a_;
     };
+
+    // `fatte` of `totale` as a place from `da` to `a`; the start while the total is unknown.
+    static int tratto(int da, int a, std::size_t fatte, std::size_t totale) {
+        if (totale == 0)
+            return da;
+        return da + static_cast<int>(static_cast<double>(a - da) * std::min(fatte, totale) / totale);
+    }
+
+    void segna(int posizione) {
+        posizione_ = std::max(posizione_, posizione);
+        avanzamento_.advance(posizione_, kTotale);
+    }
+
+    platform::system::Progress& avanzamento_;
+    Tappa lettura_;
+    Tappa costruzione_;
+    int posizione_ = 0;
+};
+
+// The export cannot stop half-way, so the dialog has no Cancel.
+platform::ui::ProgressDialog::Texts TestiAvanzamento(const std::string& lingua) {
+    const auto testo = [lingua](int fatte, int) {
+        return QString::fromStdString(FoglioInScrittura(TappeFoglio::fase(fatte), lingua));
+    };
+    return {QString::fromUtf8(kNomeProgramma), testo, {}};
 }
 
 }  // namespace
 
-GrigliaFoglio GrigliaDa(const platform::ui::GridView& griglia) {
-    GrigliaFoglio copia;
-    copia.righe.resize(griglia.rows());
-    copia.marche.resize(griglia.rows());
+GrigliaFoglio GrigliaDa(const platform::ui::GridView& griglia, platform::system::Progress* avanzamento) {
+    // Filled in place: rows moved into a growing list leave the heap in pieces that slow every
+    // allocation of the sheet built next.
+    std::vector<std::vector<std::string>> righe(griglia.rows());
+    std::vector<long> marche(griglia.rows());
     for (int r = 0; r < griglia.rows(); ++r) {
-        copia.righe[r].reserve(griglia.cols());
+        if (avanzamento)
+            avanzamento->advance(r, griglia.rows());
+        righe[r].reserve(griglia.cols());
         for (int c = 0; c < griglia.cols(); ++c)
-            copia.righe[r].push_back(S(griglia.textMatrix(r, c)));
-        copia.marche[r] = griglia.rowData(r);
+            righe[r].push_back(S(griglia.textMatrix(r, c)));
+        marche[r] = griglia.rowData(r);
     }
-    return copia;
+    if (avanzamento)
+        avanzamento->advance(griglia.rows(), griglia.rows());
+    return GrigliaFoglio(std::move(righe), std::move(marche));
 }
 
 IntestazioneFoglio IntestazioneFinestra(const ContestoFinestra& contesto, const QString& didascalia) {
@@ -59,23 +133,34 @@ SheetModel FoglioDaGriglia(EsportazioneFoglio esportazione, const platform::ui::
     return FoglioStandard(esportazione, GrigliaDa(griglia), intestazione, lingua);
 }
 
+SheetModel FoglioDaGriglia(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
+                           const IntestazioneFoglio& intestazione, const std::string& lingua,
+                           const AvanzamentoFoglio& avanzamento) {
+    return FoglioStandard(esportazione, GrigliaDa(griglia, &avanzamento.lettura), intestazione, lingua,
+                          &avanzamento.costruzione);
+}
+
 ContestoFoglio ContestoFoglioDi(const ContestoFinestra& contesto, QWidget* finestra) {
     static platform::ui::QtDesktopOpener desktop;
     platform::ui::DesktopOpener& apritore = contesto.apritore ? *contesto.apritore : desktop;
     return {contesto.dialogs, apritore, contesto.stato.Lingua, contesto.stato.SeparatoreDecimale, finestra};
 }
 
-bool MostraFoglio(const std::function<SheetModel()>& prepara, const ContestoFoglio& contesto) {
+bool MostraFoglio(const std::function<SheetModel(const AvanzamentoFoglio&)>& prepara,
+                  const ContestoFoglio& contesto) {
     using platform::ui::Dialogs;
     std::optional<platform::sheet::ShownWorkbook> mostrato;
     std::string errore;
     {
         // The busy pointer and the progress go before any message of the export's end.
         const platform::ui::WaitCursor attesa;
-        platform::ui::ProgressDialog avanzamento(contesto.finestra, TestiAvanzamento(contesto.lingua));
+        platform::ui::ProgressDialog dialogo(contesto.finestra, TestiAvanzamento(contesto.lingua));
+        TappeFoglio tappe(contesto.avanzamento ? *contesto.avanzamento : dialogo);
         try {
-            mostrato = platform::sheet::showWorkbook(prepara(), contesto.apritore, contesto.separatore,
-                                                     QDateTime::currentDateTime(), Passo(avanzamento));
+            SheetModel foglio = prepara(tappe.preparazione());
+            const auto scrittura = tappe.scrittura(foglio.cells().size());
+            mostrato = platform::sheet::showWorkbook(std::move(foglio), contesto.apritore, contesto.separatore,
+                                                     QDateTime::currentDateTime(), scrittura);
         } catch (const std::exception& e) {
             errore = e.what();
         }
@@ -94,8 +179,11 @@ bool MostraFoglio(const std::function<SheetModel()>& prepara, const ContestoFogl
 
 bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
                    const IntestazioneFoglio& intestazione, const ContestoFoglio& contesto) {
-    return MostraFoglio([&] { return FoglioDaGriglia(esportazione, griglia, intestazione, contesto.lingua); },
-                        contesto);
+    return MostraFoglio(
+        [&](const AvanzamentoFoglio& avanzamento) {
+            return FoglioDaGriglia(esportazione, griglia, intestazione, contesto.lingua, avanzamento);
+        },
+        contesto);
 }
 
 bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia, const QString& didascalia,
@@ -108,9 +196,10 @@ bool EsportaFoglioContaminanti(FoglioContaminanti quale, const platform::ui::Gri
                                const VistaContaminanti& vista, const ContestoFinestra& contesto, QWidget* finestra) {
     const ContestoFoglio c = ContestoFoglioDi(contesto, finestra);
     return MostraFoglio(
-        [&] {
-            return FoglioContaminantiPunti(quale, GrigliaDa(griglia), vista, IntestazioneFinestra(contesto),
-                                           contesto.modello, c.lingua, c.separatore);
+        [&](const AvanzamentoFoglio& avanzamento) {
+            return FoglioContaminantiPunti(quale, GrigliaDa(griglia, &avanzamento.lettura), vista,
+                                           IntestazioneFinestra(contesto), contesto.modello, c.lingua, c.separatore,
+                                           &avanzamento.costruzione);
         },
         c);
 }
@@ -118,7 +207,7 @@ bool EsportaFoglioContaminanti(FoglioContaminanti quale, const platform::ui::Gri
 bool EsportaTerrenoAcquifero(const platform::ui::GridView& insatura, const platform::ui::GridView& satura,
                              const QString& titolo, const ContestoFinestra& contesto, QWidget* finestra) {
     return MostraFoglio(
-        [&] {
+        [&](const AvanzamentoFoglio&) {
             return FoglioTerrenoAcquifero(GrigliaDa(insatura), GrigliaDa(satura),
                                           IntestazioneFinestra(contesto, titolo));
         },
@@ -131,14 +220,18 @@ bool EsportaZoneSorgenti(const platform::ui::GridView& sorgenti, const std::arra
     for (std::size_t i = 0; i < simboli.size(); ++i)
         testi[i] = S(simboli[i]);
     return MostraFoglio(
-        [&] { return FoglioZoneSorgenti(GrigliaDa(sorgenti), testi, IntestazioneFinestra(contesto, titolo)); },
+        [&](const AvanzamentoFoglio&) {
+            return FoglioZoneSorgenti(GrigliaDa(sorgenti), testi, IntestazioneFinestra(contesto, titolo));
+        },
         ContestoFoglioDi(contesto, finestra));
 }
 
 bool EsportaRiepilogoParametri(const platform::ui::GridView& griglia, const QString& titoloGriglia,
                                const ContestoFinestra& contesto, QWidget* finestra) {
     return MostraFoglio(
-        [&] { return FoglioRiepilogoParametri(GrigliaDa(griglia), contesto.stato.ZonaRiepilogo, S(titoloGriglia)); },
+        [&](const AvanzamentoFoglio&) {
+            return FoglioRiepilogoParametri(GrigliaDa(griglia), contesto.stato.ZonaRiepilogo, S(titoloGriglia));
+        },
         ContestoFoglioDi(contesto, finestra));
 }
 
@@ -146,7 +239,7 @@ bool EsportaRischiIdrocarburi(const platform::ui::GridView& leggere, const platf
                               PercorsoIdrocarburi percorso, RecettoreIdrocarburi recettore, const QString& titolo,
                               const ContestoFinestra& contesto, QWidget* finestra) {
     return MostraFoglio(
-        [&] {
+        [&](const AvanzamentoFoglio&) {
             return FoglioRischiIdrocarburi(GrigliaDa(leggere), GrigliaDa(pesanti), percorso, recettore,
                                            IntestazioneFinestra(contesto, titolo));
         },

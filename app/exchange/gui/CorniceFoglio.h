@@ -12,6 +12,7 @@
 #include "app/exchange/EsportazioniFoglio.h"
 #include "app/exchange/FogliEsportati.h"
 #include "platform/sheet/SheetModel.h"
+#include "platform/system/Progress.h"
 
 class QWidget;
 
@@ -21,17 +22,26 @@ class Dialogs;
 class GridView;
 }  // namespace platform::ui
 
-// The grid's texts and row marks, read at this moment.
-GrigliaFoglio GrigliaDa(const platform::ui::GridView& griglia);
+// The grid's texts and row marks, read at this moment; `avanzamento` is told of every row read.
+GrigliaFoglio GrigliaDa(const platform::ui::GridView& griglia, platform::system::Progress* avanzamento = nullptr);
 
 // The header of the exports that name the site record: the main window's project box (the
 // open project's file name in capitals), the site's code, description and owner, and A5's
 // caption. The data-entry window puts its site boxes' texts in place of the record's.
 IntestazioneFoglio IntestazioneFinestra(const ContestoFinestra& contesto, const QString& didascalia = {});
 
+// What preparing a sheet tells: reading the window's grids, then filling the sheet.
+struct AvanzamentoFoglio {
+    platform::system::Progress& lettura;
+    platform::system::Progress& costruzione;
+};
+
 // The sheet of a standard export of `griglia`, read at this moment.
 platform::sheet::SheetModel FoglioDaGriglia(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
                                             const IntestazioneFoglio& intestazione, const std::string& lingua);
+platform::sheet::SheetModel FoglioDaGriglia(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,
+                                            const IntestazioneFoglio& intestazione, const std::string& lingua,
+                                            const AvanzamentoFoglio& avanzamento);
 
 struct ContestoFoglio {
     platform::ui::Dialogs& dialogs;
@@ -39,6 +49,9 @@ struct ContestoFoglio {
     std::string lingua;              // "IT" Italian, anything else English
     char separatore = '.';           // the program's decimal separator
     QWidget* finestra = nullptr;     // parent of the message boxes
+    // Told of the whole export, from building the sheet to the closed file; none: a progress
+    // dialog that shows once the export passes half a second.
+    platform::system::Progress* avanzamento = nullptr;
 };
 
 // The window's dialogs, language and separator; its opener, or the desktop's own.
@@ -46,9 +59,12 @@ ContestoFoglio ContestoFoglioDi(const ContestoFinestra& contesto, QWidget* fines
 
 // Fills the sheet with `prepara`, writes the workbook to the temporary folder, opens it with
 // the desktop's spreadsheet program and says where it is; a workbook that cannot be written is
-// reported. The busy pointer shows until the closing message, and a progress dialog too when
-// the export passes a second. True when it was written.
-bool MostraFoglio(const std::function<platform::sheet::SheetModel()>& prepara, const ContestoFoglio& contesto);
+// reported. The busy pointer shows until the closing message. One progress runs from the click
+// to the closed file: `prepara` tells its reading and its filling, the writer the cells and
+// closing the file; the sheet is freed before the spreadsheet program starts. True when it
+// was written.
+bool MostraFoglio(const std::function<platform::sheet::SheetModel(const AvanzamentoFoglio&)>& prepara,
+                  const ContestoFoglio& contesto);
 
 // A standard export's button with the header it was given.
 bool EsportaFoglio(EsportazioneFoglio esportazione, const platform::ui::GridView& griglia,

@@ -21,13 +21,11 @@ const Cell& cella(const SheetModel& foglio, const char* indirizzo) {
 
 // A grid of `righe` rows of `colonne` cells, each "<row>.<column>" unless given.
 GrigliaFoglio Griglia(int righe, int colonne) {
-    GrigliaFoglio g;
-    for (int r = 0; r < righe; ++r) {
-        g.righe.emplace_back();
+    std::vector<std::vector<std::string>> testi(righe);
+    for (int r = 0; r < righe; ++r)
         for (int c = 0; c < colonne; ++c)
-            g.righe.back().push_back(std::to_string(r) + "." + std::to_string(c));
-    }
-    return g;
+            testi[r].push_back(std::to_string(r) + "." + std::to_string(c));
+    return GrigliaFoglio(std::move(testi));
 }
 
 std::vector<std::string> Riga(std::initializer_list<const char*> testi, int colonne) {
@@ -76,6 +74,9 @@ TEST(GrigliaFoglio, ReadsOutsideTheGridGiveEmptyTextsAndNoMark) {
     EXPECT_EQ(g.testo(-1, 0), "");
     EXPECT_EQ(g.marca(1), 2);
     EXPECT_EQ(g.marca(5), 0);
+    const GrigliaFoglio senzaMarche{{{"a"}, {"b", "c", "d"}, {}}};
+    EXPECT_EQ(senzaMarche.cols(), 3) << "the widest row's width, wherever it stands";
+    EXPECT_EQ(senzaMarche.marca(1), 0);
 }
 
 // The worked positions of the carcinogenic-risk export: an empty row, a residential zone

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/sheet/SheetModel.h"
 #include "platform/sheet/XlsxWriter.h"
@@ -34,6 +35,35 @@ TEST(SheetModel, CellsAreCreatedOnUseAndReadBack) {
     sheet.setColumnWidth(2, 30);
     EXPECT_EQ(sheet.columnWidth(2), 30.0);
     EXPECT_FALSE(sheet.columnWidth(1).has_value());
+}
+
+// A copy stands on its own; a model moved from is empty and takes cells again.
+TEST(SheetModel, CopiesAreTheirOwnAndAMovedModelStartsAgain) {
+    SheetModel sheet("Zone");
+    sheet.cell("A1").value = "primo";
+    sheet.setColumnWidth(1, 30);
+    sheet.select("C3");
+
+    SheetModel copy = sheet;
+    copy.cell("A1").value = "copia";
+    copy.cell("B2").value = "solo nella copia";
+    EXPECT_EQ(sheet.value("A1"), "primo");
+    EXPECT_EQ(sheet.find("B2"), nullptr);
+    EXPECT_EQ(copy.table(), "Zone");
+    EXPECT_EQ(copy.columnWidth(1), 30.0);
+    EXPECT_EQ(copy.selected(), (CellPosition{3, 3}));
+
+    SheetModel moved = std::move(sheet);
+    EXPECT_EQ(moved.value("A1"), "primo");
+    EXPECT_EQ(moved.selected(), (CellPosition{3, 3}));
+    EXPECT_TRUE(sheet.cells().empty());
+    sheet.cell("D4").value = "di nuovo";
+    EXPECT_EQ(sheet.value("D4"), "di nuovo");
+
+    copy = moved;
+    EXPECT_EQ(copy.value("A1"), "primo");
+    EXPECT_EQ(copy.find("B2"), nullptr);
+    EXPECT_EQ(moved.cells().size(), 1u);
 }
 
 TEST(SheetModel, OnlyAWholeNumberInTheProgramsSeparatorIsANumber) {

@@ -162,7 +162,10 @@ TEST_F(XlsxWriter, RowHeightsLandOnTheirRowsAndProgressFollowsTheCells) {
     for (const char* address : {"A2", "C2", "B5", "A6", "C6"})
         EXPECT_NE(read.find(std::string(address) + "='" + address + "'"), std::string::npos) << address << "\n" << read;
     ASSERT_GE(told.size(), 2u);
-    EXPECT_EQ(told[told.size() - 2].first, 5u) << "all five cells written before the file is closed";
+    const auto cellsDone = std::find_if(told.begin(), told.end(), [](const auto& t) { return t.first == 5u; });
+    ASSERT_NE(cellsDone, told.end()) << "all five cells written before the file is closed";
+    for (auto closing = cellsDone; closing + 1 != told.end(); ++closing)
+        EXPECT_LT(closing->first, closing->second) << "short of the end while the file closes";
     EXPECT_EQ(told.back().first, told.back().second) << "complete once the file is";
     EXPECT_GT(told.back().second, 5u);
     EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <regex>
+#include <set>
+#include <utility>
 
 #include "app/common/ProgramState.h"
 #include "app/common/gui/FinestraPrincipale.h"
@@ -12,6 +14,7 @@
 #include "app/store/ModelloProgetto.h"
 #include "platform/component/ComponentRuntime.h"
 #include "platform/sheet/SheetModel.h"
+#include "platform/system/Progress.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/ItalianLocale.h"
@@ -293,12 +296,122 @@ TEST_F(EsportaFoglioSuFile, AWorkbookNoProgramOpensIsStillWrittenAndSaysWhere) {
     EXPECT_TRUE(std::filesystem::exists(percorso));
 }
 
+// Every step of an export's progress, with whether the workbook stood complete in the export's
+// folder when the step was told.
+class AvanzamentoRegistrato final : public platform::system::Progress {
+public:
+    struct Passo {
+        int fatti;
+        int totale;
+        bool completo;
+    };
+    explicit AvanzamentoRegistrato(std::string cartella) : cartella_(std::move(cartella)) {}
+    bool advance(int fatti, int totale) override {
+        passi.push_back({fatti, totale, completo()});
+        return true;
+    }
+    std::vector<Passo> passi;
+
+private:
+    bool completo() const {
+        for (const auto& voce : std::filesystem::directory_iterator(cartella_))
+            if (voce.path().extension() == ".xlsx")
+                return true;
+        return false;
+    }
+    std::string cartella_;
+};
+
+// One progress from the click to the closed file: it starts before the sheet is built, moves
+// while it is built and while its cells are written, never goes back, and reaches its end only
+// once the workbook is complete, before the spreadsheet program is started.
+TEST_F(EsportaFoglioSuFile, OneProgressRunsFromBuildingTheSheetToTheClosedFile) {
+    AvanzamentoRegistrato avanzamento(cartella.path());
+    constexpr int kRighe = 3000;   // cells enough for the writer to tell of them on the way
+    std::size_t primaDelFoglio = 0, dopoIlFoglio = 0;
+    const auto prepara = [&](const AvanzamentoFoglio& preparazione) {
+        primaDelFoglio = avanzamento.passi.size();
+        preparazione.lettura.advance(0, 1);
+        preparazione.lettura.advance(1, 1);
+        SheetModel foglio("Lungo");
+        for (int r = 1; r <= kRighe; ++r) {
+            preparazione.costruzione.advance(r - 1, kRighe);
+            for (int c = 1; c <= 4; ++c)
+                foglio.cell({r, c}).value = "R" + std::to_string(r);
+        }
+        preparazione.costruzione.advance(kRighe, kRighe);
+        dopoIlFoglio = avanzamento.passi.size();
+        return foglio;
+    };
+    std::size_t allApertura = 0;
+    struct Apritore final : platform::ui::DesktopOpener {
+        explicit Apritore(std::function<void()> f) : quando(std::move(f)) {}
+        bool open(const QUrl&) override {
+            quando();
+            return true;
+        }
+        std::function<void()> quando;
+    } apritoreContato([&] { allApertura = avanzamento.passi.size(); });
+    ContestoFoglio c{dialogs, apritoreContato, "IT", ','};
+    c.avanzamento = &avanzamento;
+    ASSERT_TRUE(MostraFoglio(prepara, c));
+
+    const auto& passi = avanzamento.passi;
+    ASSERT_GE(primaDelFoglio, 1u) << "the progress starts before the sheet is built";
+    EXPECT_EQ(passi[0].fatti, 0);
+    const int totale = passi[0].totale;
+    ASSERT_GT(totale, 0);
+    for (std::size_t i = 1; i < passi.size(); ++i) {
+        EXPECT_EQ(passi[i].totale, totale) << i;
+        EXPECT_GE(passi[i].fatti, passi[i - 1].fatti) << "step " << i << " goes back";
+    }
+    // Reading and building move it, and leave room for the writing.
+    ASSERT_GT(dopoIlFoglio, primaDelFoglio + 1);
+    EXPECT_GT(passi[dopoIlFoglio - 1].fatti, passi[primaDelFoglio].fatti);
+    EXPECT_LT(passi[dopoIlFoglio - 1].fatti, totale);
+    // The cells move it on, short of the end while the file is not complete.
+    std::set<int> scrivendo;
+    for (std::size_t i = dopoIlFoglio; i + 1 < passi.size(); ++i) {
+        EXPECT_LT(passi[i].fatti, totale) << "step " << i << " ends the export before the file is complete";
+        EXPECT_FALSE(passi[i].completo) << i;
+        scrivendo.insert(passi[i].fatti);
+    }
+    EXPECT_GE(scrivendo.size(), 2u) << "the cells' writing is told on the way";
+    EXPECT_EQ(passi.back().fatti, totale);
+    EXPECT_TRUE(passi.back().completo) << "the end is told once the workbook is complete";
+    EXPECT_EQ(allApertura, passi.size()) << "the spreadsheet program starts after the export's end";
+}
+
+// Reading the grid and building a standard or a contamination sheet tell of every grid row.
+TEST(CorniceFoglio, ReadingAndBuildingTellOfEveryRow) {
+    struct Righe final : platform::system::Progress {
+        bool advance(int fatti, int totale) override {
+            passi.emplace_back(fatti, totale);
+            return true;
+        }
+        std::vector<std::pair<int, int>> passi;
+    };
+    const TestGrid griglia{{"CAS", "Descrizione", "Suolo", "", "", "", "", "", ""},
+                           {"ZONA", "Z1"},
+                           {"PUNTO", "P1"},
+                           {"71-43-2", "Benzene", "1,5E-05"}};
+    const std::vector<std::pair<int, int>> attesi{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
+    Righe lette, standard;
+    FoglioDaGriglia(EsportazioneFoglio::RiepilogoGenerale, griglia.view(), kIntestazione, "IT", {lette, standard});
+    EXPECT_EQ(lette.passi, attesi);
+    EXPECT_EQ(standard.passi, attesi);
+    Righe contaminazione;
+    FoglioContaminantiPunti(FoglioContaminanti::Contaminazione, GrigliaDa(griglia.view()), {true, "Z1", ""},
+                            kIntestazione, ModelloProgetto{}, "IT", ',', &contaminazione);
+    EXPECT_EQ(contaminazione.passi, attesi);
+}
+
 TEST(CorniceFoglio, TheGridIsReadWithItsMarks) {
     TestGrid griglia{{"a", "b"}, {"c", ""}};
     griglia.setRowData(1, 2);
     const GrigliaFoglio copia = GrigliaDa(griglia.view());
-    EXPECT_EQ(copia.righe, (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", ""}}));
-    EXPECT_EQ(copia.marche, (std::vector<long>{0, 2}));
+    EXPECT_EQ(copia.righe(), (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", ""}}));
+    EXPECT_EQ(copia.marche(), (std::vector<long>{0, 2}));
 }
 
 // The one-call entries of the windows, on a context as the windows receive it.
