@@ -314,8 +314,9 @@ public:
 
 private:
     bool completo() const {
+        // The workbook is written under a hidden name of its own and renamed once complete.
         for (const auto& voce : std::filesystem::directory_iterator(cartella_))
-            if (voce.path().extension() == ".xlsx")
+            if (voce.path().extension() == ".xlsx" && !voce.path().filename().string().starts_with('.'))
                 return true;
         return false;
     }
