@@ -1,5 +1,7 @@
 #include "app/results/gui/Controlli.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -31,12 +33,12 @@ QLabel* Etichetta(QWidget* genitore, const char* nome, const std::string& testo)
     return l;
 }
 
-CaselleDisegnate::CaselleDisegnate(std::vector<QCheckBox*> caselle)
+CaselleDisegnate::CaselleDisegnate(std::vector<QAbstractButton*> caselle)
     : caselle_(std::move(caselle)), disegnati_(stati()) {}
 
 std::vector<bool> CaselleDisegnate::stati() const {
     std::vector<bool> spuntate;
-    for (const QCheckBox* c : caselle_)
+    for (const QAbstractButton* c : caselle_)
         spuntate.push_back(c->isChecked());
     return spuntate;
 }
@@ -47,8 +49,18 @@ void CaselleDisegnate::disegna(const std::function<void()>& disegno) {
         disegno();
     } catch (...) {
         for (std::size_t i = 0; i < caselle_.size(); ++i) {
-            const QSignalBlocker blocco(caselle_[i]);
-            caselle_[i]->setChecked(disegnati_[i]);
+            // An option button of a group can be put back to none chosen only outside the group.
+            QAbstractButton* b = caselle_[i];
+            const QSignalBlocker blocco(b);
+            QButtonGroup* gruppo = b->group();
+            const bool esclusivo = b->autoExclusive(), gruppoEsclusivo = gruppo && gruppo->exclusive();
+            b->setAutoExclusive(false);
+            if (gruppo)
+                gruppo->setExclusive(false);
+            b->setChecked(disegnati_[i]);
+            if (gruppo)
+                gruppo->setExclusive(gruppoEsclusivo);
+            b->setAutoExclusive(esclusivo);
         }
         throw;
     }

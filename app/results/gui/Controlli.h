@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -18,18 +19,18 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const std::string& te
 QCheckBox* Casella(QWidget* genitore, const char* nome, const std::string& testo);
 QLabel* Etichetta(QWidget* genitore, const char* nome, const std::string& testo);
 
-// The check boxes of a view as its grids were last drawn from them. A drawing that fails (another
-// program holds the file) leaves the grids as they were and puts the boxes back, so that no box
-// asks for other rows than those shown.
+// The check boxes and option buttons of a view as its grids were last drawn from them. A drawing
+// that fails (another program holds the file) leaves the grids as they were and puts the buttons
+// back, so that no button asks for other rows than those shown.
 class CaselleDisegnate {
 public:
-    explicit CaselleDisegnate(std::vector<QCheckBox*> caselle = {});
+    explicit CaselleDisegnate(std::vector<QAbstractButton*> caselle = {});
     // Runs `disegno`, which reads the boxes; raises what it raises, once the boxes are put back.
     void disegna(const std::function<void()>& disegno);
 
 private:
     std::vector<bool> stati() const;
-    std::vector<QCheckBox*> caselle_;
+    std::vector<QAbstractButton*> caselle_;
     std::vector<bool> disegnati_;
 };
 

@@ -84,6 +84,8 @@ void HIFalda::costruisci() {
     auto* vista = new QButtonGroup(this);
     vista->addButton(option1_);
     vista->addButton(option2_);
+    caselle_ = controlli::CaselleDisegnate(
+        {tipi_[0], tipi_[1], tipi_[2], tipi_[3], tipi_[4], option1_, option2_});
     connect(option1_, &QRadioButton::toggled, this, sorvegliato([this](bool on) { if (on) VedoDati("N"); }));
     connect(option2_, &QRadioButton::toggled, this, sorvegliato([this](bool on) { if (on) VedoDati("A"); }));
 
@@ -114,23 +116,27 @@ void HIFalda::SettaGriglia() {
 }
 
 void HIFalda::VedoDati(const std::string& TipoVis) {
-    ridisegna([this, TipoVis] {
-        griglia_->hide();
-        griglia_->setRows(1);
-        QApplication::processEvents();
-        std::array<bool, 5> spuntati{};
-        for (std::size_t i = 0; i < tipi_.size(); ++i)
-            spuntati[i] = tipi_[i]->isChecked();
-        const ContestoFinestra& c = contesto();
-        const VistaHIFalda vista =
-            RigheHIFalda(c.stato.DatabaseProgetto, c.modello, c.stato, spuntati, TipoVis, italiano(), separatore());
-        MettiRighe(*griglia_, vista.righe);
-        griglia_->show();
-        if (!vista.zonaSelezionata && !c.stato.casoSemplice()) {
-            c.stato.FormChiamante = "RISCHIFALDA";
-            c.principale.mostraSelettoreZone();
-        }
-    });
+    ridisegna([this, TipoVis] { caselle_.disegna([this, TipoVis] { disegna(TipoVis); }); });
+}
+
+// The rows are read before the grid is emptied: a read another program refuses leaves the rows
+// shown before in place.
+void HIFalda::disegna(const std::string& TipoVis) {
+    std::array<bool, 5> spuntati{};
+    for (std::size_t i = 0; i < tipi_.size(); ++i)
+        spuntati[i] = tipi_[i]->isChecked();
+    const ContestoFinestra& c = contesto();
+    const VistaHIFalda vista =
+        RigheHIFalda(c.stato.DatabaseProgetto, c.modello, c.stato, spuntati, TipoVis, italiano(), separatore());
+    griglia_->hide();
+    griglia_->setRows(1);
+    QApplication::processEvents();
+    MettiRighe(*griglia_, vista.righe);
+    griglia_->show();
+    if (!vista.zonaSelezionata && !c.stato.casoSemplice()) {
+        c.stato.FormChiamante = "RISCHIFALDA";
+        c.principale.mostraSelettoreZone();
+    }
 }
 
 void HIFalda::aggiornaDalSelettore() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/results/gui/Controlli.h"
 #include "app/results/gui/FinestraRisultati.h"
 
 class QCheckBox;
@@ -40,9 +41,11 @@ protected:
 private:
     void costruisci();
     void ridisegnaNellaVista();
+    void disegna(const std::string& TipoVis);
 
     platform::ui::FlexGrid* griglia_ = nullptr;
     std::array<QCheckBox*, 5> tipi_{};   // SelSS, SelSP, SelF, SelE, Sel2
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
+    controlli::CaselleDisegnate caselle_;
 };

@@ -45,7 +45,6 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
     auto* stampa = Pulsante(this, "Command13", Testo(T::Stampa, it), 1455);
     auto* excel = Pulsante(this, "Command2", Testo(T::EsportaExcel, it), 1455);
     comuni_ = CreaControlliRischi(this, it);
-    caselle_ = controlli::CaselleDisegnate({comuni_.selSS, comuni_.selSP, comuni_.selF});
     auto* visualizzazione = Etichetta(this, "Label1", Testo(T::Visualizzazione, it));
     const T recettori[] = {T::Bambini, T::Adulti, T::Lavoratori};
     const char* nomi[] = {"Option1", "Option2", "Option3"};
@@ -69,6 +68,8 @@ RischiNonCanc::RischiNonCanc(const ContestoFinestra& contesto, QWidget* parent)
     colonna->addWidget(comuni_.totali, 1875);
     colonna->addLayout(caselle);
 
+    caselle_ = controlli::CaselleDisegnate({comuni_.selSS, comuni_.selSP, comuni_.selF, option_[0], option_[1], option_[2]});
+    titoloDisegnato_ = titolo_->text();
     for (int i = 0; i < 3; ++i)
         connect(option_[i], &QRadioButton::toggled, this, sorvegliato([this, i](bool acceso) {
             if (!acceso)
@@ -108,7 +109,15 @@ std::string RischiNonCanc::recettore() const {
 }
 
 void RischiNonCanc::VedoDati(const std::string& tipo) {
-    ridisegna([this, tipo] { caselle_.disegna([this, tipo] { riempi(tipo); }); });
+    ridisegna([this, tipo] {
+        try {
+            caselle_.disegna([this, tipo] { riempi(tipo); });
+        } catch (...) {
+            titolo_->setText(titoloDisegnato_);   // the title names the rows shown
+            throw;
+        }
+        titoloDisegnato_ = titolo_->text();
+    });
 }
 
 void RischiNonCanc::aggiornaDalSelettore() {

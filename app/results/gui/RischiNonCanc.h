@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <string>
 
 #include "app/results/VistaRischi.h"
@@ -47,6 +48,7 @@ private:
     ControlliRischi comuni_{};
     controlli::CaselleDisegnate caselle_;
     QLabel* titolo_ = nullptr;
+    QString titoloDisegnato_;
     QRadioButton* option_[3] = {};
 };
 

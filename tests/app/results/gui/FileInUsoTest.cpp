@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -146,6 +147,50 @@ TEST_F(FileInUsoTest, ABoxWhoseRedrawIsRefusedAsksForTheRowsShown) {
         EXPECT_FALSE(Testi(caso.griglia(*w)).contains("SUOLO SUPERFICIALE")) << caso.nome;
         EXPECT_EQ(avvisi().size(), 1u) << caso.nome;
     }
+}
+
+// A receptor chosen while another program holds the file whole: the redraw is refused, so the
+// option and the title go back to the rows the grid still shows; once the file is free the same
+// choice draws.
+TEST_F(FileInUsoTest, AReceptorWhoseRedrawIsRefusedLeavesTheOptionAndTitleOfTheRowsShown) {
+    RischiNonCanc w(p.contesto());
+    w.Option(1).click();
+    const QString titolo = w.Titolo1().text();
+    const QString righe = Testi(w.Griglia());
+    ASSERT_TRUE(righe.contains("Cadmio")) << righe.toStdString();
+    p.dialogs.clear();
+    {
+        FileBloccato blocco = blocca(FileBloccato::Blocco::Esclusivo);
+        w.Option(3).click();
+    }
+    ASSERT_EQ(avvisi().size(), 1u);
+    EXPECT_TRUE(w.Option(1).isChecked());
+    EXPECT_FALSE(w.Option(3).isChecked());
+    EXPECT_EQ(w.Titolo1().text(), titolo);
+    EXPECT_EQ(Testi(w.Griglia()), righe);
+
+    w.Option(3).click();
+    EXPECT_TRUE(w.Option(3).isChecked());
+    EXPECT_NE(w.Titolo1().text(), titolo);
+    EXPECT_EQ(avvisi().size(), 1u);
+}
+
+// The groundwater index window keeps its grid shown, rows and box, when a redraw is refused.
+TEST_F(FileInUsoTest, AGroundwaterIndexRedrawRefusedKeepsTheGridShownAndItsBox) {
+    HIFalda w(p.contesto());
+    w.findChild<QRadioButton*>("Option1")->click();
+    const QString righe = Testi(w.Griglia());
+    auto* suoloSuperficiale = w.findChild<QCheckBox*>("SelSS");
+    ASSERT_TRUE(suoloSuperficiale && suoloSuperficiale->isChecked());
+    p.dialogs.clear();
+    {
+        FileBloccato blocco = blocca(FileBloccato::Blocco::Esclusivo);
+        suoloSuperficiale->click();
+    }
+    ASSERT_EQ(avvisi().size(), 1u);
+    EXPECT_TRUE(suoloSuperficiale->isChecked());
+    EXPECT_FALSE(w.Griglia().isHidden());
+    EXPECT_EQ(Testi(w.Griglia()), righe);
 }
 
 // The carcinogenic limit chosen while another program holds the write lock: told, nothing written,
