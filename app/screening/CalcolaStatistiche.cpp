@@ -6,8 +6,6 @@
 #include <iterator>
 #include <string>
 
-#include <sqlite3.h>
-
 #include "app/screening/ContaminantiElaborati.h"
 #include "app/screening/EseguiScenario.h"
 #include "app/screening/IngressoScenario.h"
@@ -46,14 +44,6 @@ void AggiungiMotivo(MancanzeStatistiche& mancanze, const std::string& motivo) {
         mancanze.motivi.push_back(motivo);
 }
 
-// Another program's hold on the file reaches the engine's error text in SQLite's own words.
-bool BloccoNelTestoMotore(const std::string& errorInfo) {
-    for (int codice : {SQLITE_BUSY, SQLITE_LOCKED})
-        if (errorInfo.find(sqlite3_errstr(codice)) != std::string::npos)
-            return true;
-    return false;
-}
-
 void NonEseguiti(MancanzeStatistiche& mancanze, std::size_t primo) {
     for (std::size_t i = primo; i < std::size(kScenari); ++i)
         mancanze.scenari.push_back(std::to_string(kScenari[i]));
@@ -83,7 +73,7 @@ void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& c
             if (EseguiEAvvisa(stato, componenti, numero, errorInfo, notifier) ||
                 IngressoScenarioVuoto(stato.DatabaseProgetto, numero))
                 continue;
-            inUso = BloccoNelTestoMotore(errorInfo);
+            inUso = TestoDiFileInUso(errorInfo);
         } catch (const std::exception& e) {
             inUso = FileInUso(e);
             motivo = e.what();

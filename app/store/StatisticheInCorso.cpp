@@ -1,7 +1,5 @@
 #include "app/store/StatisticheInCorso.h"
 
-#include <sqlite3.h>
-
 #include <exception>
 
 #include "app/common/MotivoErrore.h"
@@ -9,22 +7,6 @@
 namespace {
 
 constexpr const char* kTabella = "StatisticheInCorso";
-
-// The connection answers at once while it lives, then waits again as it did.
-class SenzaAttesa {
-public:
-    explicit SenzaAttesa(platform::db::Database& d)
-        : d_(d), attesaMs_(static_cast<int>(d.scalar("PRAGMA busy_timeout").toInt())) {
-        sqlite3_busy_timeout(d_.handle(), 0);
-    }
-    ~SenzaAttesa() { sqlite3_busy_timeout(d_.handle(), attesaMs_); }
-    SenzaAttesa(const SenzaAttesa&) = delete;
-    SenzaAttesa& operator=(const SenzaAttesa&) = delete;
-
-private:
-    platform::db::Database& d_;
-    int attesaMs_;
-};
 
 }  // namespace
 
@@ -48,7 +30,7 @@ bool StatisticheInterrotte(platform::db::Database& d) {
 
 bool FileTenutoDaAltri(platform::db::Database& d) {
     try {
-        const SenzaAttesa subito(d);
+        const platform::db::Database::NoBusyWait subito(d);
         SegnaStatisticheInCorso(d);
         return false;
     } catch (const std::exception& e) {

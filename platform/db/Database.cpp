@@ -150,4 +150,8 @@ std::vector<std::string> Database::tableNames() {
 
 std::string engineVersion() { return sqlite3_libversion(); }
 
+Database::NoBusyWait::NoBusyWait(Database& db) : handle_(db.handle()) { sqlite3_busy_timeout(handle_, 0); }
+
+Database::NoBusyWait::~NoBusyWait() { sqlite3_busy_timeout(handle_, kBusyTimeoutMs); }
+
 }  // namespace platform::db

@@ -82,6 +82,19 @@ public:
 
     sqlite3* handle() const { return handle_; }
 
+    // While one lives, a lock another program holds is answered at once (SQLITE_BUSY) instead
+    // of being waited for: for a look at whether the file is held, not for work.
+    class NoBusyWait {
+    public:
+        explicit NoBusyWait(Database& db);
+        ~NoBusyWait();
+        NoBusyWait(const NoBusyWait&) = delete;
+        NoBusyWait& operator=(const NoBusyWait&) = delete;
+
+    private:
+        sqlite3* handle_;
+    };
+
     // SQLite ends a whole transaction on its own after some failures (a full disk, an I/O error,
     // no memory, a trigger's RAISE(ROLLBACK)); statements run after that would each commit on
     // their own. True while a Transaction is open that SQLite has so left: every use of the
