@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kStretto = 4110;
 constexpr int kLargo = 7905;
+constexpr int kAlto = 6795;
 constexpr const char* kNomiCaselle[5] = {"EditSuoloSS", "EditSuoloTQ", "EditFalda", "EditEluato", "EditEluato2"};
 const QColor kRosso{255, 0, 0};
 
@@ -150,7 +151,7 @@ Contaminanti::Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& fines
     auto* righe = new QHBoxLayout(this);
     righe->addLayout(sinistra);
     righe->addWidget(destra_);
-    resize(Twip(kStretto), Twip(6795));
+    allarga(false);
 }
 
 QString Contaminanti::testo(TestoContaminazione chiave) const {
@@ -185,11 +186,31 @@ void Contaminanti::VedoElencoContaminanti() {
     }
 }
 
-double Contaminanti::umidita() const {
+const DatiPunto* Contaminanti::punto() const {
     const ModelloProgetto& m = contesto_.modello;
     if (NumeroZona < 1 || NumeroZona > m.NumeroZone || NumeroPunto < 1 || NumeroPunto > m.NumeroPuntiZona[NumeroZona])
-        return 0;
-    return m.ElencoPunti[NumeroZona][NumeroPunto].Umidita;
+        return nullptr;
+    return &m.ElencoPunti[NumeroZona][NumeroPunto];
+}
+
+double Contaminanti::umidita() const {
+    const DatiPunto* p = punto();
+    return p ? p->Umidita : 0;
+}
+
+// A box is open for a sample the point had. One that holds a value all the same (stored
+// before, or not a number) stays open, so that the user can correct or empty it.
+void Contaminanti::abilitaCaselle() {
+    const DatiPunto nessuno;
+    const DatiPunto& p = punto() ? *punto() : nessuno;
+    const bool preso[5] = {p.CampioneSuolo == "1", p.CampioneSuolo == "1", p.CampioneFalda == "1",
+                           p.CampioneEluato == "1", p.Eluatosopra2mm == "1"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string t = caselle_[i]->text().trimmed().toStdString();
+        const auto numero = platform::numbers::parseNumber(t, contesto_.stato.SeparatoreDecimale);
+        const bool valore = !t.empty() && (!numero || *numero != 0);
+        caselle_[i]->setEnabled(preso[i] || valore);
+    }
 }
 
 void Contaminanti::mostra() {
@@ -200,19 +221,25 @@ void Contaminanti::mostra() {
                 elenco_->setRow(r);
                 break;
             }
+    // Each modify opening is for a point of its own: what an earlier opening or pick left
+    // open does not hold for it.
+    if (TipoEdit == "M")
+        abilitaCaselle();
     allarga(TipoEdit == "M" || LasciaAperto == 1);
     LasciaAperto = 0;
     aperte_ = caselle();
     show();
     raise();
     activateWindow();
+    if (TipoEdit == "M")
+        inPrimaCasella();
 }
 
 void Contaminanti::allarga(bool largo) {
     destra_->setVisible(largo);
-    // The design widths, or what the longer captions of a language need.
-    setMinimumWidth(0);
-    resize(std::max(Twip(largo ? kLargo : kStretto), minimumSizeHint().width()), height());
+    // A fixed border: the design sizes, or what the longer captions of a language need.
+    const QSize minimo = minimumSizeHint();
+    setFixedSize(std::max(Twip(largo ? kLargo : kStretto), minimo.width()), std::max(Twip(kAlto), minimo.height()));
 }
 
 bool Contaminanti::largo() const { return destra_->isVisibleTo(this); }
@@ -245,15 +272,7 @@ void Contaminanti::clickElenco(int riga) {
         }
     elenco_->setRow(riga);
     svuota();
-    const ModelloProgetto& m = contesto_.modello;
-    const bool puntoValido = NumeroZona >= 1 && NumeroZona <= m.NumeroZone && NumeroPunto >= 1 &&
-                             NumeroPunto <= m.NumeroPuntiZona[NumeroZona];
-    const DatiPunto nessuno;
-    const DatiPunto& punto = puntoValido ? m.ElencoPunti[NumeroZona][NumeroPunto] : nessuno;
-    const bool preso[5] = {punto.CampioneSuolo == "1", punto.CampioneSuolo == "1", punto.CampioneFalda == "1",
-                           punto.CampioneEluato == "1", punto.Eluatosopra2mm == "1"};
-    for (int i = 0; i < 5; ++i)
-        caselle_[i]->setEnabled(preso[i]);
+    abilitaCaselle();
     aperte_ = caselle();
     allarga(true);
     inPrimaCasella();

@@ -9,6 +9,7 @@
 #include "app/entry/TestiContaminazione.h"
 
 class ContNeiPunti;
+struct DatiPunto;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
@@ -65,7 +66,10 @@ private:
     void inPrimaCasella();
     void avvisa(const QString& messaggio);
     bool leggiCasella(int i, double& valore);
+    // The point the dialog writes for; none for indices outside the model.
+    const DatiPunto* punto() const;
     double umidita() const;
+    void abilitaCaselle();
 
     ContestoFinestra contesto_;
     ContNeiPunti& finestra_;

@@ -49,8 +49,16 @@ struct ProgettoContaminazione : testsupport::ProgettoAperto {
     void zona(const std::string& codice) {
         ASSERT_EQ(AggiungiZona(stato, modello, {codice, "I-" + codice, "Zona " + codice, "R", ""}), "OK");
     }
+    // The samples taken at a point: 1 taken, 0 not.
+    struct Campioni {
+        int suolo = 1, falda = 0, eluato = 0, eluato2 = 0;
+    };
     void punto(const std::string& zona, const std::string& codice, const std::string& umidita = "20",
                int falda = 0) {
+        punto(zona, codice, Campioni{1, falda, 0, 0}, umidita);
+    }
+    void punto(const std::string& zona, const std::string& codice, Campioni campioni,
+               const std::string& umidita = "20") {
         CampiPunto p;
         p.Codice = codice;
         p.CoordX = "1";
@@ -58,14 +66,18 @@ struct ProgettoContaminazione : testsupport::ProgettoAperto {
         p.CoordZ = "0.5";
         p.PianoCampagna = "100";
         p.Umidita = umidita;
-        p.CampioneSuolo = 1;
-        p.CampioneFalda = falda;
+        p.CampioneSuolo = campioni.suolo;
+        p.CampioneFalda = campioni.falda;
+        p.CampioneEluato = campioni.eluato;
+        p.Eluatosopra2mm = campioni.eluato2;
         ASSERT_EQ(AggiungiPunto(stato, modello, zona, p), "OK");
     }
     void contaminante(const std::string& zona, const std::string& punto, int id, const std::string& ss,
-                      const std::string& tq = "", const std::string& falda = "") {
+                      const std::string& tq = "", const std::string& falda = "", const std::string& eluato = "",
+                      const std::string& eluato2 = "") {
         ASSERT_EQ(AggiungiContaminantePunto(stato, modello, TrovaIndiceZona(modello, zona),
-                                            TrovaIndicePunto(modello, zona, punto), id, {ss, tq, falda, "", ""}),
+                                            TrovaIndicePunto(modello, zona, punto), id,
+                                            {ss, tq, falda, eluato, eluato2}),
                   "OK");
     }
     double sommaSuolo(const std::string& zona, const std::string& punto) {

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <array>
 #include <vector>
 
 #include "../ProgettoContaminazione.h"
@@ -74,6 +75,14 @@ protected:
         for (int r = 1; r < elenco->rows(); ++r)
             if (elenco->rowData(r) == id)
                 return r;
+        return -1;
+    }
+    // The summary's row of the contaminant at the point (columns 7 and 8 hold the zone and point codes).
+    int rigaNelRiassuntivo(const char* punto, int id) {
+        for (int r = 1; r < griglia().rows(); ++r)
+            if (griglia().textMatrix(r, 8) == punto && finestra->griglia()->rowData(r) == id)
+                return r;
+        ADD_FAILURE() << "no row for " << punto;
         return -1;
     }
     // "Inserisci", a click on the contaminant, the boxes typed, "Conferma".
@@ -348,6 +357,73 @@ TEST_F(FinestraContaminazione, ModifyPickFillsTheDialogFromTheRowAndEndsOnConfir
     EXPECT_EQ(finestra->TipoEditCont(), "");
     EXPECT_EQ(pulsante("CmdModificaContaminante")->text(), "Modifica");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Modify mode opens the boxes of the samples the point had, whatever an earlier use of the
+// dialog left, for this point or another; the focus is in the first box open. The picks are
+// made in the summary of all points, where the dialog stays open from one point to the next.
+TEST_F(FinestraContaminazione, ModifyOpensOnlyTheBoxesOfTheSamplesThePointHad) {
+    prepara();   // P1: soil; P2: soil and groundwater
+    p->punto("Z1", "P3", ProgettoContaminazione::Campioni{0, 1, 1, 0});
+    p->punto("Z1", "P4", ProgettoContaminazione::Campioni{1, 0, 1, 1});
+    p->punto("Z1", "P5", ProgettoContaminazione::Campioni{0, 0, 1, 1});
+    p->contaminante("Z1", "P1", kIdOrganico, "12", "10");
+    p->contaminante("Z1", "P2", kIdOrganico, "12", "10", "0.3");
+    p->contaminante("Z1", "P3", kIdOrganico, "", "", "0.3", "0.2");
+    p->contaminante("Z1", "P4", kIdOrganico, "5", "4", "", "0", "0.1");
+    p->contaminante("Z1", "P5", kIdOrganico, "", "", "", "0.2", "");
+    apri();
+    // An add on P1 first: its pick greys the boxes of the samples P1 lacks.
+    scegliPunto(1, 1);
+    finestra->onAggiungi();
+    finestra->dialogo()->clickElenco(rigaDi(finestra->dialogo()->elenco(), kIdOrganico));
+    finestra->dialogo()->annulla();
+    finestra->VedoRiassuntivo();
+
+    struct Caso {
+        const char* punto;
+        std::array<bool, 5> aperte;   // soil s.s., soil t.q., groundwater, leaching, leaching > 2 mm
+        int fuoco;
+    };
+    for (const Caso& c : {Caso{"P5", {false, false, false, true, true}, 3},
+                          Caso{"P1", {true, true, false, false, false}, 0},
+                          Caso{"P4", {true, true, false, true, true}, 0},
+                          Caso{"P3", {false, false, true, true, false}, 2},
+                          Caso{"P2", {true, true, true, false, false}, 0}}) {
+        finestra->onModifica();
+        finestra->clickGriglia(rigaNelRiassuntivo(c.punto, kIdOrganico));
+        Contaminanti& d = *finestra->dialogo();
+        ASSERT_EQ(d.CodicePunto, c.punto);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(d.casella(i)->isEnabled(), c.aperte[i]) << c.punto << ", box " << i;
+        EXPECT_EQ(d.focusWidget(), d.casella(c.fuoco)) << c.punto;
+        ASSERT_TRUE(d.conferma()) << c.punto;
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// A value stored for a sample the point never had keeps its box open, so that the user can
+// correct or empty it; emptied, the box is grey at the next opening.
+TEST_F(FinestraContaminazione, ModifyKeepsOpenABoxThatHoldsAValueTheSampleNeverHad) {
+    prepara();
+    p->contaminante("Z1", "P1", kIdOrganico, "12", "10", "", "", "5");
+    apri();
+    scegliPunto(1, 1);
+    finestra->onModifica();
+    finestra->clickGriglia(1);
+    Contaminanti& d = *finestra->dialogo();
+    EXPECT_EQ(d.caselle(), QStringList({"12", "10", "0", "0", "5"}));
+    const bool aperte[5] = {true, true, false, false, true};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(d.casella(i)->isEnabled(), aperte[i]) << "box " << i;
+    EXPECT_EQ(d.focusWidget(), d.casella(0));
+    d.casella(4)->clear();
+    ASSERT_TRUE(d.conferma());
+    EXPECT_DOUBLE_EQ(salvato("ConcEluato2mm", kIdOrganico), 0);
+    finestra->onModifica();
+    finestra->clickGriglia(1);
+    EXPECT_EQ(d.caselle(), QStringList({"12", "10", "0", "0", "0"}));
+    EXPECT_FALSE(d.casella(4)->isEnabled());
 }
 
 TEST_F(FinestraContaminazione, PickButtonsSwitchAndCancel) {
@@ -715,6 +791,34 @@ TEST_F(FinestraContaminazione, TheDialogsEntryCaptionsAreShownWhole) {
         d.annulla();
         delete finestra.data();
     }
+}
+
+// A fixed border with a close box only: no minimise or maximise box, and the user cannot
+// resize it, narrow or wide.
+TEST_F(FinestraContaminazione, TheDialogHasAFixedBorderAndACloseBoxOnly) {
+    prepara();
+    apri();
+    scegliPunto(1, 1);
+    finestra->onAggiungi();
+    Contaminanti& d = *finestra->dialogo();
+    const Qt::WindowFlags f = d.windowFlags();
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    for (bool largo : {false, true}) {
+        if (largo)
+            d.clickElenco(rigaDi(d.elenco(), kIdOrganico));
+        QApplication::processEvents();
+        ASSERT_EQ(d.largo(), largo);
+        EXPECT_EQ(d.minimumSize(), d.maximumSize()) << largo;
+        EXPECT_EQ(d.size(), d.minimumSize()) << largo;
+    }
+    const int largoW = d.width();
+    d.annulla();
+    QApplication::processEvents();
+    EXPECT_LT(d.width(), largoW);
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
 }
 
 // The concentrations' text-file buttons: an import rebuilds the tree from the new data, empties
