@@ -18,7 +18,7 @@ enum class TestoParametri {
     // Environmental.
     Tit2, Frame7,
     // Messages of the panels.
-    NonNumero,            // %1 the text, %2 the row's label
+    NonNumero,            // %1 the text, %2 the row's label, %3 the field
     NonNumeroCasella,     // %1 the text, %2 the row's label, %3 the field
     ScritturaFallita,     // %1 what went wrong
     LetturaFallita,       // %1 what went wrong

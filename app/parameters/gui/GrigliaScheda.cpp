@@ -65,3 +65,5 @@ std::vector<std::string> GrigliaScheda::valoriDaSalvare() {
 }
 
 QString GrigliaScheda::etichetta(int posizione) const { return griglia_.textMatrix(posizione + 1, 0); }
+
+QString GrigliaScheda::testaValore() const { return griglia_.textMatrix(0, 2); }

@@ -35,6 +35,8 @@ public:
     // The values as saved: every empty value cell first becomes "0".
     std::vector<std::string> valoriDaSalvare();
     QString etichetta(int posizione) const;
+    // The value column's head, which names the field of every row.
+    QString testaValore() const;
     platform::ui::FlexGrid& griglia() { return griglia_; }
 
 private:

@@ -98,7 +98,7 @@ bool PannelloAmbientali::leggibile() {
     const int scelta = scheda_->scelta();
     if (scelta < 1 || scelta >= griglia_->rows())
         return true;
-    return casellaLeggibile(casella_, griglia_->textMatrix(scelta, 0), griglia_->textMatrix(0, 2));
+    return casellaLeggibile(casella_, griglia_->textMatrix(scelta, 0), scheda_->testaValore());
 }
 
 void PannelloAmbientali::clickGriglia(int riga) {
@@ -119,7 +119,9 @@ bool PannelloAmbientali::SalvaParAmb() {
     try {
         const EsitoSalvataggio esito =
             SalvaParametriZona(db(), kTabella, zona_, scheda_->campi(), scheda_->valoriDaSalvare(), separatore());
-        return rifiuta(esito, scheda_->etichetta(esito.posizione));
+        return rifiuta(esito, [this](int posizione) {
+            return PostoValore{scheda_->etichetta(posizione), scheda_->testaValore()};
+        });
     } catch (const platform::db::Error& e) {
         return scritturaFallita(e);
     }

@@ -179,7 +179,11 @@ bool PannelloEsposizione::SalvaParEsp() {
     try {
         const EsitoSalvataggio esito =
             SalvaParametriZona(db(), kTabella, zona_, TuttiICampi(), testi, separatore());
-        return rifiuta(esito, griglia_->textMatrix(esito.posizione / kRecettori + 1, 0));
+        // Named as on leaving its box: by the box's caption, not its column's head.
+        return rifiuta(esito, [this](int posizione) {
+            return PostoValore{griglia_->textMatrix(posizione / kRecettori + 1, 0),
+                               etichette_[posizione % kRecettori]->text()};
+        });
     } catch (const platform::db::Error& e) {
         return scritturaFallita(e);
     }

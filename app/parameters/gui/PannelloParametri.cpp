@@ -38,11 +38,13 @@ QString PannelloParametri::testo(TestoParametri chiave, std::initializer_list<st
     return QString::fromStdString(Testo(chiave, contesto_.stato.italiano(), valori));
 }
 
-bool PannelloParametri::rifiuta(const EsitoSalvataggio& esito, const QString& etichettaRiga) {
+bool PannelloParametri::rifiuta(const EsitoSalvataggio& esito, const std::function<PostoValore(int)>& posto) {
     if (esito.tipo != EsitoSalvataggio::Tipo::NonNumero)
         return true;
+    const PostoValore dove = posto(esito.posizione);
     contesto_.dialogs.message(this,
-                              testo(TestoParametri::NonNumero, {esito.testo, etichettaRiga.trimmed().toStdString()}),
+                              testo(TestoParametri::NonNumero, {esito.testo, dove.riga.trimmed().toStdString(),
+                                                                dove.campo.trimmed().toStdString()}),
                               QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
                               Dialogs::Icon::Warning);
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFrame>
+#include <functional>
 #include <string>
 
 #include "app/common/ProgramState.h"
@@ -25,8 +26,15 @@ protected:
     QString testo(TestoParametri chiave, std::initializer_list<std::string_view> valori = {}) const;
     char separatore() const { return contesto_.stato.SeparatoreDecimale; }
     platform::db::Database& db() const { return contesto_.stato.DatabaseProgetto; }
-    // Tells the user why a save wrote nothing; false, for the caller to return.
-    bool rifiuta(const EsitoSalvataggio& esito, const QString& etichettaRiga);
+    // Where a value stands, as the user sees it: the row's label and the field's caption.
+    struct PostoValore {
+        QString riga;
+        QString campo;
+    };
+    // Tells the user why a save wrote nothing, naming the refused value by its row and field
+    // as `posto` gives them for its position among the values saved; false, for the caller
+    // to return.
+    bool rifiuta(const EsitoSalvataggio& esito, const std::function<PostoValore(int posizione)>& posto);
     // A box left holding text that is no number: the user is told, naming the row and the
     // field, and the focus goes back to the box. True for a number or an empty box.
     bool casellaLeggibile(QLineEdit* casella, const QString& riga, const QString& campo);

@@ -204,7 +204,10 @@ bool PannelloSorgenti::SalvaParCont() {
     }
     try {
         const EsitoSalvataggio esito = SalvaDimensioniSorgente(db(), righe, separatore());
-        return rifiuta(esito, griglia_->textMatrix(esito.posizione / kDimensioniSorgente, 0));
+        return rifiuta(esito, [this](int posizione) {
+            return PostoValore{griglia_->textMatrix(posizione / kDimensioniSorgente, 0),
+                               simboli_[posizione % kDimensioniSorgente]->text()};
+        });
     } catch (const platform::db::Error& e) {
         return scritturaFallita(e);
     }

@@ -171,8 +171,7 @@ bool PannelloTerreno::leggibile() {
     GrigliaScheda* scheda = schedaCorrente();
     if (!scheda || scheda->scelta() < 1 || scheda->scelta() >= scheda->griglia().rows())
         return true;
-    return casellaLeggibile(casella_, scheda->griglia().textMatrix(scheda->scelta(), 0),
-                            scheda->griglia().textMatrix(0, 2));
+    return casellaLeggibile(casella_, scheda->griglia().textMatrix(scheda->scelta(), 0), scheda->testaValore());
 }
 
 void PannelloTerreno::clickInsat(int riga) {
@@ -215,10 +214,12 @@ bool PannelloTerreno::SalvaParTer() {
     testi.insert(testi.end(), testiSat.begin(), testiSat.end());
     try {
         const EsitoSalvataggio esito = SalvaParametriZona(db(), kTabella, zona_, campi, testi, separatore());
-        const int nInsat = static_cast<int>(RigheInsat().size());
-        const QString etichetta = esito.posizione < nInsat ? schedaInsat_->etichetta(esito.posizione)
-                                                           : schedaSat_->etichetta(esito.posizione - nInsat);
-        return rifiuta(esito, etichetta);
+        return rifiuta(esito, [this](int posizione) {
+            const int nInsat = static_cast<int>(RigheInsat().size());
+            GrigliaScheda& scheda = posizione < nInsat ? *schedaInsat_ : *schedaSat_;
+            return PostoValore{scheda.etichetta(posizione < nInsat ? posizione : posizione - nInsat),
+                               scheda.testaValore()};
+        });
     } catch (const platform::db::Error& e) {
         return scritturaFallita(e);
     }

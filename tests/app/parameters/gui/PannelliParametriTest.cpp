@@ -203,6 +203,68 @@ TEST_F(EditoriTest, TextThatIsNoNumberIsRefusedWithAWarningNamingTheRow) {
     EXPECT_DOUBLE_EQ(campo("ParametriEsposizioneUmana", "PesoCorporeoAdulti"), prima);
 }
 
+// Closing with a box that still holds no number (it was never left, as when the main window's
+// close box is pressed) refuses the save naming the row and the field, as leaving the box would.
+TEST_F(EditoriTest, ARefusalOnClosingNamesTheRowAndTheField) {
+    p.sorgente("Z1", 1);
+    struct Caso {
+        const char* pannello;
+        std::function<QLineEdit*()> scegli;   // shows the panel, chooses a row, gives its box
+        std::function<QString()> riga;
+        const char* campo;
+    };
+    const Caso casi[] = {
+        {"esposizione",
+         [&] {
+             editori->VedoParEsp("Z1");
+             CliccaCella(esp().griglia(), 1, 0);
+             return esp().casella(1);
+         },
+         [&] { return esp().griglia().textMatrix(1, 0); }, "Bambini"},
+        {"terreno",
+         [&] {
+             editori->VedoParTer("Z1");
+             CliccaCella(ter().grigliaInsat(), 1, 0);
+             return ter().InDato2();
+         },
+         [&] { return ter().grigliaInsat().textMatrix(1, 0); }, "Valore"},
+        {"sorgenti",
+         [&] {
+             editori->VedoParTer("Z1");
+             premi(ter(), "Command20");
+             CliccaCella(sorg().griglia(), 0, 9);
+             return sorg().InDato4();
+         },
+         [&] { return sorg().griglia().textMatrix(0, 0); }, "Sd-w"},
+        {"ambientali",
+         [&] {
+             editori->VedoParAmb("Z1");
+             CliccaCella(amb().griglia(), 2, 0);
+             return amb().Indato1();
+         },
+         [&] { return amb().griglia().textMatrix(2, 0); }, "Valore"},
+    };
+    for (const Caso& c : casi) {
+        QLineEdit* casella = c.scegli();
+        casella->selectAll();
+        QTest::keyClicks(casella, "1..2");
+        p.dialogs.clear();
+        EXPECT_FALSE(editori->salvaAperti()) << c.pannello;
+        ASSERT_EQ(p.dialogs.messages().size(), 1u) << c.pannello;
+        EXPECT_EQ(p.dialogs.messages()[0].text.toStdString(),
+                  QString::fromUtf8("Il valore \"1,,2\" della riga \"%1\", campo \"%2\", non è un numero: nessun "
+                                    "valore è stato salvato.")
+                      .arg(c.riga().trimmed(), QString::fromUtf8(c.campo))
+                      .toStdString())
+            << c.pannello;
+        casella->selectAll();
+        QTest::keyClicks(casella, "1");
+        EXPECT_TRUE(editori->salvaAperti()) << c.pannello;
+        for (QWidget* w : std::initializer_list<QWidget*>{&esp(), &sorg(), &ter(), &amb()})
+            w->hide();
+    }
+}
+
 // A box opened on a zero, in whatever form it is written, is empty: what the user types
 // is the value, never digits after a zero.
 TEST_F(EditoriTest, ABoxOpenedOnAZeroIsEmpty) {
@@ -322,6 +384,18 @@ TEST_F(EditoriIngleseTest, ARefusedExposureBoxIsNamedByItsCaption) {
     EXPECT_EQ(messaggi[0].toStdString(), "The value \"1..2\" in row \"Body weight (kg)\", field \"Residents\", is not a number.");
     EXPECT_TRUE(messaggi[1].contains("field \"Childrens\"")) << messaggi[1].toStdString();
     EXPECT_TRUE(messaggi[2].contains("field \"Workers\"")) << messaggi[2].toStdString();
+}
+
+TEST_F(EditoriIngleseTest, ARefusalOnClosingNamesTheRowAndTheBoxByItsCaption) {
+    editori->VedoParEsp("Z1");
+    CliccaCella(esp().griglia(), 1, 0);
+    esp().casella(0)->selectAll();
+    QTest::keyClicks(esp().casella(0), "1..2");
+    EXPECT_FALSE(editori->salvaAperti());
+    ASSERT_EQ(p.dialogs.messages().size(), 1u);
+    EXPECT_EQ(p.dialogs.messages()[0].text.toStdString(),
+              "The value \"1..2\" in row \"Body weight (kg)\", field \"Residents\", is not a number: no value was "
+              "saved.");
 }
 
 TEST_F(EditoriIngleseTest, EnglishHeadsAndLabelsOfThePanels) {
