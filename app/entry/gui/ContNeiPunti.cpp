@@ -498,6 +498,8 @@ void ContNeiPunti::modificaRiga(int riga) {
     d.NumeroPunto = TrovaIndicePunto(contesto_.modello, codiceZona, codicePunto);
     d.CodiceZona = codiceZona;
     d.CodicePunto = codicePunto;
+    // The caption an add left would name another point when the pick is made in the summary.
+    d.setWindowTitle(q(Testo(T::ContaminantiPerPunto, contesto_.stato.italiano(), {codicePunto})));
     d.riempiCaselle({griglia_->textMatrix(riga, 2), griglia_->textMatrix(riga, 3), griglia_->textMatrix(riga, 4),
                      griglia_->textMatrix(riga, 5), griglia_->textMatrix(riga, 6)});
     d.mostra();

@@ -394,6 +394,7 @@ TEST_F(FinestraContaminazione, ModifyOpensOnlyTheBoxesOfTheSamplesThePointHad) {
         finestra->clickGriglia(rigaNelRiassuntivo(c.punto, kIdOrganico));
         Contaminanti& d = *finestra->dialogo();
         ASSERT_EQ(d.CodicePunto, c.punto);
+        EXPECT_EQ(d.windowTitle().toStdString(), std::string("Contaminanti per il punto : ") + c.punto);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(d.casella(i)->isEnabled(), c.aperte[i]) << c.punto << ", box " << i;
         EXPECT_EQ(d.focusWidget(), d.casella(c.fuoco)) << c.punto;
