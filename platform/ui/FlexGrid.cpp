@@ -184,9 +184,13 @@ protected:
         for (const Axis& axis : {across(), down()}) {
             const int moved = &axis.bar == horizontalScrollBar() ? dx : dy;
             const int value = axis.bar.value();
-            if (moved == 0 || stopAtOrBefore(axis, value) == value)
+            if (moved == 0)
                 continue;
-            axis.bar.setValue(moved < 0 ? stopAtOrAfter(axis, value) : stopAtOrBefore(axis, value));
+            const int stop = std::clamp(moved < 0 ? stopAtOrAfter(axis, value) : stopAtOrBefore(axis, value),
+                                        axis.bar.minimum(), axis.bar.maximum());
+            if (stop == value)
+                continue;
+            axis.bar.setValue(stop);
             return;
         }
         QTableView::scrollContentsBy(dx, dy);
