@@ -101,13 +101,23 @@ private:
 // The view of the cells. The fixed rows and columns stay in place while the body scrolls under
 // them: they are painted again at their place over the scrolled cells, by the table's own painting
 // with the heads' offsets set back for the while, and clicks and geometry follow them there. One
-// view over the cells, so a grid of many rows is laid out once. The body scrolls by pixels, so no
-// row or column hides whole under the fixed part.
+// view over the cells, so a grid of many rows is laid out once.
+//
+// The body scrolls by whole cells, as the grid control does, so no part of a cell shows beside or
+// under the fixed part: a scroll bar counts pixels, but its every value is a stop, the offset at
+// which one body row or column starts at the fixed part's edge (the ones before it lie under the
+// fixed part or past the edge). Whatever moves a bar lands on a stop: its own actions (arrows,
+// pages, thumb, wheel) go one cell, one page of cells or to the nearest cell; anything else that
+// sets a value goes on to the next stop the way it moved.
 class FlexGridTable : public QTableView {
 public:
     FlexGridTable(const GridData& data, QWidget* parent) : QTableView(parent), data_(data) {
         setHorizontalScrollMode(ScrollPerPixel);
         setVerticalScrollMode(ScrollPerPixel);
+        connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+                [this](int action) { landOnStop(across(), action); });
+        connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+                [this](int action) { landOnStop(down(), action); });
     }
 
     // The width of the fixed columns and the height of the fixed rows on screen.
@@ -136,19 +146,18 @@ public:
     }
 
     // A fixed cell made current scrolls nothing along its fixed side; a body cell comes out
-    // from under the fixed part.
+    // whole from under the fixed part and from past the edge.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
         if (!index.isValid())
             return;
-        if (hint != EnsureVisible) {
+        if (hint != EnsureVisible && hint != PositionAtTop) {
             QTableView::scrollTo(index, hint);
             return;
         }
         if (index.column() >= data_.fixedCols() && !isColumnHidden(index.column()))
-            bringIntoView(horizontalScrollBar(), horizontalHeader(), index.column(), frozenWidth(),
-                          viewport()->width());
+            bringIntoView(across(), index.column(), false);
         if (index.row() >= data_.fixedRows() && !isRowHidden(index.row()))
-            bringIntoView(verticalScrollBar(), verticalHeader(), index.row(), frozenHeight(), viewport()->height());
+            bringIntoView(down(), index.row(), hint == PositionAtTop);
     }
 
 protected:
@@ -169,21 +178,55 @@ protected:
             paintAt(*event, QRect(0, 0, width, height), 0, 0);
     }
 
-    // A blit would carry the fixed part along with the body.
+    // A value between stops goes on to the next stop the way it moved, and the body is drawn
+    // there alone. The whole view is painted again: a blit would carry the fixed part along.
     void scrollContentsBy(int dx, int dy) override {
+        for (const Axis& axis : {across(), down()}) {
+            const int moved = &axis.bar == horizontalScrollBar() ? dx : dy;
+            const int value = axis.bar.value();
+            if (moved == 0)
+                continue;
+            const int stop = std::clamp(moved < 0 ? stopAtOrAfter(axis, value) : stopAtOrBefore(axis, value),
+                                        axis.bar.minimum(), axis.bar.maximum());
+            if (stop == value)
+                continue;
+            axis.bar.setValue(stop);
+            return;
+        }
         QTableView::scrollContentsBy(dx, dy);
-        if (data_.fixedRows() > 0 || data_.fixedCols() > 0)
-            viewport()->update();
+        viewport()->update();
     }
 
-    // A page is what the body shows beside the fixed part.
+    // A page is what the body shows beside the fixed part; the last stop shows the last cell
+    // whole, or from its start where it is wider than the room.
     void updateGeometries() override {
+        const int x = horizontalScrollBar()->value();
+        const int y = verticalScrollBar()->value();
         QTableView::updateGeometries();
-        horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() - frozenWidth()));
-        verticalScrollBar()->setPageStep(std::max(1, viewport()->height() - frozenHeight()));
+        for (const auto& [axis, value] : {std::pair{across(), x}, std::pair{down(), y}}) {
+            axis.bar.setPageStep(std::max(1, axis.shown - axis.frozen));
+            axis.bar.setSingleStep(std::max(1, axis.head.defaultSectionSize()));
+            axis.bar.setRange(0, lastStop(axis));
+        }
+        // Sizes that changed move the stops: the cell at the fixed edge stays there.
+        for (const auto& [axis, value] : {std::pair{across(), x}, std::pair{down(), y}})
+            axis.bar.setValue(stopAtOrBefore(axis, std::min(value, axis.bar.maximum())));
     }
 
 private:
+    // One direction of scrolling: its bar, its head (the sections' sizes), how many sections are
+    // fixed, how long the fixed part is and how long the viewport.
+    struct Axis {
+        QScrollBar& bar;
+        const QHeaderView& head;
+        int frozen;
+        int shown;
+    };
+    Axis across() const {
+        return {*horizontalScrollBar(), *horizontalHeader(), frozenWidth(), viewport()->width()};
+    }
+    Axis down() const { return {*verticalScrollBar(), *verticalHeader(), frozenHeight(), viewport()->height()}; }
+
     static int frozenLength(const QHeaderView* head, int fixed) {
         int length = 0;
         for (int i = 0; i < std::min(fixed, head->count()); ++i)
@@ -191,14 +234,95 @@ private:
         return length;
     }
 
-    static void bringIntoView(QScrollBar* bar, const QHeaderView* head, int section, int frozen, int shown) {
-        const int position = head->sectionPosition(section);
-        const int size = head->sectionSize(section);
-        const int start = position - bar->value();
-        if (start < frozen || size > shown - frozen)
-            bar->setValue(position - frozen);
-        else if (start + size > shown)
-            bar->setValue(position + size - shown);
+    // The shown section that covers a position counted from the first section's start; past the
+    // end, the last shown one; -1 while none shows.
+    static int sectionOver(const QHeaderView& head, int position) {
+        const int section = head.logicalIndexAt(position - head.offset());
+        if (section >= 0)
+            return section;
+        for (int last = head.count() - 1; last >= 0; --last)
+            if (!head.isSectionHidden(last))
+                return position < 0 ? -1 : last;
+        return -1;
+    }
+
+    // The stop at or before a value: the section that would start at the fixed edge.
+    static int stopAtOrBefore(const Axis& axis, int value) {
+        const int section = sectionOver(axis.head, std::max(value, 0) + axis.frozen);
+        return section < 0 ? 0 : std::max(0, axis.head.sectionPosition(section) - axis.frozen);
+    }
+
+    // The stop after a value's: one section on, or the same at the last section.
+    static int nextStop(const Axis& axis, int value) {
+        const int section = sectionOver(axis.head, std::max(value, 0) + axis.frozen);
+        if (section < 0)
+            return 0;
+        const int end = axis.head.sectionPosition(section) + axis.head.sectionSize(section);
+        if (end >= axis.head.length())
+            return stopAtOrBefore(axis, value);
+        return std::max(0, axis.head.sectionPosition(sectionOver(axis.head, end)) - axis.frozen);
+    }
+
+    static int stopAtOrAfter(const Axis& axis, int value) {
+        const int before = stopAtOrBefore(axis, value);
+        return before == value ? before : nextStop(axis, value);
+    }
+
+    static int previousStop(const Axis& axis, int value) {
+        return value > 0 ? stopAtOrBefore(axis, stopAtOrBefore(axis, value) - 1) : 0;
+    }
+
+    static int nearestStop(const Axis& axis, int value) {
+        const int before = stopAtOrBefore(axis, value);
+        const int after = nextStop(axis, value);
+        return value - before <= after - value ? before : after;
+    }
+
+    static int lastStop(const Axis& axis) {
+        return stopAtOrAfter(axis, std::max(0, axis.head.length() - axis.shown));
+    }
+
+    // The bar has worked out where an action of its own goes, in pixels; it goes to a stop.
+    static void landOnStop(const Axis& axis, int action) {
+        const int from = axis.bar.value();
+        const int to = axis.bar.sliderPosition();
+        int stop = to;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            stop = nextStop(axis, from);
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            stop = previousStop(axis, from);
+            break;
+        case QAbstractSlider::SliderPageStepAdd:   // the cell cut at the far edge comes first
+            stop = std::max(stopAtOrBefore(axis, to), nextStop(axis, from));
+            break;
+        case QAbstractSlider::SliderPageStepSub:   // the cell that was first comes just past the page
+            stop = std::min(stopAtOrAfter(axis, to), previousStop(axis, from));
+            break;
+        case QAbstractSlider::SliderMove:          // the thumb to the nearest cell; the wheel one at least
+            stop = nearestStop(axis, to);
+            if (!axis.bar.isSliderDown() && to > from)
+                stop = std::max(stop, nextStop(axis, from));
+            else if (!axis.bar.isSliderDown() && to < from)
+                stop = std::min(stop, previousStop(axis, from));
+            break;
+        default:
+            return;
+        }
+        axis.bar.setSliderPosition(std::clamp(stop, axis.bar.minimum(), axis.bar.maximum()));
+    }
+
+    // Brings a body section whole beside the fixed part, or from its start where it is longer
+    // than the room; `first` puts it first in any case.
+    static void bringIntoView(const Axis& axis, int section, bool first) {
+        const int position = axis.head.sectionPosition(section);
+        const int size = axis.head.sectionSize(section);
+        const int start = position - axis.bar.value();
+        if (first || start < axis.frozen || size > axis.shown - axis.frozen)
+            axis.bar.setValue(position - axis.frozen);
+        else if (start + size > axis.shown)
+            axis.bar.setValue(stopAtOrAfter(axis, position + size - axis.shown));
     }
 
     // Paints the cells that fall in `area` as they lie with the heads at the given offsets.

@@ -20,7 +20,7 @@ class FlexGridTable;
 // small table model in a QTableView the grid owns. Fixed rows and columns are real
 // grey cells (Qt's headers are hidden), so row 0 is the head row and column 0 the
 // head column wherever a window says so; they stay in place while the other cells
-// scroll under them. Sizes are in twips; a column or row
+// scroll under them by whole cells, the first shown at their edge. Sizes are in twips; a column or row
 // narrower than a pixel is hidden but keeps its texts. On screen a visible column
 // is at least as wide as its heading and its texts need in the grid's font, so a
 // code or number is never shown cut; the twips stay as set for printing and export.

@@ -204,8 +204,14 @@ void Riepilogo::clickGriglia() {
                         griglia_->textMatrix(r, kColonnaKdModificabile).toStdString()) == 1.0;
     if (c != kColonnaSol && !(c == kColonnaKoc && kd))
         return;
+    // An edit left pending (the keyboard went to the menu bar) is committed before another cell's.
+    if (spostamento_ == 0)
+        lasciaEditor();
+    // The cell comes whole into view first: that scroll would otherwise close the editor opened on it.
     QTableView* vista = griglia_->tableView();
-    const QRect cella = vista->visualRect(vista->model()->index(r, c));
+    const QModelIndex indice = vista->model()->index(r, c);
+    vista->scrollTo(indice);
+    const QRect cella = vista->visualRect(indice);
     insTab_->setGeometry(cella.left(), cella.top(), cella.width(), std::max(Twip(kAltezzaEditor), cella.height()));
     insTab_->show();
     insTab_->raise();
@@ -338,10 +344,12 @@ bool Riepilogo::eventFilter(QObject* oggetto, QEvent* evento) {
         }
         break;
     case QEvent::FocusOut: {
-        // A menu opened or another window activated leaves the edit pending: the command that
-        // follows may close this window, which then commits it and stays when it is refused.
+        // A menu opened (and closed with Escape, which leaves the keyboard on the menu bar) or
+        // another window activated leaves the edit pending: the command that follows may close
+        // this window, which then commits it and stays when it is refused.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (spostamento_ == 0 && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+        if (spostamento_ == 0 && motivo != Qt::PopupFocusReason && motivo != Qt::MenuBarFocusReason &&
+            motivo != Qt::ActiveWindowFocusReason)
             lasciaEditor();
         break;
     }

@@ -8,12 +8,17 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <iterator>
+#include <string>
 
 using platform::ui::FlexGrid;
 using platform::ui::GridView;
@@ -378,6 +383,159 @@ TEST(FlexGrid, ClicksOnTheHeadsReachTheCellsShownThere) {
     EXPECT_GE(corrente.top(), t->rowHeight(0));
 }
 
+namespace {
+
+// A grid whose columns and rows differ in size, so that a scroll by pixels lands inside a cell.
+void riempiVario(FlexGrid& g) {
+    riempiGrande(g);
+    for (int c = 1; c < 20; ++c)
+        g.setColWidth(c, 700 + (c * 371) % 1300);
+    for (int r = 1; r < 60; ++r)
+        g.setRowHeight(r, 240 + (r * 97) % 300);
+    QApplication::processEvents();
+}
+
+// Where the body meets the fixed part: empty while the first body column and row shown start at
+// its edge, so that none is drawn in part beside or under it; else which is cut and where.
+std::string tagliateAlleTeste(const FlexGrid& g) {
+    const QTableView* t = g.tableView();
+    int larga = 0;
+    int alta = 0;
+    for (int c = 0; c < g.fixedCols(); ++c)
+        larga += t->isColumnHidden(c) ? 0 : t->columnWidth(c);
+    for (int r = 0; r < g.fixedRows(); ++r)
+        alta += t->isRowHidden(r) ? 0 : t->rowHeight(r);
+    std::string tagliate;
+    if (const int c = t->columnAt(larga); c >= 0 && t->columnViewportPosition(c) != larga)
+        tagliate += "column " + std::to_string(c) + " at x " + std::to_string(t->columnViewportPosition(c)) + "; ";
+    if (const int r = t->rowAt(alta); r >= 0 && t->rowViewportPosition(r) != alta)
+        tagliate += "row " + std::to_string(r) + " at y " + std::to_string(t->rowViewportPosition(r)) + "; ";
+    return tagliate;
+}
+
+// The parts of a scroll bar as its style lays them out.
+QRect parteDellaBarra(const QScrollBar* barra, QStyle::SubControl parte) {
+    QStyleOptionSlider o;
+    o.initFrom(barra);
+    o.subControls = QStyle::SC_All;
+    o.orientation = barra->orientation();
+    if (o.orientation == Qt::Horizontal)
+        o.state |= QStyle::State_Horizontal;
+    o.minimum = barra->minimum();
+    o.maximum = barra->maximum();
+    o.sliderPosition = barra->sliderPosition();
+    o.sliderValue = barra->value();
+    o.singleStep = barra->singleStep();
+    o.pageStep = barra->pageStep();
+    return barra->style()->subControlRect(QStyle::CC_ScrollBar, &o, parte, barra);
+}
+
+void cliccaBarra(QScrollBar* barra, QStyle::SubControl parte) {
+    QTest::mouseClick(barra, Qt::LeftButton, {}, parteDellaBarra(barra, parte).center());
+}
+
+// The thumb taken and let go `di` pixels further along.
+void trascinaCursore(QScrollBar* barra, int di) {
+    const QPoint da = parteDellaBarra(barra, QStyle::SC_ScrollBarSlider).center();
+    const QPoint a = da + (barra->orientation() == Qt::Horizontal ? QPoint(di, 0) : QPoint(0, di));
+    QTest::mousePress(barra, Qt::LeftButton, {}, da);
+    QMouseEvent muovi(QEvent::MouseMove, a, barra->mapToGlobal(a), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(barra, &muovi);
+    QTest::mouseRelease(barra, Qt::LeftButton, {}, a);
+}
+
+void rotella(QTableView* t, QPoint scatto) {
+    const QPoint dove = t->viewport()->rect().center();
+    QWheelEvent e(dove, t->viewport()->mapToGlobal(dove), {}, scatto, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(t->viewport(), &e);
+}
+
+}  // namespace
+
+// Whatever moves the grid, the first body column and row shown start at the edge of the heads:
+// no part of a cell stands beside or under them, to be read as a value of its own.
+TEST(FlexGrid, TheBodyScrollsByWholeCellsWhateverMovesIt) {
+    struct Caso {
+        const char* come;
+        std::function<void(FlexGrid&)> avanti;
+        std::function<void(FlexGrid&)> indietro;
+    };
+    const auto barre = [](FlexGrid& g) {
+        return std::array{g.tableView()->horizontalScrollBar(), g.tableView()->verticalScrollBar()};
+    };
+    const auto tasti = [](FlexGrid& g, std::initializer_list<Qt::Key> elenco) {
+        for (const Qt::Key k : elenco)
+            QTest::keyClick(g.tableView(), k);
+    };
+    const Caso casi[] = {
+        {"arrows", [&](FlexGrid& g) { for (QScrollBar* b : barre(g)) cliccaBarra(b, QStyle::SC_ScrollBarAddLine); },
+         [&](FlexGrid& g) { for (QScrollBar* b : barre(g)) cliccaBarra(b, QStyle::SC_ScrollBarSubLine); }},
+        {"pages", [&](FlexGrid& g) { for (QScrollBar* b : barre(g)) cliccaBarra(b, QStyle::SC_ScrollBarAddPage); },
+         [&](FlexGrid& g) { for (QScrollBar* b : barre(g)) cliccaBarra(b, QStyle::SC_ScrollBarSubPage); }},
+        {"thumb", [&](FlexGrid& g) { for (QScrollBar* b : barre(g)) trascinaCursore(b, 23); },
+         [&](FlexGrid& g) { for (QScrollBar* b : barre(g)) trascinaCursore(b, -17); }},
+        {"wheel", [&](FlexGrid& g) { rotella(g.tableView(), {0, -120}); rotella(g.tableView(), {-120, 0}); },
+         [&](FlexGrid& g) { rotella(g.tableView(), {0, 120}); rotella(g.tableView(), {120, 0}); }},
+        {"keys", [&](FlexGrid& g) { tasti(g, {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}); },
+         [&](FlexGrid& g) { tasti(g, {Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}); }},
+        {"cell brought into view",
+         [&](FlexGrid& g) { g.setRow(std::min(g.row() + 9, 59)); g.setCol(std::min(g.col() + 4, 19)); },
+         [&](FlexGrid& g) { g.setRow(std::max(g.row() - 13, 1)); g.setCol(std::max(g.col() - 6, 1)); }},
+    };
+    for (const Caso& c : casi) {
+        FlexGrid g;
+        riempiVario(g);
+        g.setRow(1);
+        g.setCol(1);
+        QTableView* t = g.tableView();
+        t->setFocus();
+        int mosse = 0;
+        for (const auto& [verso, mossa] : {std::pair{"on", &c.avanti}, std::pair{"back", &c.indietro}})
+            for (int volta = 0; volta < 5; ++volta) {
+                const QPoint prima(t->horizontalScrollBar()->value(), t->verticalScrollBar()->value());
+                (*mossa)(g);
+                QApplication::processEvents();
+                mosse += QPoint(t->horizontalScrollBar()->value(), t->verticalScrollBar()->value()) != prima;
+                EXPECT_EQ(tagliateAlleTeste(g), "") << c.come << ", " << verso << " " << volta;
+            }
+        EXPECT_GE(mosse, 6) << c.come;   // it did scroll, both ways
+    }
+}
+
+// A column wider than the room beside the head column shows from its start, brought into view or
+// scrolled to the end; the end shows the last column from its start too.
+TEST(FlexGrid, AColumnWiderThanTheRoomShowsFromItsStart) {
+    FlexGrid g;
+    riempiVario(g);
+    g.setColWidth(7, 9000);
+    g.setColWidth(19, 9000);
+    QApplication::processEvents();
+    QTableView* t = g.tableView();
+    ASSERT_GT(t->columnWidth(7), t->viewport()->width() - t->columnWidth(0));
+    g.setRow(1);
+    g.setCol(7);
+    QApplication::processEvents();
+    EXPECT_EQ(t->columnViewportPosition(7), t->columnWidth(0));
+    t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(t->columnViewportPosition(19), t->columnWidth(0));
+    g.setCol(18);
+    QApplication::processEvents();
+    EXPECT_EQ(t->columnViewportPosition(18), t->columnWidth(0));
+    EXPECT_EQ(tagliateAlleTeste(g), "");
+}
+
+// Scrolled to its end, the grid shows its last row and column whole.
+TEST(FlexGrid, TheEndShowsTheLastCellsWholeFromTheHeadsEdge) {
+    FlexGrid g;
+    riempiVario(g);
+    scorri(g, true, true);
+    QTableView* t = g.tableView();
+    const QRect ultima = t->visualRect(t->model()->index(59, 19));
+    EXPECT_TRUE(t->viewport()->rect().contains(ultima)) << ultima.x() << "," << ultima.y();
+    EXPECT_EQ(tagliateAlleTeste(g), "");
+}
+
 // Columns widened by their texts carry the labels over them: each stands over its columns'
 // real place and width, follows them sideways and goes when they scroll under the fixed column.
 TEST(FlexGrid, LabelsOverColumnsFollowTheColumns) {
@@ -422,8 +580,10 @@ TEST(FlexGrid, LabelsOverColumnsFollowTheColumns) {
     }
     EXPECT_FALSE(gruppi[2]->isVisible());
 
+    // Three columns and a bit on is four whole columns on: the second group's first goes under the head column.
     t->horizontalScrollBar()->setValue(t->columnWidth(1) + t->columnWidth(2) + t->columnWidth(3) + 10);
-    ASSERT_EQ(t->horizontalScrollBar()->value(), t->columnWidth(1) + t->columnWidth(2) + t->columnWidth(3) + 10);
+    ASSERT_EQ(t->horizontalScrollBar()->value(),
+              t->columnWidth(1) + t->columnWidth(2) + t->columnWidth(3) + t->columnWidth(4));
     QApplication::processEvents();
     EXPECT_FALSE(gruppi[0]->isVisible());
     for (int i = 1; i < 3; ++i) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -350,6 +351,81 @@ TEST_F(RiepilogoTest, EscapeGivesTheEditUpAndWritesNothing) {
     EXPECT_DOUBLE_EQ(stored("Sol", 7, "ElencoContaminantiUK"), 1790);
 }
 
+// One click on a cell of solubility that the grid shows in part (cut at its right or bottom edge,
+// or under the fixed name column or head row after a scroll) brings the cell whole into view and
+// opens the editor on it at once, over no fixed part; the view's own later scroll to the current
+// cell finds it in place and leaves the editor open.
+TEST_F(RiepilogoTest, OneClickOnACutCellBringsItWholeIntoViewAndOpensTheEditorOnIt) {
+    std::vector<ProgettoParametri::Voce> voci;
+    for (int id = 1; id <= 40; ++id)
+        voci.push_back({id, id, 1000.0 + id, 50, 0});
+    p.catalogo(voci);
+    Riepilogo& w = apri();
+    QTableView* t = w.griglia().tableView();
+    const QModelIndex cella0 = t->model()->index(12, kColonnaSol);
+    const int nomi = t->columnWidth(0);
+    const int teste = t->rowHeight(0);
+    // The window resized until the grid's viewport is so wide and so high.
+    const auto vista = [&](int larga, int alta) {
+        for (int volta = 0; volta < 3; ++volta) {
+            const QSize ora = t->viewport()->size();
+            w.resize(w.width() + larga - ora.width(), w.height() + alta - ora.height());
+            QApplication::processEvents();
+        }
+    };
+    const QRect intera = t->visualRect(cella0);
+    struct Caso {
+        const char* dove;
+        bool dalBordo;                  // cut by the grid's edge, before any scroll
+        std::function<void()> taglia;
+    };
+    const Caso casi[] = {
+        {"right edge", true, [&] { vista(intera.left() + intera.width() / 2, 600); }},
+        {"bottom edge", true, [&] { vista(1000, intera.top() + intera.height() / 2); }},
+        {"under the names", false,
+         [&] {
+             vista(intera.left() - nomi, 600);
+             QScrollBar* barra = t->horizontalScrollBar();
+             barra->setValue(barra->maximum());
+             barra->setValue(intera.left() - nomi + intera.width() / 2);
+         }},
+        {"under the head row", false,
+         [&] {
+             vista(1000, 200);
+             QScrollBar* barra = t->verticalScrollBar();
+             barra->setValue(barra->maximum());
+             barra->setValue(intera.top() - teste + intera.height() / 2);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.dove);
+        t->horizontalScrollBar()->setValue(0);
+        t->verticalScrollBar()->setValue(0);
+        c.taglia();
+        QApplication::processEvents();
+        const QRect corpo(nomi, teste, t->viewport()->width() - nomi, t->viewport()->height() - teste);
+        const QRect mostrata = t->visualRect(cella0).intersected(corpo);
+        ASSERT_FALSE(mostrata.isEmpty());
+        if (c.dalBordo) {
+            ASSERT_NE(mostrata, t->visualRect(cella0));
+        }
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, mostrata.center());
+        ASSERT_TRUE(editor().isVisible());
+        EXPECT_EQ(w.RigaInModifica(), 12);
+        EXPECT_EQ(w.ColonnaInModifica(), kColonnaSol);
+        EXPECT_EQ(editor().geometry().topLeft(), t->visualRect(cella0).topLeft());
+        EXPECT_EQ(editor().width(), intera.width());
+        EXPECT_TRUE(corpo.contains(editor().geometry()))
+            << editor().x() << "," << editor().y() << " " << editor().width() << "x" << editor().height();
+        t->scrollTo(cella0);
+        QApplication::processEvents();
+        EXPECT_TRUE(editor().isVisible());
+        EXPECT_EQ(editor().geometry().topLeft(), t->visualRect(cella0).topLeft());
+        QTest::keyClick(&editor(), Qt::Key_Escape);
+    }
+    EXPECT_TRUE(p.dialogs.messages().empty());
+}
+
 TEST_F(RiepilogoTest, ARecordGoneFromTheCatalogueIsReportedByItsId) {
     Riepilogo& w = apri();
     p.db().execute("DELETE FROM ElencoContaminanti WHERE ID = 7");
@@ -414,38 +490,59 @@ TEST_F(RiepilogoTest, TheViewIsReadAgainEachTimeTheWindowBecomesTheActiveChild) 
     EXPECT_EQ(riepilogo->Griglia().textMatrix(1, 1), "0,5");
 }
 
-// The main window's commands that close the summary ask it first: over a value the file refuses,
-// each stops and leaves the window open on the typed text; given up with Escape, the command goes on.
-TEST(RiepilogoNelMenu, ACommandThatClosesTheSummaryStopsAtARefusedValue) {
+// The summary opened from the main window's menu, over a project of the template's catalogue.
+class RiepilogoNelMenu : public ::testing::Test {
+protected:
+    RiepilogoNelMenu() {
+        dialogs.chooseFile(QString::fromStdString(progetto));
+        m.onMenuApri();
+        m.naviga(VoceMenu::MenuParametri);
+        if (QWidget* finestra = m.finestra(Finestra::Riepilogo))
+            w = finestra->findChild<Riepilogo*>();
+        m.show();
+        QApplication::processEvents();
+    }
+    static ProgramState statoItaliano() {
+        ProgramState s;
+        s.Lingua = "IT";
+        s.ModoProgramma = "E";
+        return s;
+    }
+    static void niente(ProgramState&, Notifier&) {}
+    double sol(long id) {
+        return stato.DatabaseProgetto.scalar("SELECT Sol FROM ElencoContaminanti WHERE ID = ?", {id}).toDouble();
+    }
+    // A menu of the menu bar opened with the mouse over the editor.
+    void apriMenu() {
+        QMenuBar* barra = m.menuBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(barra->actions().front()).center());
+        ASSERT_TRUE(QApplication::activePopupWidget());
+        QApplication::processEvents();   // the menu's own activation, ignored while it is open
+    }
+
     testsupport::TempFolder cartella;
     const std::string progetto = testshell::progettoCon(cartella, "p.mdb", 1, 0);
-    const std::string altro = testshell::progettoCon(cartella, "altro.mdb", 1, 0);
-    ProgramState stato;
-    stato.Lingua = "IT";
-    stato.ModoProgramma = "E";
+    ProgramState stato = statoItaliano();
     platform::ui::ScriptedDialogs dialogs;
     ModelloProgetto modello;
     platform::component::ComponentRuntime componenti{
         platform::component::ComponentRegistry(cartella.file("components.ini")), cartella.path()};
-    const ServiziProgetto::Operazione niente = [](ProgramState&, Notifier&) {};
-    Menu m(Programma{stato, dialogs, modello, componenti, {niente, niente, niente, {}, {}},
-                     cartella.copyOfTemplate("Corvanel31.mdb"), {}});
-    dialogs.chooseFile(QString::fromStdString(progetto));
-    m.onMenuApri();
+    Menu m{Programma{stato, dialogs, modello, componenti, {niente, niente, niente, {}, {}},
+                     cartella.copyOfTemplate("Corvanel31.mdb"), {}}};
+    QPointer<Riepilogo> w;
+};
+
+// The main window's commands that close the summary ask it first: over a value the file refuses,
+// each stops and leaves the window open on the typed text; given up with Escape, the command goes on.
+TEST_F(RiepilogoNelMenu, ACommandThatClosesTheSummaryStopsAtARefusedValue) {
+    const std::string altro = testshell::progettoCon(cartella, "altro.mdb", 1, 0);
     ASSERT_EQ(stato.PercorsoProgetto, progetto);
-    m.naviga(VoceMenu::MenuParametri);
-    QPointer<Riepilogo> w = m.finestra(Finestra::Riepilogo)->findChild<Riepilogo*>();
     ASSERT_TRUE(w);
-    m.show();
-    QApplication::processEvents();
     CliccaCella(w->griglia(), 1, 5);
     ASSERT_TRUE(w->InsTab()->isVisible());
     const QString cella = w->Griglia().textMatrix(1, 5);
     const long id = w->Griglia().rowData(1);
-    auto sol = [&] {
-        return stato.DatabaseProgetto.scalar("SELECT Sol FROM ElencoContaminanti WHERE ID = ?", {id}).toDouble();
-    };
-    const double prima = sol();
+    const double prima = sol(id);
     w->InsTab()->selectAll();
     QTest::keyClicks(w->InsTab(), "2500");
     testsupport::FileBloccato blocco(stato.DatabaseProgetto, progetto, testsupport::FileBloccato::Blocco::Scrittura);
@@ -473,7 +570,79 @@ TEST(RiepilogoNelMenu, ACommandThatClosesTheSummaryStopsAtARefusedValue) {
     EXPECT_TRUE(w.isNull());
     for (const auto& messaggio : dialogs.messages())
         ADD_FAILURE() << messaggio.text.toStdString();
-    EXPECT_DOUBLE_EQ(sol(), prima);
+    EXPECT_DOUBLE_EQ(sol(id), prima);
+}
+
+// A menu opened over the editor and closed again, with the mouse or with Escape, leaves the edit
+// pending whatever was typed: nothing is told, nothing written, the editor keeps the text, and the
+// keyboard comes back to it (after Escape, from the menu bar at the next Escape).
+TEST_F(RiepilogoNelMenu, AMenuClosedWithTheMouseOrWithEscapeLeavesTheEditPending) {
+    ASSERT_TRUE(w);
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    const QString cella = w->Griglia().textMatrix(1, 5);
+    const long id = w->Griglia().rowData(1);
+    const double prima = sol(id);
+    QMenuBar* barra = m.menuBar();
+    const QPoint titolo = barra->actionGeometry(barra->actions().front()).center();
+    struct Caso {
+        const char* come;
+        std::function<void()> chiudi;
+    };
+    const Caso casi[] = {
+        {"mouse", [&] { QTest::mouseClick(barra, Qt::LeftButton, {}, titolo); }},
+        {"Escape",
+         [&] {
+             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+             QApplication::processEvents();
+             QTest::keyClick(barra, Qt::Key_Escape);
+         }},
+    };
+    for (const Caso& c : casi)
+        for (const char* digitato : {"1.2.3", "25"}) {
+            SCOPED_TRACE(std::string(c.come) + " " + digitato);
+            dialogs.clear();
+            CliccaCella(w->griglia(), 1, 5);
+            ASSERT_TRUE(w->InsTab()->isVisible());
+            w->InsTab()->selectAll();
+            QTest::keyClicks(w->InsTab(), digitato);
+            const QString scritto = w->InsTab()->text();
+            ASSERT_NO_FATAL_FAILURE(apriMenu());
+            c.chiudi();
+            QApplication::processEvents();
+            EXPECT_FALSE(QApplication::activePopupWidget());
+            for (const auto& messaggio : dialogs.messages())
+                ADD_FAILURE() << messaggio.text.toStdString();
+            EXPECT_TRUE(w->InsTab()->isVisible());
+            EXPECT_EQ(w->InsTab()->text(), scritto);
+            EXPECT_EQ(QApplication::focusWidget(), w->InsTab());
+            EXPECT_EQ(w->Griglia().textMatrix(1, 5), cella);
+            EXPECT_DOUBLE_EQ(sol(id), prima);
+            QTest::keyClick(w->InsTab(), Qt::Key_Escape);
+        }
+}
+
+// Left pending on the menu bar by Escape, an edit is committed when the user clicks another cell,
+// not dropped by the editor's move there.
+TEST_F(RiepilogoNelMenu, AnEditLeftPendingIsCommittedByAClickOnAnotherCell) {
+    ASSERT_TRUE(w);
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    const long id = w->Griglia().rowData(1);
+    CliccaCella(w->griglia(), 1, 5);
+    w->InsTab()->selectAll();
+    QTest::keyClicks(w->InsTab(), "25");
+    ASSERT_NO_FATAL_FAILURE(apriMenu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->InsTab()->isVisible());
+
+    CliccaCella(w->griglia(), 2, 5);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_DOUBLE_EQ(sol(id), 25);
+    EXPECT_EQ(w->Griglia().textMatrix(1, 5), "25");
+    EXPECT_TRUE(w->InsTab()->isVisible());
+    EXPECT_EQ(w->RigaInModifica(), 2);
 }
 
 class RiepilogoIngleseTest : public RiepilogoTest {
