@@ -96,10 +96,3 @@ std::string MotivoOTesto(const std::exception& errore, bool italiano) {
 }
 
 bool FileInUso(const std::exception& errore) { return motivoDi(errore) == Motivo::InUso; }
-
-bool TestoDiFileInUso(const std::string& testo) {
-    for (int codice : {SQLITE_BUSY, SQLITE_LOCKED})
-        if (testo.find(sqlite3_errstr(codice)) != std::string::npos)
-            return true;
-    return false;
-}

@@ -13,9 +13,6 @@ std::string MotivoErrore(const std::exception& errore, bool italiano);
 
 // True when the failure is another program holding the file.
 bool FileInUso(const std::exception& errore);
-// The same for a failure known only by its text (the engine's error text), which holds
-// SQLite's own words for a lock.
-bool TestoDiFileInUso(const std::string& testo);
 
 // As MotivoErrore, naming the file held by another program where the failure knows it: an
 // operation on two files (save-as) must say which one is in use.

@@ -11,7 +11,6 @@
 #include "app/screening/IngressoScenario.h"
 #include "app/screening/MessaggiScreening.h"
 #include "app/screening/SuoloSenzaTalQuale.h"
-#include "app/common/MotivoErrore.h"
 #include "app/common/VociMenu.h"
 #include "app/store/StatisticheInCorso.h"
 #include "platform/db/Database.h"
@@ -34,7 +33,7 @@ void SvuotaTabelleMotore(db::Database& d, MancanzeStatistiche& mancanze) {
                 d.execute("DELETE FROM " + db::quote(tabella));
         } catch (const db::Error& e) {
             mancanze.tabelle.push_back(tabella);
-            mancanze.fileInUso = mancanze.fileInUso || FileInUso(e);
+            mancanze.fileInUso = mancanze.fileInUso || FileTenutoDaAltri(e);
         }
     }
 }
@@ -51,16 +50,19 @@ void NonEseguiti(MancanzeStatistiche& mancanze, std::size_t primo) {
 
 // The engine's run, the program told as soon as it is over, a raised error too.
 bool EseguiEAvvisa(ProgramState& stato, platform::component::ComponentRuntime& componenti, std::int32_t& numero,
-                   std::string& errorInfo, Notifier& notifier) {
+                   std::string& errorInfo, bool& bloccoIncontrato, Notifier& notifier) {
     struct Fine {
         Notifier& notifier;
         ~Fine() { notifier.motoreConcluso(); }
     } fine{notifier};
-    return EseguiScenario(stato, componenti, numero, errorInfo);
+    return EseguiScenario(stato, componenti, numero, errorInfo, bloccoIncontrato);
 }
 
 // A run that another program's hold on the file stops ends the runs there: the ones after it
-// would wait and fail the same way, and the step is left to be repeated whole.
+// would wait and fail the same way, and the step is left to be repeated whole. The run itself
+// tells whether SQLite answered it "busy": a hold that ended before the run returned leaves no
+// trace in the file, and the run's error text may name only what followed from it (a table it
+// could not drop, then could not create over the old one).
 void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& componenti,
                    MancanzeStatistiche& mancanze, Notifier& notifier) {
     for (std::size_t i = 0; i < std::size(kScenari); ++i) {
@@ -70,17 +72,14 @@ void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& c
         bool inUso = false;
         try {
             // A refused run over an empty input (no leaching tests, say) leaves an empty table, as it should.
-            if (EseguiEAvvisa(stato, componenti, numero, errorInfo, notifier) ||
+            if (EseguiEAvvisa(stato, componenti, numero, errorInfo, inUso, notifier) ||
                 IngressoScenarioVuoto(stato.DatabaseProgetto, numero))
                 continue;
-            inUso = TestoDiFileInUso(errorInfo);
         } catch (const std::exception& e) {
-            inUso = FileInUso(e);
+            inUso = FileTenutoDaAltri(e);
             motivo = e.what();
         }
-        // The engine cannot open a file held whole and then says only that it is no database; a
-        // write lock it may meet shows as a table it could not drop. A look at the file tells.
-        if (inUso || FileTenutoDaAltri(stato.DatabaseProgetto)) {
+        if (inUso) {
             mancanze.fileInUso = true;
             NonEseguiti(mancanze, i);
             return;
@@ -108,7 +107,7 @@ void CalcolaStatistiche(ProgramState& stato, const ModelloProgetto& m,
     try {
         SegnaStatisticheInCorso(stato.DatabaseProgetto);
     } catch (const std::exception& e) {
-        AvvisaStatisticheNonIniziate(notifier, stato.italiano(), FileInUso(e), e.what());
+        AvvisaStatisticheNonIniziate(notifier, stato.italiano(), FileTenutoDaAltri(e), e.what());
         return;
     }
     SvuotaTabelleMotore(stato.DatabaseProgetto, mancanze);

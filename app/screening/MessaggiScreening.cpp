@@ -75,7 +75,7 @@ void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStati
     else if (!m.vuote())
         testo = italiano ? "Statistiche incomplete: i rischi che ne dipendono mancano o sono parziali."
                          : "Statistics incomplete: the risks that depend on them are missing or partial.";
-    testo += Riga(italiano, "Scenari non eseguiti: ", "Scenarios that failed: ", m.scenari);
+    testo += Riga(italiano, "Scenari non eseguiti: ", "Scenarios not run: ", m.scenari);
     testo += Riga(italiano, "Motivo: ", "Reason: ", m.motivi);
     testo += Riga(italiano, "Tabelle non leggibili: ", "Tables that could not be read: ", m.tabelle);
     testo += Riga(italiano, "Righe non scritte: ", "Rows not written: ", m.righe);

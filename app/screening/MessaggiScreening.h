@@ -18,7 +18,7 @@ void AvvisaVerificaFallita(Notifier& n, bool italiano, const std::string& dettag
 
 // What the statistics step could not do, told once at its end.
 struct MancanzeStatistiche {
-    std::vector<std::string> scenari;          // numbers of the scenarios that failed
+    std::vector<std::string> scenari;          // numbers of the scenarios not run: failed, or never started
     std::vector<std::string> motivi;           // why, each reason once
     std::vector<std::string> tabelle;          // statistics tables that could not be read
     std::vector<std::string> righe;            // rows left out of ContaminantiElaborati

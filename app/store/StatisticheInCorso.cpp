@@ -1,8 +1,6 @@
 #include "app/store/StatisticheInCorso.h"
 
-#include <exception>
-
-#include "app/common/MotivoErrore.h"
+#include <sqlite3.h>
 
 namespace {
 
@@ -28,12 +26,7 @@ bool StatisticheInterrotte(platform::db::Database& d) {
            d.scalar("SELECT EXISTS (SELECT 1 FROM " + platform::db::quote(kTabella) + ")").toInt() != 0;
 }
 
-bool FileTenutoDaAltri(platform::db::Database& d) {
-    try {
-        const platform::db::Database::NoBusyWait subito(d);
-        SegnaStatisticheInCorso(d);
-        return false;
-    } catch (const std::exception& e) {
-        return FileInUso(e);
-    }
+bool FileTenutoDaAltri(const std::exception& errore) {
+    const auto* db = dynamic_cast<const platform::db::Error*>(&errore);
+    return db && (db->number() & 0xff) == SQLITE_BUSY;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <exception>
+
 #include "platform/db/Database.h"
 
 // The statistics step writes through two connections, the program's and the engine's, so no
@@ -13,7 +15,7 @@ void SegnaStatisticheInCorso(platform::db::Database& d);
 void ChiudiStatisticheInCorso(platform::db::Database& d);
 // True while a step that began has not completed: ContaminantiElaborati is not current.
 bool StatisticheInterrotte(platform::db::Database& d);
-// Writes the mark again at once, without waiting for the file: true when another program holds
-// the file at this moment. Right after a failed engine run, this tells a run that another
-// program stopped from one that failed on its data.
-bool FileTenutoDaAltri(platform::db::Database& d);
+// True when a failure of the step is another program holding the file: SQLite's "busy" answer,
+// which leaves the step to be repeated whole. A "locked" answer comes only from a connection in
+// its own way (no cache is shared between connections) and is a fault of the step like any other.
+bool FileTenutoDaAltri(const std::exception& errore);

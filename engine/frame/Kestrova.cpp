@@ -33,6 +33,14 @@ Kestrova::~Kestrova() {
     }
 }
 
+void* Kestrova::queryInterface(const component::Guid& iid) {
+    if (iid == kIidKestrovaRunRecord) {
+        addRef();
+        return static_cast<IKestrovaRunRecord*>(this);
+    }
+    return RefCounted::queryInterface(iid);
+}
+
 void Kestrova::putDatabase(Database& property, const component::Variant& value) {
     switch (value.type()) {
     case component::VarType::Text: {

@@ -9,6 +9,7 @@
 #include "engine/frame/CPlenoraScenario.h"
 #include "engine/frame/EngineUi.h"
 #include "engine/interface/KestrovaInterface.h"
+#include "engine/interface/KestrovaRunRecord.h"
 #include "engine/frame/RunState.h"
 #include "platform/component/ConnectionPoint.h"
 #include "platform/component/RefCounted.h"
@@ -17,11 +18,18 @@ namespace engine {
 
 // The statistics engine's public class. Besides its published interface it is the
 // context every analysis works through (its run state, current scenario and error
-// handler); only engine code uses those members.
-class Kestrova final : public component::RefCounted<IKestrova> {
+// handler); only engine code uses those members. It also answers the program's record of
+// the last run (IKestrovaRunRecord).
+class Kestrova final : public component::RefCounted<IKestrova>, public IKestrovaRunRecord {
 public:
     Kestrova(component::ServerLock& serverLock, std::unique_ptr<EngineUi> ui);
     ~Kestrova() override;
+
+    // One reference count and one identity for both interfaces.
+    void* queryInterface(const component::Guid& iid) override;
+    std::uint32_t addRef() override { return RefCounted::addRef(); }
+    std::uint32_t release() override { return RefCounted::release(); }
+    bool lastRunMetBusy() override { return lastRunMetBusy_; }
 
     Database get_ScenarioDatabase() override { return scenarioDatabase_; }
     void put_ScenarioDatabase(const component::Variant& value) override { putDatabase(scenarioDatabase_, value); }
@@ -104,6 +112,7 @@ private:
     bool showProgress_ = false;
     bool showErrors_ = false;
     std::string errorInfo_;
+    bool lastRunMetBusy_ = false;
     std::unique_ptr<CPlenoraScenario> currentScenario_;
     std::optional<std::array<Database, 3>> savedDatabases_;
     RunState run_;

@@ -6,6 +6,7 @@
 #include "engine/frame/ProcedureScope.h"
 #include "engine/frame/RunOneScenario.h"
 #include "engine/frame/ScenarioLoader.h"
+#include "platform/db/BusyWatch.h"
 #include "platform/db/Database.h"
 
 namespace engine {
@@ -28,10 +29,13 @@ void applyReplacement(std::string& property, const std::string& argument) {
 
 }  // namespace
 
+// A busy answer met anywhere in the run, its clean-up included, is kept for the program: the
+// run's error text may name only what followed from it.
 bool Kestrova::RunScenario(const RunScenarioArgs& args) {
     m_ErrHandler.ClearForRun();
     std::string error;
     {
+        const platform::db::BusyWatch busy;
         ProcedureScope scope(m_ErrHandler, "Plenora_RunScenario");
         m_ErrHandler.setScenarioNumber(args.ScenarioNo);
         KeepDatabases(true);
@@ -39,6 +43,7 @@ bool Kestrova::RunScenario(const RunScenarioArgs& args) {
         error = runSteps(args);
         cleanUpRun();
         running_ = false;
+        lastRunMetBusy_ = busy.metBusy();
     }
     errorInfo_ = error;
     raiseRunScenarioComplete(error.empty(), error);

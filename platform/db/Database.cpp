@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/db/Aggregates.h"
+#include "platform/db/BusyWatch.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 
@@ -119,6 +120,7 @@ void Database::executeScript(const std::string& sql) {
     const int rc = sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, &message);
     if (rc == SQLITE_OK)
         return;
+    BusyWatch::note(rc);
     const std::string text = message ? message : sqlite3_errstr(rc);
     sqlite3_free(message);
     throw Error(rc, text);

@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "platform/db/BusyWatch.h"
 #include "platform/db/Error.h"
 
 namespace platform::db {
@@ -26,6 +27,7 @@ int engineNumber(int rc, const std::string& message) {
 }  // namespace
 
 void raiseSqlite(sqlite3* db, int rc, const std::string& sql) {
+    BusyWatch::note(rc);
     const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     const int code = db ? sqlite3_extended_errcode(db) : rc;
     std::string text = message;

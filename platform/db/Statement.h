@@ -12,7 +12,8 @@ struct sqlite3_stmt;
 namespace platform::db {
 
 // Raises the failure of the last call on a connection as an Error with the
-// number the engine expects (3061 unknown column, 3265 unknown table).
+// number the engine expects (3061 unknown column, 3265 unknown table). A busy answer is
+// noted for the thread's BusyWatch first.
 [[noreturn]] void raiseSqlite(sqlite3* db, int rc, const std::string& sql = {});
 
 // One prepared statement, finalized when it goes out of scope.

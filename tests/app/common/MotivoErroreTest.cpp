@@ -51,12 +51,3 @@ TEST(MotivoOTesto, WordsForAKnownCauseTheLimitInTheUsersLanguageElseTheFailuresO
     }
 }
 
-// The engine hands back only its error text: a lock is known there by SQLite's own words.
-TEST(TestoDiFileInUso, SQLitesWordsForALockAndNoOthers) {
-    struct Caso { const char* testo; bool inUso; };
-    for (const Caso& c : {Caso{"database is locked [DELETE FROM \"StatisticheSuoli\"]", true},
-                          Caso{"database table is locked", true},
-                          Caso{"table \"StatisticheSuoli\" already exists", false},
-                          Caso{"", false}})
-        EXPECT_EQ(TestoDiFileInUso(c.testo), c.inUso) << c.testo;
-}

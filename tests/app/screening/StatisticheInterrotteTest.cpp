@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "app/shell/ServiziDelProgramma.h"
 #include "app/store/StatisticheInCorso.h"
 #include "support/FileBloccato.h"
+#include "support/RecordingNotifier.h"
 
 namespace screeningtest {
 namespace {
@@ -208,7 +210,7 @@ TEST(StatisticheFermateDaAltri, TheStepIsLeftToRepeatAndTheMessageSaysWhy) {
         {"the write lock", B::Scrittura, "IT",
          "Calcolo delle statistiche interrotto", "in uso da un altro programma", "Scenari non eseguiti: "},
         {"the file locked whole", B::Esclusivo, "UK",
-         "Statistics computation interrupted", "in use by another program", "Scenarios that failed: "},
+         "Statistics computation interrupted", "in use by another program", "Scenarios not run: "},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -236,6 +238,141 @@ TEST(StatisticheFermateDaAltri, TheStepIsLeftToRepeatAndTheMessageSaysWhy) {
         p.db().close();
         AperturaRipeteIlPasso(p.percorso, motore);
     }
+}
+
+// Another program takes the file while one engine run is at a chosen statement and lets go at a
+// later statement of the same run: the hold is over before the run returns, so nothing done after
+// the run can see it. Connections opened to the project while this lives are the engine's, one per
+// run; the program's own was opened before, and the other program's own is not counted.
+class BloccoBreveNelMotore {
+public:
+    BloccoBreveNelMotore(ProgettoScreening& p, int corsa, const char* presa, const char* rilascio)
+        : p_(p), corsa_(corsa), presa_(presa), rilascio_(rilascio) {
+        attivo_ = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&BloccoBreveNelMotore::allApertura));
+    }
+    ~BloccoBreveNelMotore() {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&BloccoBreveNelMotore::allApertura));
+        attivo_ = nullptr;
+    }
+    BloccoBreveNelMotore(const BloccoBreveNelMotore&) = delete;
+    BloccoBreveNelMotore& operator=(const BloccoBreveNelMotore&) = delete;
+
+    bool presoERilasciato() const { return preso_ && !tenuto_; }
+
+private:
+    static int allApertura(sqlite3* db, char**, const sqlite3_api_routines*) {
+        BloccoBreveNelMotore* self = attivo_;
+        std::error_code errore;
+        if (self && !self->tenuto_ && !self->preso_ &&
+            std::filesystem::equivalent(sqlite3_db_filename(db, "main"), self->p_.percorso, errore) &&
+            ++self->aperte_ == self->corsa_)
+            sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &BloccoBreveNelMotore::aOgniIstruzione, self);
+        return SQLITE_OK;
+    }
+
+    static int aOgniIstruzione(unsigned, void* contesto, void* istruzione, void*) {
+        auto& self = *static_cast<BloccoBreveNelMotore*>(contesto);
+        auto* st = static_cast<sqlite3_stmt*>(istruzione);
+        const std::string sql = sqlite3_sql(st);
+        if (!self.preso_ && sql.rfind(self.presa_, 0) == 0) {
+            // The run is reading the file: the other program's write lock is granted at once, and the
+            // run's write then gets SQLite's busy answer at once too, with no wait of its own.
+            EXPECT_EQ(sqlite3_txn_state(sqlite3_db_handle(st), "main"), SQLITE_TXN_READ) << sql;
+            self.tenuto_.emplace(self.p_.db(), self.p_.percorso, testsupport::FileBloccato::Blocco::Scrittura);
+            self.preso_ = true;
+        } else if (self.tenuto_ && sql.rfind(self.rilascio_, 0) == 0) {
+            self.tenuto_.reset();
+        }
+        return 0;
+    }
+
+    static inline BloccoBreveNelMotore* attivo_ = nullptr;   // SQLite hands an automatic extension no context
+
+    ProgettoScreening& p_;
+    int corsa_;
+    const char* presa_;
+    const char* rilascio_;
+    int aperte_ = 0;
+    bool preso_ = false;
+    std::optional<testsupport::FileBloccato> tenuto_;
+};
+
+constexpr const char* kTabelleDelPasso[] = {"StatisticheSuoli", "StatisticheFalda", "StatisticheEluato",
+                                            "StatisticheEluato2mm", "PercentiliSuolo", "PercentiliFalda",
+                                            "PercentiliEluato", "PercentiliEluato2mm", "ContaminantiElaborati"};
+
+// A hold of a moment inside one engine run, over before the run returns: the run cannot drop its
+// table, then cannot create it over the old one (an error that does not name the lock), and lets
+// go of its work as the other program lets go of the file. The step
+// still keeps its mark and the statistics of the last complete step, says the file was in use and
+// which scenarios were not run, and the step run again makes what an undisturbed one makes.
+TEST(StatisticheFermateDaAltri, AHoldOverBeforeTheEngineRunReturnsStillStopsTheStep) {
+    struct Caso {
+        const char* lingua;
+        int corsa;   // the engine run, from 1, that meets the hold
+        const char* inUso;
+        const char* nonEseguiti;
+    };
+    const Caso casi[] = {
+        {"IT", 1, "in uso da un altro programma", "Scenari non eseguiti: 2, 3, 6, 7, 8, 9, 10, 11"},
+        {"UK", 6, "in use by another program", "Scenarios not run: 9, 10, 11"},
+    };
+    ConMotore motore;
+    ProgettoScreening indisturbato;
+    ASSERT_NO_FATAL_FAILURE(StatisticheA50SuoloA80(indisturbato, motore));
+    CalcolaStatistiche(indisturbato.stato, indisturbato.modello, motore.componenti, indisturbato.notifier);
+    ASSERT_TRUE(indisturbato.notifier.messaggi.empty()) << indisturbato.notifier.messaggi[0].testo;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.corsa);
+        ProgettoScreening p;
+        p.stato.Lingua = c.lingua;
+        ASSERT_NO_FATAL_FAILURE(StatisticheA50SuoloA80(p, motore));
+        const auto elaborati = p.righe("ContaminantiElaborati");
+
+        {
+            BloccoBreveNelMotore altro(p, c.corsa, "DROP TABLE", "ROLLBACK TO");
+            CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
+            ASSERT_TRUE(altro.presoERilasciato());
+        }
+
+        EXPECT_TRUE(::StatisticheInterrotte(p.db()));
+        EXPECT_EQ(p.righe("ContaminantiElaborati"), elaborati);
+        ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+        const std::string testo = p.notifier.messaggi[0].testo;
+        EXPECT_NE(testo.find(c.inUso), std::string::npos) << testo;
+        EXPECT_NE(testo.find(c.nonEseguiti), std::string::npos) << testo;
+
+        p.notifier.messaggi.clear();
+        CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
+        EXPECT_TRUE(p.notifier.messaggi.empty()) << p.notifier.messaggi[0].testo;
+        EXPECT_FALSE(::StatisticheInterrotte(p.db()));
+        for (const char* tabella : kTabelleDelPasso)
+            EXPECT_EQ(p.righe(tabella), indisturbato.righe(tabella)) << tabella;
+    }
+}
+
+// SQLite answers "locked" only to a connection in its own way (a statement of its own on the
+// table), never for another program: met by the program's own connection as the step empties the
+// engine's tables, it is a fault of the run. The step goes on, names the table and ends.
+TEST(StatisticheFermateDaAltri, ALockedAnswerOfTheProgramsOwnConnectionIsNoOtherProgram) {
+    ProgettoScreening p;
+    ConMotore motore;
+    ASSERT_NO_FATAL_FAILURE(StatisticheA50SuoloA80(p, motore));
+    sqlite3_create_function(
+        p.db().handle(), "tabellaBloccata", 0, SQLITE_UTF8, nullptr,
+        [](sqlite3_context* contesto, int, sqlite3_value**) { sqlite3_result_error_code(contesto, SQLITE_LOCKED); },
+        nullptr, nullptr);
+    p.db().execute("CREATE TEMP TRIGGER bloccata BEFORE DELETE ON StatisticheSuoli BEGIN SELECT tabellaBloccata(); END");
+
+    CalcolaStatistiche(p.stato, p.modello, motore.componenti, p.notifier);
+
+    EXPECT_FALSE(::StatisticheInterrotte(p.db()));
+    EXPECT_EQ(MassimoSuolo(p), 80);
+    ASSERT_EQ(p.notifier.messaggi.size(), 1u);
+    const std::string& testo = p.notifier.messaggi[0].testo;
+    EXPECT_EQ(testo.find("in uso"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("Tabelle non leggibili: StatisticheSuoli"), std::string::npos) << testo;
 }
 
 }  // namespace

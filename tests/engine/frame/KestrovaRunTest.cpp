@@ -1,10 +1,12 @@
 // Kestrova as the program uses it: created by class identifier from the built library.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "KestrovaLibrary.h"
 #include "OpenHandles.h"
 #include "ScenarioFixture.h"
 #include "engine/interface/KestrovaInterface.h"
+#include "engine/interface/KestrovaRunRecord.h"
 #include "platform/component/ComError.h"
 #include "platform/db/Database.h"
 #include "support/TempFolder.h"
@@ -128,6 +130,33 @@ TEST_F(KestrovaRun, EachRunStartsWithACleanErrorState) {
     EXPECT_TRUE(startsWith(kestrova->get_ErrorInfo(), "Unexpected error number: 94"));
     kestrova->RunScenario(scenario(9));
     EXPECT_EQ(kestrova->get_ErrorInfo(), "Scenario not found");
+}
+
+// The program's record of a run: whether SQLite answered it "busy", which its error text need not
+// say. Another program takes the file as the run begins; the next run, on a free file, is clean.
+TEST_F(KestrovaRun, TheRunRecordTellsWhetherTheLastRunMetAnotherProgramsHold) {
+    const auto record = kestrova.as<engine::IKestrovaRunRecord>(engine::kIidKestrovaRunRecord);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->queryInterface(engine::kIidKestrova), kestrova.get());
+    kestrova->release();
+    const auto project = handedIn();
+    sqlite3_busy_timeout(project->handle(), 0);   // the hold is answered at once, not waited for
+    kestrova->put_ScenarioDatabase(Variant(project));
+    platform::db::Database other = platform::db::Database::open(fixture.path());
+    bool hold = true;
+    kestrova->advise({.RunScenarioBegin = [&] {
+        if (hold)
+            other.execute("BEGIN EXCLUSIVE");
+    }});
+
+    EXPECT_FALSE(kestrova->RunScenario(scenario(9)));
+    other.execute("ROLLBACK");
+    EXPECT_TRUE(record->lastRunMetBusy());
+
+    hold = false;
+    EXPECT_FALSE(kestrova->RunScenario(scenario(9)));
+    EXPECT_EQ(kestrova->get_ErrorInfo(), "Scenario not found");
+    EXPECT_FALSE(record->lastRunMetBusy());
 }
 
 TEST_F(KestrovaRun, ASecondObjectNeverMakesTheFirstReportSuccess) {
