@@ -13,11 +13,7 @@ using platform::sheet::VerticalAlignment;
 
 const IntestazioneFoglio kIntestazione{"SITO.MDB", "AR1", "Area nord", "Comune", "Titolo del pannello"};
 
-const Cell& cella(const SheetModel& foglio, const char* indirizzo) {
-    static const Cell vuota;
-    const Cell* trovata = foglio.find(indirizzo);
-    return trovata ? *trovata : vuota;
-}
+Cell cella(const SheetModel& foglio, const char* indirizzo) { return foglio.find(indirizzo).value_or(Cell{}); }
 
 // A grid of `righe` rows of `colonne` cells, each "<row>.<column>" unless given.
 GrigliaFoglio Griglia(int righe, int colonne) {
@@ -89,7 +85,7 @@ TEST(FoglioStandard, ReceptorRowsFollowTheMarkedZoneHeadings) {
     EXPECT_EQ(f.value("A1"), "File : SITO.MDB      Corvanel 3.1");
     EXPECT_EQ(f.value("A3"), "AR1 - Area nord - Comune");
     EXPECT_EQ(f.value("A5"), "Titolo del pannello");
-    EXPECT_NE(f.find("A8"), nullptr);
+    EXPECT_NE(f.find("A8"), std::nullopt);
     EXPECT_EQ(f.value("A9"), "ZONA 1");
     EXPECT_EQ(f.value("A10"), "RECETTORI : RESIDENTI");
     EXPECT_EQ(f.value("A11"), "Benzene");
@@ -129,8 +125,8 @@ TEST(FoglioContaminantiPunti, PointViewOfEachWindow) {
     EXPECT_EQ(c.value("A5"), "ZONA : Z1 - CONTAMINANTI RITROVATI NEL PUNTO DI CAMPIONAMENTO: P1");
     EXPECT_EQ(cella(c, "A5").fontColor, platform::sheet::kRed);
     EXPECT_EQ(c.value("G9"), "2.6");
-    EXPECT_EQ(c.find("H7"), nullptr);
-    EXPECT_EQ(c.find("H9"), nullptr);
+    EXPECT_EQ(c.find("H7"), std::nullopt);
+    EXPECT_EQ(c.find("H9"), std::nullopt);
     EXPECT_TRUE(cella(c, "A7").bold);
     EXPECT_TRUE(cella(c, "A7").textFormat);
     EXPECT_TRUE(cella(c, "B8").textFormat);
@@ -171,12 +167,12 @@ TEST(FoglioContaminantiPunti, GeneralViewPlacesZonesPointsAndValues) {
         EXPECT_EQ(f.value(c.indirizzo), c.valore) << c.indirizzo;
     // The blank row after P2, a point without contaminants, writes on P2's row from column E;
     // the next zone's title stands two rows below.
-    EXPECT_NE(f.find("E14"), nullptr);
-    EXPECT_EQ(f.find("E15"), nullptr);
-    EXPECT_EQ(f.find("A15"), nullptr);
-    EXPECT_EQ(f.find("L7"), nullptr) << "the hidden columns stay out";
-    EXPECT_NE(f.find("K12"), nullptr);
-    EXPECT_EQ(f.find("L12"), nullptr);
+    EXPECT_NE(f.find("E14"), std::nullopt);
+    EXPECT_EQ(f.find("E15"), std::nullopt);
+    EXPECT_EQ(f.find("A15"), std::nullopt);
+    EXPECT_EQ(f.find("L7"), std::nullopt) << "the hidden columns stay out";
+    EXPECT_NE(f.find("K12"), std::nullopt);
+    EXPECT_EQ(f.find("L12"), std::nullopt);
     // Formats: every written cell text-formatted; heads red; values bold only in row 7.
     for (const char* a : {"A10", "A11", "A12", "B12", "E12", "E8"})
         EXPECT_TRUE(cella(f, a).textFormat) << a;
@@ -222,10 +218,10 @@ TEST(FoglioTerrenoAcquifero, TwoGridsOneBelowTheOther) {
     EXPECT_FALSE(cella(f, "A7").textFormat);
     EXPECT_EQ(f.value("A9"), "0.0");
     EXPECT_EQ(f.value("C14"), "5.2");
-    EXPECT_EQ(f.find("A15"), nullptr);
+    EXPECT_EQ(f.find("A15"), std::nullopt);
     EXPECT_EQ(f.value("A16"), "ZONA SATURA");
     EXPECT_EQ(cella(f, "A16").fontColor, platform::sheet::kRed);
-    EXPECT_EQ(f.find("A17"), nullptr);
+    EXPECT_EQ(f.find("A17"), std::nullopt);
     EXPECT_EQ(f.value("A18"), "0.0");
     EXPECT_EQ(f.value("C19"), "1.2");
     for (const char* a : {"A9", "C9", "A18"})
@@ -258,9 +254,9 @@ TEST(FoglioZoneSorgenti, HeadRowUnitRowAndAlignments) {
         EXPECT_TRUE(cella(tre, a).textFormat) << a;
         EXPECT_EQ(cella(tre, a).horizontal, HorizontalAlignment::Left) << a;
     }
-    EXPECT_EQ(tre.find("A8"), nullptr);
-    EXPECT_EQ(tre.find("I8"), nullptr);
-    EXPECT_EQ(tre.find("J8"), nullptr);
+    EXPECT_EQ(tre.find("A8"), std::nullopt);
+    EXPECT_EQ(tre.find("I8"), std::nullopt);
+    EXPECT_EQ(tre.find("J8"), std::nullopt);
     for (const char* a : {"A10", "I10", "J10"})
         EXPECT_EQ(cella(tre, a).horizontal, HorizontalAlignment::Left) << a;
     for (const char* a : {"B10", "H10", "A9", "A11", "J11"})
@@ -272,9 +268,9 @@ TEST(FoglioZoneSorgenti, HeadRowUnitRowAndAlignments) {
 
     const SheetModel uno = FoglioZoneSorgenti(Griglia(1, 10), simboli, kIntestazione);
     EXPECT_EQ(uno.value("B9"), "0.1");
-    EXPECT_EQ(uno.find("B8"), nullptr) << "one contaminant: no unit row";
-    for (const auto& [posizione, c] : uno.cells())
-        EXPECT_EQ(c.horizontal, HorizontalAlignment::General) << posizione.row << "," << posizione.col;
+    EXPECT_EQ(uno.find("B8"), std::nullopt) << "one contaminant: no unit row";
+    for (const SheetModel::CellView c : uno.cells())
+        EXPECT_EQ(c.style().horizontal, HorizontalAlignment::General) << c.position().row << "," << c.position().col;
 }
 
 TEST(FoglioRiepilogoParametri, OneLineTitleAndTheGridFromRowThree) {
@@ -329,8 +325,8 @@ TEST(FoglioRischiIdrocarburi, BothFractionGridsWithTheSchemeNamesInTheirHeadings
                           Caso{"A16", "Contaminant MADEP"}, Caso{"D16", "Risk TPHCWG"}, Caso{"E16", "Max Risk"},
                           Caso{"A17", "C19-C36"}})
         EXPECT_EQ(f.value(c.indirizzo), c.valore) << c.indirizzo;
-    EXPECT_EQ(f.find("A13"), nullptr);
-    EXPECT_EQ(f.find("A15"), nullptr);
+    EXPECT_EQ(f.find("A13"), std::nullopt);
+    EXPECT_EQ(f.find("A15"), std::nullopt);
     EXPECT_FALSE(cella(f, "B10").textFormat) << "values keep the default format";
     EXPECT_EQ(cella(f, "B10").horizontal, HorizontalAlignment::Left);
     EXPECT_EQ(cella(f, "B9").horizontal, HorizontalAlignment::General);

@@ -33,11 +33,7 @@ using testsupport::TestGrid;
 
 const IntestazioneFoglio kIntestazione{"SITO.MDB", "AR1", "Area nord", "Comune di Prova", "Titolo della finestra"};
 
-const Cell& cella(const SheetModel& foglio, const char* indirizzo) {
-    static const Cell vuota;
-    const Cell* trovata = foglio.find(indirizzo);
-    return trovata ? *trovata : vuota;
-}
+Cell cella(const SheetModel& foglio, const char* indirizzo) { return foglio.find(indirizzo).value_or(Cell{}); }
 
 TEST(CorniceFoglio, HeaderBlockNamesFileSiteAndTableInRed) {
     const TestGrid griglia{{"", "Suolo"}};
@@ -50,7 +46,7 @@ TEST(CorniceFoglio, HeaderBlockNamesFileSiteAndTableInRed) {
         EXPECT_FALSE(cella(foglio, a).textFormat) << a;
     }
     for (const char* vuota : {"A2", "A4", "A6"})
-        EXPECT_EQ(foglio.find(vuota), nullptr) << vuota;
+        EXPECT_EQ(foglio.find(vuota), std::nullopt) << vuota;
     EXPECT_EQ(foglio.selected(), (platform::sheet::CellPosition{1, 1}));
 
     // The general summary keeps a file name or site code that looks like a number as typed.
@@ -84,12 +80,12 @@ TEST(CorniceFoglio, CarcinogenicRisksNameTheReceptorsBelowEachZoneHeading) {
     EXPECT_EQ(foglio.value("A12"), "ZONA 2");
     EXPECT_EQ(foglio.value("A13"), "RECETTORI : LAVORATORI");
     EXPECT_EQ(foglio.value("A14"), "Toluene");
-    EXPECT_EQ(foglio.find("A15"), nullptr);
+    EXPECT_EQ(foglio.find("A15"), std::nullopt);
 
     // The receptor cell carries its value only; the grid's cells all carry the text format.
     EXPECT_EQ(cella(foglio, "A10").horizontal, HorizontalAlignment::General);
     EXPECT_FALSE(cella(foglio, "A10").textFormat);
-    EXPECT_EQ(foglio.find("B10"), nullptr);
+    EXPECT_EQ(foglio.find("B10"), std::nullopt);
     for (const char* a : {"A7", "C7", "A8", "B8", "B11", "C11", "B14"})
         EXPECT_TRUE(cella(foglio, a).textFormat) << a;
     // The head row keeps the default alignment and is not bold; every row below is left.
@@ -127,7 +123,7 @@ TEST(CorniceFoglio, WidthsAndBoldOfTheHeadRowByExport) {
         EXPECT_EQ(cella(foglio, "A7").bold, c.grassetto) << nome;
         EXPECT_EQ(cella(foglio, "C7").bold, c.grassetto) << nome;
         EXPECT_EQ(cella(foglio, "A7").horizontal, HorizontalAlignment::General) << nome;
-        EXPECT_EQ(foglio.find("A8"), nullptr) << nome << ": a head-only grid gives one table row";
+        EXPECT_EQ(foglio.find("A8"), std::nullopt) << nome << ": a head-only grid gives one table row";
     }
 }
 
@@ -142,8 +138,8 @@ TEST(CorniceFoglio, SamplingPointsLeaveTheHiddenColumnsOut) {
     EXPECT_EQ(foglio.value("A7"), "H1");
     EXPECT_EQ(foglio.value("A8"), "P1");
     EXPECT_EQ(foglio.value("K8"), "P11");
-    EXPECT_EQ(foglio.find("L7"), nullptr);
-    EXPECT_EQ(foglio.find("L8"), nullptr);
+    EXPECT_EQ(foglio.find("L7"), std::nullopt);
+    EXPECT_EQ(foglio.find("L8"), std::nullopt);
     EXPECT_TRUE(cella(foglio, "K7").bold);
     EXPECT_EQ(foglio.columnWidth(11), 30.0);
     EXPECT_FALSE(foglio.columnWidth(12).has_value());
@@ -201,7 +197,7 @@ TEST(CorniceFoglio, ResidualConcentrationsHaveScenarioHeadsAndAUnitsRow) {
 
     const TestGrid soloTesta{testa};
     const SheetModel senzaZone = FoglioDaGriglia(EsportazioneFoglio::CRAIdrocarburi, soloTesta.view(), kIntestazione, "IT");
-    EXPECT_EQ(senzaZone.find("B8"), nullptr) << "no zone shown, no units row";
+    EXPECT_EQ(senzaZone.find("B8"), std::nullopt) << "no zone shown, no units row";
 }
 
 // The written workbook, read back from its parts.
@@ -338,7 +334,7 @@ TEST_F(EsportaFoglioSuFile, OneProgressRunsFromBuildingTheSheetToTheClosedFile) 
         for (int r = 1; r <= kRighe; ++r) {
             preparazione.costruzione.advance(r - 1, kRighe);
             for (int c = 1; c <= 4; ++c)
-                foglio.cell({r, c}).value = "R" + std::to_string(r);
+                foglio.set({r, c}, "R" + std::to_string(r));
         }
         preparazione.costruzione.advance(kRighe, kRighe);
         dopoIlFoglio = avanzamento.passi.size();
