@@ -198,7 +198,7 @@ void copiaSotto(SheetModel& foglio, const GrigliaFoglio& griglia, int primaRiga,
                 foglio.set(at, griglia.testo(r, c), aSinistra);
                 continue;
             }
-            Cell dato{.value = griglia.testo(r, c), .textFormat = formatoTesto};
+            Cell dato{.value = griglia.testo(r, c), .style = {.textFormat = formatoTesto}};
             testa(dato, c);
             foglio.set(at, dato);
         }
@@ -271,7 +271,7 @@ SheetModel FoglioTerrenoAcquifero(const GrigliaFoglio& insatura, const GrigliaFo
     SheetModel foglio("ParametriTerreno");
     ScriviIntestazioneFoglio(foglio, intestazione, intestazione.didascalia, false);
     const auto testa = [&](Cell& dato, int c) {
-        dato.bold = true;
+        dato.style.bold = true;
         foglio.setColumnWidth(c + 1, c == 0 ? 70 : 20);
     };
     scriviRosso(foglio, 7, 1, "ZONA INSATURA");

@@ -170,11 +170,7 @@ std::optional<double> SheetModel::CellView::number() const {
     return sheet_->numbers_[stored_->number];
 }
 
-Cell SheetModel::CellView::cell() const {
-    const CellStyle& s = style();
-    return {std::string(value()), s.textFormat, s.bold,     s.fontColor, s.fillColor,
-            s.horizontal,         s.vertical,   s.wrap,     number()};
-}
+Cell SheetModel::CellView::cell() const { return {std::string(value()), style(), number()}; }
 
 SheetModel::Cells::iterator SheetModel::Cells::begin() const { return {sheet_, sheet_.cells_.data()}; }
 SheetModel::Cells::iterator SheetModel::Cells::end() const {

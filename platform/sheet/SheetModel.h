@@ -51,18 +51,10 @@ struct CellStyle {
 // A cell whole, as written and as read back.
 struct Cell {
     std::string value{};                      // UTF-8, as the export wrote it
-    bool textFormat = false;
-    bool bold = false;
-    std::optional<std::uint32_t> fontColor{};
-    std::optional<std::uint32_t> fillColor{};
-    HorizontalAlignment horizontal = HorizontalAlignment::General;
-    VerticalAlignment vertical = VerticalAlignment::Bottom;
-    bool wrap = false;
+    CellStyle style{};
     // Set when the export writes a number rather than a text: the workbook holds the number,
     // whatever the format; `value` is how it reads.
     std::optional<double> number{};
-
-    CellStyle style() const { return {textFormat, bold, fontColor, fillColor, horizontal, vertical, wrap}; }
 };
 
 class SheetModel {
@@ -132,7 +124,7 @@ public:
     // std::invalid_argument for a place outside a workbook's rows and columns.
     void set(CellPosition at, std::string_view value, const CellStyle& style = {},
              std::optional<double> number = std::nullopt);
-    void set(CellPosition at, const Cell& cell) { set(at, cell.value, cell.style(), cell.number); }
+    void set(CellPosition at, const Cell& cell) { set(at, cell.value, cell.style, cell.number); }
     void set(std::string_view address, const Cell& cell) { set(parseCellAddress(address), cell); }
     // Room for this many cells, taken at once rather than grown into.
     void reserve(std::size_t cells);

@@ -26,10 +26,10 @@ TEST(SheetModel, CellsAreCreatedOnUseAndReadBack) {
     SheetModel sheet("RischiCanc");
     EXPECT_EQ(sheet.find("B2"), std::nullopt);
     EXPECT_EQ(sheet.value("B2"), "");
-    sheet.set("B2", Cell{.value = "1,5E-05", .textFormat = true});
+    sheet.set("B2", Cell{.value = "1,5E-05", .style = {.textFormat = true}});
     EXPECT_EQ(sheet.find(CellPosition{2, 2})->value, "1,5E-05");
     ASSERT_NE(sheet.find("b2"), std::nullopt);
-    EXPECT_TRUE(sheet.find("B2")->textFormat);
+    EXPECT_TRUE(sheet.find("B2")->style.textFormat);
     EXPECT_EQ(sheet.cells().size(), 1u);
     for (const CellPosition outside : {CellPosition{0, 1}, CellPosition{1, 0}, CellPosition{1048577, 1},
                                        CellPosition{1, 16385}})
@@ -47,10 +47,10 @@ TEST(SheetModel, CellsStandInAddressOrderAndAWriteAgainReplacesTheCellWhole) {
     SheetModel sheet;
     sheet.set("B9", Cell{.value = "9"});
     sheet.set("A10", Cell{.value = "10"});
-    sheet.set("C8", Cell{.value = "cm", .horizontal = HorizontalAlignment::Left});
-    sheet.set("A1", Cell{.value = "primo", .textFormat = true, .bold = true, .fontColor = kRed, .number = 7.0});
+    sheet.set("C8", Cell{.value = "cm", .style = {.horizontal = HorizontalAlignment::Left}});
+    sheet.set("A1", Cell{.value = "primo", .style = {.textFormat = true, .bold = true, .fontColor = kRed}, .number = 7.0});
     sheet.set("B9", Cell{.value = "di nuovo"});
-    sheet.set("A1", Cell{.value = "ultimo", .wrap = true});
+    sheet.set("A1", Cell{.value = "ultimo", .style = {.wrap = true}});
 
     std::vector<std::pair<std::string, std::string>> read;
     for (const SheetModel::CellView c : sheet.cells())
@@ -60,9 +60,9 @@ TEST(SheetModel, CellsStandInAddressOrderAndAWriteAgainReplacesTheCellWhole) {
         {"1,1", "ultimo"}, {"8,3", "cm"}, {"9,2", "di nuovo"}, {"10,1", "10"}};
     EXPECT_EQ(read, expected);
     const Cell a1 = *sheet.find("A1");
-    EXPECT_TRUE(a1.wrap);
-    EXPECT_FALSE(a1.textFormat || a1.bold || a1.fontColor || a1.number) << "nothing of the first write is left";
-    EXPECT_EQ(sheet.find("C8")->horizontal, HorizontalAlignment::Left);
+    EXPECT_TRUE(a1.style.wrap);
+    EXPECT_FALSE(a1.style.textFormat || a1.style.bold || a1.style.fontColor || a1.number) << "nothing of the first write is left";
+    EXPECT_EQ(sheet.find("C8")->style.horizontal, HorizontalAlignment::Left);
 }
 
 // Texts of every length, the empty one and one larger than any block of texts, read back whole

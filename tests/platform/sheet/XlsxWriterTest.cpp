@@ -64,14 +64,14 @@ protected:
 
 TEST_F(XlsxWriter, CellsReadBackWithTheirTextsNumbersAndFormats) {
     SheetModel sheet("Statistiche");
-    sheet.set("A1", Cell{.value = "File : SITO.MDB", .fontColor = kRed});
-    sheet.set("A7", Cell{.value = "007", .textFormat = true});  // text format: stays "007"
+    sheet.set("A1", Cell{.value = "File : SITO.MDB", .style = {.fontColor = kRed}});
+    sheet.set("A7", Cell{.value = "007", .style = {.textFormat = true}});  // text format: stays "007"
     sheet.set("B7", Cell{.value = "12,5"});  // a number in the separator
     sheet.set("C7", Cell{.value = "12.5"});  // the other separator: text
-    sheet.set("D7", Cell{.value = "Città", .textFormat = true, .bold = true});
-    sheet.set("E7", Cell{.value = "", .textFormat = true});  // empty but formatted
-    sheet.set("F7", Cell{.value = "1500,5", .textFormat = true, .number = 1500.5});  // a number given as one
-    sheet.set("A8", Cell{.value = "left", .horizontal = HorizontalAlignment::Left});
+    sheet.set("D7", Cell{.value = "Città", .style = {.textFormat = true, .bold = true}});
+    sheet.set("E7", Cell{.value = "", .style = {.textFormat = true}});  // empty but formatted
+    sheet.set("F7", Cell{.value = "1500,5", .style = {.textFormat = true}, .number = 1500.5});  // a number given as one
+    sheet.set("A8", Cell{.value = "left", .style = {.horizontal = HorizontalAlignment::Left}});
     sheet.setColumnWidth(2, 30);
     sheet.setRowHeight(8, 40);
     const std::string path = folder.file("out.xlsx");
@@ -108,8 +108,8 @@ TEST_F(XlsxWriter, TheXmlWritesItsNumbersWithAPointUnderAnItalianLocale) {
 
     SheetModel sheet;
     sheet.set("A1", Cell{.value = "0,5"});   // a number in the program's separator
-    sheet.set("B1", Cell{.value = "22,5", .textFormat = true, .number = 22.5});
-    sheet.set("C1", Cell{.value = "1,5E-05", .textFormat = true});
+    sheet.set("B1", Cell{.value = "22,5", .style = {.textFormat = true}, .number = 22.5});
+    sheet.set("C1", Cell{.value = "1,5E-05", .style = {.textFormat = true}});
     sheet.set("A2", Cell{.value = "1510283,25"});
     sheet.setColumnWidth(1, 30);
     sheet.setColumnWidth(3, 12.5);

@@ -42,8 +42,8 @@ TEST(CorniceFoglio, HeaderBlockNamesFileSiteAndTableInRed) {
     EXPECT_EQ(foglio.value("A3"), "AR1 - Area nord - Comune di Prova");
     EXPECT_EQ(foglio.value("A5"), "Titolo della finestra");
     for (const char* a : {"A1", "A3", "A5"}) {
-        EXPECT_EQ(cella(foglio, a).fontColor, platform::sheet::kRed) << a;
-        EXPECT_FALSE(cella(foglio, a).textFormat) << a;
+        EXPECT_EQ(cella(foglio, a).style.fontColor, platform::sheet::kRed) << a;
+        EXPECT_FALSE(cella(foglio, a).style.textFormat) << a;
     }
     for (const char* vuota : {"A2", "A4", "A6"})
         EXPECT_EQ(foglio.find(vuota), std::nullopt) << vuota;
@@ -53,7 +53,7 @@ TEST(CorniceFoglio, HeaderBlockNamesFileSiteAndTableInRed) {
     const SheetModel riepilogo = FoglioDaGriglia(EsportazioneFoglio::RiepilogoGenerale, griglia.view(),
                                                  IntestazioneFoglio{"123", "0045", "", "", ""}, "UK");
     for (const char* a : {"A1", "A3", "A5"})
-        EXPECT_TRUE(cella(riepilogo, a).textFormat) << a;
+        EXPECT_TRUE(cella(riepilogo, a).style.textFormat) << a;
     EXPECT_EQ(riepilogo.value("A5"), "GENERAL SUMMARY");
 }
 
@@ -83,18 +83,18 @@ TEST(CorniceFoglio, CarcinogenicRisksNameTheReceptorsBelowEachZoneHeading) {
     EXPECT_EQ(foglio.find("A15"), std::nullopt);
 
     // The receptor cell carries its value only; the grid's cells all carry the text format.
-    EXPECT_EQ(cella(foglio, "A10").horizontal, HorizontalAlignment::General);
-    EXPECT_FALSE(cella(foglio, "A10").textFormat);
+    EXPECT_EQ(cella(foglio, "A10").style.horizontal, HorizontalAlignment::General);
+    EXPECT_FALSE(cella(foglio, "A10").style.textFormat);
     EXPECT_EQ(foglio.find("B10"), std::nullopt);
     for (const char* a : {"A7", "C7", "A8", "B8", "B11", "C11", "B14"})
-        EXPECT_TRUE(cella(foglio, a).textFormat) << a;
+        EXPECT_TRUE(cella(foglio, a).style.textFormat) << a;
     // The head row keeps the default alignment and is not bold; every row below is left.
     for (const char* a : {"A7", "B7", "C7"}) {
-        EXPECT_EQ(cella(foglio, a).horizontal, HorizontalAlignment::General) << a;
-        EXPECT_FALSE(cella(foglio, a).bold) << a;
+        EXPECT_EQ(cella(foglio, a).style.horizontal, HorizontalAlignment::General) << a;
+        EXPECT_FALSE(cella(foglio, a).style.bold) << a;
     }
     for (const char* a : {"A8", "C8", "B11", "B14"})
-        EXPECT_EQ(cella(foglio, a).horizontal, HorizontalAlignment::Left) << a;
+        EXPECT_EQ(cella(foglio, a).style.horizontal, HorizontalAlignment::Left) << a;
     for (int colonna = 1; colonna <= 3; ++colonna)
         EXPECT_EQ(foglio.columnWidth(colonna), 30.0) << colonna;
     EXPECT_FALSE(foglio.columnWidth(4).has_value());
@@ -120,9 +120,9 @@ TEST(CorniceFoglio, WidthsAndBoldOfTheHeadRowByExport) {
         EXPECT_EQ(foglio.columnWidth(1), c.prima) << nome;
         EXPECT_EQ(foglio.columnWidth(2), c.altre) << nome;
         EXPECT_EQ(foglio.columnWidth(3), c.altre) << nome;
-        EXPECT_EQ(cella(foglio, "A7").bold, c.grassetto) << nome;
-        EXPECT_EQ(cella(foglio, "C7").bold, c.grassetto) << nome;
-        EXPECT_EQ(cella(foglio, "A7").horizontal, HorizontalAlignment::General) << nome;
+        EXPECT_EQ(cella(foglio, "A7").style.bold, c.grassetto) << nome;
+        EXPECT_EQ(cella(foglio, "C7").style.bold, c.grassetto) << nome;
+        EXPECT_EQ(cella(foglio, "A7").style.horizontal, HorizontalAlignment::General) << nome;
         EXPECT_EQ(foglio.find("A8"), std::nullopt) << nome << ": a head-only grid gives one table row";
     }
 }
@@ -140,7 +140,7 @@ TEST(CorniceFoglio, SamplingPointsLeaveTheHiddenColumnsOut) {
     EXPECT_EQ(foglio.value("K8"), "P11");
     EXPECT_EQ(foglio.find("L7"), std::nullopt);
     EXPECT_EQ(foglio.find("L8"), std::nullopt);
-    EXPECT_TRUE(cella(foglio, "K7").bold);
+    EXPECT_TRUE(cella(foglio, "K7").style.bold);
     EXPECT_EQ(foglio.columnWidth(11), 30.0);
     EXPECT_FALSE(foglio.columnWidth(12).has_value());
 }
@@ -160,8 +160,8 @@ TEST(CorniceFoglio, StatisticsCarryTheUnitOfTheirSampleType) {
     EXPECT_EQ(foglio.value("E9"), "0,01 mg/l");
     EXPECT_EQ(foglio.value("F9"), "");
     EXPECT_EQ(foglio.value("E10"), "5 mg/l");
-    EXPECT_TRUE(cella(foglio, "E8").textFormat);
-    EXPECT_TRUE(cella(foglio, "G8").textFormat);
+    EXPECT_TRUE(cella(foglio, "E8").style.textFormat);
+    EXPECT_TRUE(cella(foglio, "G8").style.textFormat);
 }
 
 TEST(CorniceFoglio, ResidualConcentrationsHaveScenarioHeadsAndAUnitsRow) {
@@ -177,8 +177,8 @@ TEST(CorniceFoglio, ResidualConcentrationsHaveScenarioHeadsAndAUnitsRow) {
         EXPECT_EQ(foglio.value("B5"), it ? "SCENARIO RESIDENZIALE" : "RESIDENTIAL SCENARIO");
         EXPECT_EQ(foglio.value("E5"), it ? "SCENARIO INDUSTRIALE" : "INDUSTRIAL SCENARIO");
         EXPECT_EQ(foglio.value("H5"), it ? "PROTEZIONE DELLA FALDA" : "GROUNDWATER");
-        EXPECT_EQ(cella(foglio, "H5").fontColor, platform::sheet::kRed);
-        EXPECT_FALSE(cella(foglio, "H5").textFormat);
+        EXPECT_EQ(cella(foglio, "H5").style.fontColor, platform::sheet::kRed);
+        EXPECT_FALSE(cella(foglio, "H5").style.textFormat);
     }
     const SheetModel foglio = FoglioDaGriglia(EsportazioneFoglio::CRA, griglia.view(), kIntestazione, "IT");
     EXPECT_EQ(foglio.value("A8"), "vuota");
@@ -186,14 +186,14 @@ TEST(CorniceFoglio, ResidualConcentrationsHaveScenarioHeadsAndAUnitsRow) {
     const char* colonne[] = {"B8", "C8", "D8", "E8", "F8", "G8", "H8", "I8", "J8"};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(foglio.value(colonne[i]), unita[i]) << colonne[i];
-        EXPECT_TRUE(cella(foglio, colonne[i]).textFormat);
-        EXPECT_EQ(cella(foglio, colonne[i]).horizontal, HorizontalAlignment::Left);
+        EXPECT_TRUE(cella(foglio, colonne[i]).style.textFormat);
+        EXPECT_EQ(cella(foglio, colonne[i]).style.horizontal, HorizontalAlignment::Left);
     }
-    EXPECT_EQ(cella(foglio, "A8").horizontal, HorizontalAlignment::Left);
+    EXPECT_EQ(cella(foglio, "A8").style.horizontal, HorizontalAlignment::Left);
     EXPECT_EQ(foglio.value("B10"), "1,2E+00");
-    EXPECT_TRUE(cella(foglio, "B10").textFormat);
-    EXPECT_EQ(cella(foglio, "B10").horizontal, HorizontalAlignment::General);
-    EXPECT_EQ(cella(foglio, "A9").horizontal, HorizontalAlignment::General);
+    EXPECT_TRUE(cella(foglio, "B10").style.textFormat);
+    EXPECT_EQ(cella(foglio, "B10").style.horizontal, HorizontalAlignment::General);
+    EXPECT_EQ(cella(foglio, "A9").style.horizontal, HorizontalAlignment::General);
 
     const TestGrid soloTesta{testa};
     const SheetModel senzaZone = FoglioDaGriglia(EsportazioneFoglio::CRAIdrocarburi, soloTesta.view(), kIntestazione, "IT");
