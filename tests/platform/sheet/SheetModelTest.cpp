@@ -48,7 +48,8 @@ TEST(SheetModel, CellsStandInAddressOrderAndAWriteAgainReplacesTheCellWhole) {
     sheet.set("B9", Cell{.value = "9"});
     sheet.set("A10", Cell{.value = "10"});
     sheet.set("C8", Cell{.value = "cm", .style = {.horizontal = HorizontalAlignment::Left}});
-    sheet.set("A1", Cell{.value = "primo", .style = {.textFormat = true, .bold = true, .fontColor = kRed}, .number = 7.0});
+    sheet.set("A1",
+              Cell{.value = "primo", .style = {.textFormat = true, .bold = true, .fontColor = kRed}, .number = 7.0});
     sheet.set("B9", Cell{.value = "di nuovo"});
     sheet.set("A1", Cell{.value = "ultimo", .style = {.wrap = true}});
 
@@ -60,8 +61,8 @@ TEST(SheetModel, CellsStandInAddressOrderAndAWriteAgainReplacesTheCellWhole) {
         {"1,1", "ultimo"}, {"8,3", "cm"}, {"9,2", "di nuovo"}, {"10,1", "10"}};
     EXPECT_EQ(read, expected);
     const Cell a1 = *sheet.find("A1");
-    EXPECT_TRUE(a1.style.wrap);
-    EXPECT_FALSE(a1.style.textFormat || a1.style.bold || a1.style.fontColor || a1.number) << "nothing of the first write is left";
+    EXPECT_EQ(a1.style, (CellStyle{.wrap = true})) << "nothing of the first write's format is left";
+    EXPECT_EQ(a1.number, std::nullopt);
     EXPECT_EQ(sheet.find("C8")->style.horizontal, HorizontalAlignment::Left);
 }
 
