@@ -2,8 +2,12 @@
 // window's grid to the workbook on disk: the grid's texts read, the sheet built, its cells
 // written and the file closed. The grids are filled before the timed loops; the counters
 // split the last run between reading the grid, building the sheet, writing its cells and
-// closing the file.
+// closing the file, and count the pages the building touched for the first time, per cell.
+// Every export starts on a heap that has handed its free pages back, as the program's does
+// after each export: the sheet is built on pages the system has yet to give.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -105,19 +109,41 @@ std::string Percorso(const std::string& nome) {
 
 double Secondi(Orologio::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// One export per iteration: `prepara` reads the grid, notes the time it has read it, and
+// The page faults this thread has taken so far: a page the heap asks of the system is given
+// at its first touch.
+long PagineToccate() {
+    rusage uso{};
+    getrusage(RUSAGE_THREAD, &uso);
+    return uso.ru_minflt + uso.ru_majflt;
+}
+
+// Where an export stands once its grid is read.
+struct GrigliaLetta {
+    Orologio::time_point quando;
+    long pagine = 0;
+    void segna() {
+        quando = Orologio::now();
+        pagine = PagineToccate();
+    }
+};
+
+// One export per iteration: `prepara` reads the grid, marks the moment it has read it, and
 // builds the sheet; then the workbook is written. The counters hold the last run's stages,
-// in seconds.
+// in seconds, and its building's page faults per cell.
 template <typename Prepara>
 void Esporta(benchmark::State& state, const std::string& nome, Prepara prepara) {
     const std::string percorso = Percorso(nome);
-    double lettura = 0, costruzione = 0, celle = 0, chiusura = 0;
+    double lettura = 0, costruzione = 0, celle = 0, chiusura = 0, pagineCostruzione = 0;
     std::size_t numeroCelle = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);   // as the program does after every export
+        state.ResumeTiming();
         const auto inizio = Orologio::now();
-        Orologio::time_point letta;
+        GrigliaLetta letta;
         const platform::sheet::SheetModel foglio = prepara(letta);
         const auto costruito = Orologio::now();
+        pagineCostruzione = static_cast<double>(PagineToccate() - letta.pagine);
         Orologio::time_point scritte = costruito;
         numeroCelle = foglio.cells().size();
         platform::sheet::writeXlsx(foglio, percorso, ',', [&](std::size_t fatte, std::size_t) {
@@ -125,8 +151,8 @@ void Esporta(benchmark::State& state, const std::string& nome, Prepara prepara) 
                 scritte = Orologio::now();
         });
         const auto fine = Orologio::now();
-        lettura = Secondi(letta - inizio);
-        costruzione = Secondi(costruito - letta);
+        lettura = Secondi(letta.quando - inizio);
+        costruzione = Secondi(costruito - letta.quando);
         celle = Secondi(scritte - costruito);
         chiusura = Secondi(fine - scritte);
     }
@@ -135,6 +161,7 @@ void Esporta(benchmark::State& state, const std::string& nome, Prepara prepara) 
     state.counters["build_s"] = costruzione;
     state.counters["cells_s"] = celle;
     state.counters["close_s"] = chiusura;
+    state.counters["build_faults_per_cell"] = numeroCelle ? pagineCostruzione / static_cast<double>(numeroCelle) : 0;
     std::filesystem::remove(percorso);
 }
 
@@ -144,9 +171,9 @@ void BM_EsportaRiepilogoGenerale(benchmark::State& state) {
     auto& griglia = griglie[punti];
     if (!griglia)
         griglia = GrigliaRiepilogo(punti);
-    Esporta(state, "bench-riepilogo", [&](Orologio::time_point& letta) {
+    Esporta(state, "bench-riepilogo", [&](GrigliaLetta& letta) {
         const GrigliaFoglio testi = GrigliaDa(*griglia);
-        letta = Orologio::now();
+        letta.segna();
         return FoglioStandard(EsportazioneFoglio::RiepilogoGenerale, testi, kIntestazione, "IT");
     });
     state.counters["grid_rows"] = griglia->rows();
@@ -156,9 +183,9 @@ BENCHMARK(BM_EsportaRiepilogoGenerale)->Arg(50000)->Arg(100000)->Unit(benchmark:
 void BM_EsportaRiassuntivoContaminazione(benchmark::State& state) {
     static const ModelloProgetto modello = Modello(kZone, kPuntiPerZona);
     static const std::unique_ptr<platform::ui::GridData> griglia = GrigliaContaminazione();
-    Esporta(state, "bench-contaminazione", [&](Orologio::time_point& letta) {
+    Esporta(state, "bench-contaminazione", [&](GrigliaLetta& letta) {
         const GrigliaFoglio testi = GrigliaDa(*griglia);
-        letta = Orologio::now();
+        letta.segna();
         return FoglioContaminantiPunti(FoglioContaminanti::Contaminazione, testi, {true, "", ""}, kIntestazione,
                                        modello, "IT", ',');
     });

@@ -11,6 +11,8 @@
 #include "platform/numbers/Format.h"
 
 using platform::sheet::Cell;
+using platform::sheet::CellPosition;
+using platform::sheet::CellStyle;
 using platform::sheet::HorizontalAlignment;
 using platform::sheet::SheetModel;
 
@@ -41,44 +43,53 @@ void righeFatte(platform::system::Progress* avanzamento, int fatte, const Grigli
         avanzamento->advance(fatte, griglia.rows());
 }
 
-Cell& cella(SheetModel& foglio, int riga, int colonna) { return foglio.cell(IndirizzoCella(riga, colonna)); }
+constexpr CellStyle kTesto{.textFormat = true};   // the frame's grid cells: text, as they read
+constexpr CellStyle kTestoASinistra{.textFormat = true, .horizontal = HorizontalAlignment::Left};
+constexpr CellStyle kTestoRosso{.textFormat = true, .fontColor = platform::sheet::kRed};
 
 void scriviRosso(SheetModel& foglio, int riga, int colonna, const std::string& testo, bool inFormatoTesto = false) {
-    Cell& c = cella(foglio, riga, colonna);
-    c.textFormat = inFormatoTesto;
-    c.value = testo;
-    c.fontColor = platform::sheet::kRed;
+    foglio.set({riga, colonna}, testo, {.textFormat = inFormatoTesto, .fontColor = platform::sheet::kRed});
 }
 
-// A grid cell as the frame writes it: text format first, then the value.
-Cell& scriviTesto(SheetModel& foglio, int riga, int colonna, const std::string& testo) {
-    Cell& c = cella(foglio, riga, colonna);
-    c.textFormat = true;
-    c.value = testo;
-    return c;
+// Room at once for the cells of `colonne` columns of every grid row, and `perRiga` more cells
+// for each, beside those already written.
+void riserva(SheetModel& foglio, const GrigliaFoglio& griglia, int colonne, int perRiga = 0) {
+    const auto perOgniRiga = static_cast<std::size_t>(std::max(colonne, 0) + perRiga);
+    foglio.reserve(foglio.cells().size() + static_cast<std::size_t>(griglia.rows()) * perOgniRiga);
+}
+
+// The columns of a standard export's grid that reach the sheet, `p.primaColonna` to the
+// returned one.
+int UltimaColonna(const ParametriFoglio& p, const GrigliaFoglio& griglia) {
+    return griglia.cols() - 1 - p.colonneEscluseInFondo;
 }
 
 // One grid row of a standard export into one sheet row, with the export's own steps.
-void copiaRiga(SheetModel& foglio, const ParametriFoglio& p, const GrigliaFoglio& griglia, int r, int rigaFoglio) {
-    const int ultima = griglia.cols() - 1 - p.colonneEscluseInFondo;
+void copiaRiga(SheetModel& foglio, const ParametriFoglio& p, const GrigliaFoglio& griglia, int r, int rigaFoglio,
+               std::string& composto) {
+    const int ultima = UltimaColonna(p, griglia);
     const bool unita = p.passo == PassoAggiunto::SuffissoUnita && r > 0 && griglia.cols() > 2;
-    const std::string suffisso = unita ? SuffissoUnita(griglia.testo(r, 2)) : "";
+    const char* suffisso = unita ? SuffissoUnita(griglia.testo(r, 2)) : "";
     const bool scenari = p.passo == PassoAggiunto::ScenariERigaUnita;
+    // The residual-concentration exports left-align their units row only.
+    const bool aSinistra = r > 0 && (!scenari || r == 1);
+    const CellStyle stile = r == 0 ? CellStyle{.textFormat = true, .bold = p.testaInGrassetto}
+                            : aSinistra ? kTestoASinistra
+                                        : kTesto;
     for (int c = p.primaColonna; c <= ultima; ++c) {
         const int colonnaFoglio = c - p.primaColonna + 1;
-        Cell& dato = scriviTesto(foglio, rigaFoglio, colonnaFoglio, griglia.testo(r, c));
-        if (unita && c >= 4 && !dato.value.empty())
-            dato.value += suffisso;
-        if (r == 0) {
-            foglio.setColumnWidth(colonnaFoglio, colonnaFoglio == 1 ? p.larghezzaPrima : p.larghezzaAltre);
-            dato.bold = p.testaInGrassetto;
-            continue;
+        std::string_view testo = griglia.testo(r, c);
+        if (unita && c >= 4 && !testo.empty()) {
+            composto.assign(testo).append(suffisso);
+            testo = composto;
         }
-        if (scenari && r == 1 && !UnitaCSR(c).empty())
-            dato.value = UnitaCSR(c);
-        // The residual-concentration exports left-align their units row only.
-        if (!scenari || r == 1)
-            dato.horizontal = HorizontalAlignment::Left;
+        if (r == 0)
+            foglio.setColumnWidth(colonnaFoglio, colonnaFoglio == 1 ? p.larghezzaPrima : p.larghezzaAltre);
+        if (scenari && r == 1 && !UnitaCSR(c).empty()) {
+            composto = UnitaCSR(c);
+            testo = composto;
+        }
+        foglio.set({rigaFoglio, colonnaFoglio}, testo, stile);
     }
 }
 
@@ -96,27 +107,23 @@ std::vector<int> ZoneElencate(const ModelloProgetto& m, FoglioContaminanti quale
     return zone;
 }
 
-Cell& scriviNumero(SheetModel& foglio, int riga, int colonna, double numero, char separatore) {
-    Cell& c = scriviTesto(foglio, riga, colonna, platform::numbers::general(numero, separatore));
-    c.number = numero;
-    return c;
+void scriviNumero(SheetModel& foglio, int riga, int colonna, double numero, char separatore) {
+    foglio.set({riga, colonna}, platform::numbers::general(numero, separatore), kTesto, numero);
 }
 
 void vistaPunto(SheetModel& foglio, FoglioContaminanti quale, const GrigliaFoglio& griglia, int colonne,
                 platform::system::Progress* avanzamento) {
     const bool contaminazione = quale == FoglioContaminanti::Contaminazione;
+    riserva(foglio, griglia, colonne);
     for (int r = 0; r < griglia.rows(); ++r) {
         righeFatte(avanzamento, r, griglia);
+        const CellStyle stile =
+            r == 0 ? CellStyle{.textFormat = contaminazione, .bold = contaminazione}
+                   : CellStyle{.textFormat = contaminazione, .horizontal = HorizontalAlignment::Left};
         for (int c = 0; c < colonne; ++c) {
-            Cell& dato = cella(foglio, kPrimaRigaGriglia + r, c + 1);
-            dato.textFormat = contaminazione;
-            dato.value = griglia.testo(r, c);
-            if (r == 0) {
-                dato.bold = contaminazione;
+            if (r == 0)
                 foglio.setColumnWidth(c + 1, 30);
-            } else {
-                dato.horizontal = HorizontalAlignment::Left;
-            }
+            foglio.set({kPrimaRigaGriglia + r, c + 1}, griglia.testo(r, c), stile);
         }
     }
 }
@@ -131,12 +138,14 @@ void vistaGenerale(SheetModel& foglio, FoglioContaminanti quale, const GrigliaFo
     bool dopoPunto = false;     // the last row written was a point's
     // A row's values from column E onward, bold in the head row only.
     const auto valori = [&](int r, bool testa) {
+        const CellStyle stile{.textFormat = true, .bold = testa};
         for (int i = 0, C = 5; i < colonne; ++i, ++C) {
-            Cell& dato = scriviTesto(foglio, R, C, griglia.testo(r, i));
-            dato.bold = testa;
+            foglio.set({R, C}, griglia.testo(r, i), stile);
             foglio.setColumnWidth(C, 30);
         }
     };
+    // A point's row beside its first value row: four cells more.
+    riserva(foglio, griglia, colonne, 4);
     for (int r = 0; r < griglia.rows(); ++r) {
         righeFatte(avanzamento, r, griglia);
         const std::string& primo = griglia.testo(r, 0);
@@ -145,8 +154,7 @@ void vistaGenerale(SheetModel& foglio, FoglioContaminanti quale, const GrigliaFo
             valori(r, true);
         } else if (primo == "ZONA" || primo == "ZONE") {
             R += 2;
-            Cell& titolo = scriviTesto(foglio, R, 1, "ZONA : " + griglia.testo(r, 1));
-            titolo.fontColor = platform::sheet::kRed;
+            foglio.set({R, 1}, "ZONA : " + griglia.testo(r, 1), kTestoRosso);
             foglio.setColumnWidth(1, 30);
             zona = zoneViste < zone.size() ? zone[zoneViste] : 0;
             ++zoneViste;
@@ -156,7 +164,7 @@ void vistaGenerale(SheetModel& foglio, FoglioContaminanti quale, const GrigliaFo
                 ++R;
                 int C = 1;
                 for (const char* testa : {"PUNTO", "X", "Y", "Z"})
-                    scriviTesto(foglio, R, C++, testa).fontColor = platform::sheet::kRed;
+                    foglio.set({R, C++}, testa, kTestoRosso);
                 testaPunti = false;
             }
             const std::string& codicePunto = griglia.testo(r, 1);
@@ -164,7 +172,7 @@ void vistaGenerale(SheetModel& foglio, FoglioContaminanti quale, const GrigliaFo
             const DatiPunto vuoto{};
             const DatiPunto& punto = p > 0 ? m.ElencoPunti[zona][p] : vuoto;
             ++R;
-            scriviTesto(foglio, R, 1, codicePunto);
+            foglio.set({R, 1}, codicePunto, kTesto);
             scriviNumero(foglio, R, 2, punto.CoordX, separatore);
             scriviNumero(foglio, R, 3, punto.CoordY, separatore);
             scriviNumero(foglio, R, 4, punto.CoordZ, separatore);
@@ -178,19 +186,21 @@ void vistaGenerale(SheetModel& foglio, FoglioContaminanti quale, const GrigliaFo
     }
 }
 
-// A grid of a parameter or hydrocarbon sheet from sheet row `primaRiga`: the head row with
-// its widths (and bold), every other row left.
+// A grid of a parameter or hydrocarbon sheet from sheet row `primaRiga`: the head row as
+// `testa` makes each of its cells (and their widths), every other row left.
 template <typename Testa>
 void copiaSotto(SheetModel& foglio, const GrigliaFoglio& griglia, int primaRiga, bool formatoTesto, Testa testa) {
+    const CellStyle aSinistra{.textFormat = formatoTesto, .horizontal = HorizontalAlignment::Left};
     for (int r = 0; r < griglia.rows(); ++r)
         for (int c = 0; c < griglia.cols(); ++c) {
-            Cell& dato = cella(foglio, primaRiga + r, c + 1);
-            dato.textFormat = formatoTesto;
-            dato.value = griglia.testo(r, c);
-            if (r == 0)
-                testa(dato, c);
-            else
-                dato.horizontal = HorizontalAlignment::Left;
+            const CellPosition at{primaRiga + r, c + 1};
+            if (r > 0) {
+                foglio.set(at, griglia.testo(r, c), aSinistra);
+                continue;
+            }
+            Cell dato{.value = griglia.testo(r, c), .style = {.textFormat = formatoTesto}};
+            testa(dato, c);
+            foglio.set(at, dato);
         }
 }
 
@@ -214,14 +224,17 @@ SheetModel FoglioStandard(EsportazioneFoglio esportazione, const GrigliaFoglio& 
         for (const TestaScenario& testa : TesteScenario(lingua))
             scriviRosso(foglio, 5, testa.colonna, testa.testo);
 
+    const bool recettori = p.passo == PassoAggiunto::RigheRecettori;
+    riserva(foglio, griglia, UltimaColonna(p, griglia) - p.primaColonna + 1, recettori ? 1 : 0);
+    std::string composto;   // a text the export makes of the grid's, kept from cell to cell
     int rigaFoglio = kPrimaRigaGriglia;
     for (int r = 0; r < griglia.rows(); ++r, ++rigaFoglio) {
         righeFatte(avanzamento, r, griglia);
-        copiaRiga(foglio, p, griglia, r, rigaFoglio);
-        if (p.passo == PassoAggiunto::RigheRecettori && griglia.marca(r) > 0) {
+        copiaRiga(foglio, p, griglia, r, rigaFoglio, composto);
+        if (recettori && griglia.marca(r) > 0) {
             ++rigaFoglio;
-            if (const std::string recettori = RigaRecettori(griglia.marca(r)); !recettori.empty())
-                cella(foglio, rigaFoglio, 1).value = recettori;
+            if (const std::string riga = RigaRecettori(griglia.marca(r)); !riga.empty())
+                foglio.set({rigaFoglio, 1}, riga);
         }
     }
     righeFatte(avanzamento, griglia.rows(), griglia);
@@ -258,7 +271,7 @@ SheetModel FoglioTerrenoAcquifero(const GrigliaFoglio& insatura, const GrigliaFo
     SheetModel foglio("ParametriTerreno");
     ScriviIntestazioneFoglio(foglio, intestazione, intestazione.didascalia, false);
     const auto testa = [&](Cell& dato, int c) {
-        dato.bold = true;
+        dato.style.bold = true;
         foglio.setColumnWidth(c + 1, c == 0 ? 70 : 20);
     };
     scriviRosso(foglio, 7, 1, "ZONA INSATURA");
@@ -274,27 +287,21 @@ SheetModel FoglioZoneSorgenti(const GrigliaFoglio& sorgenti, const std::array<st
                               const IntestazioneFoglio& intestazione) {
     SheetModel foglio("ZoneSorgenti");
     ScriviIntestazioneFoglio(foglio, intestazione, intestazione.didascalia, false);
-    for (int c = 1; c <= 10; ++c) {
-        Cell& testa = cella(foglio, 7, c);
-        testa.value = c == 1 ? std::string("Contaminante") : simboli[c - 2];
-        testa.fontColor = platform::sheet::kRed;
-        testa.vertical = platform::sheet::VerticalAlignment::Top;
-        testa.wrap = true;
-    }
+    const CellStyle testa{.fontColor = platform::sheet::kRed, .vertical = platform::sheet::VerticalAlignment::Top,
+                          .wrap = true};
+    for (int c = 1; c <= 10; ++c)
+        foglio.set({7, c}, c == 1 ? std::string("Contaminante") : simboli[c - 2], testa);
     foglio.setRowHeight(7, 40);
     for (int r = 0; r < sorgenti.rows(); ++r)
         for (int c = 0; c < sorgenti.cols(); ++c) {
-            scriviTesto(foglio, 9 + r, c + 1, sorgenti.testo(r, c));
-            if (r == 0) {
+            // Sizes in B to H are centimetres; the unit goes under their symbols, and the first
+            // row's other cells are left-aligned.
+            const bool centimetri = c >= 1 && c <= 7;
+            if (r == 0)
                 foglio.setColumnWidth(c + 1, 20);
-            } else if (r == 1) {
-                // Sizes in B to H are centimetres; the unit goes under their symbols.
-                if (c >= 1 && c <= 7) {
-                    scriviTesto(foglio, 8, c + 1, "cm").horizontal = HorizontalAlignment::Left;
-                } else {
-                    cella(foglio, 10, c + 1).horizontal = HorizontalAlignment::Left;
-                }
-            }
+            else if (r == 1 && centimetri)
+                foglio.set({8, c + 1}, "cm", kTestoASinistra);
+            foglio.set({9 + r, c + 1}, sorgenti.testo(r, c), r == 1 && !centimetri ? kTestoASinistra : kTesto);
         }
     foglio.select("A1");
     return foglio;
@@ -303,7 +310,7 @@ SheetModel FoglioZoneSorgenti(const GrigliaFoglio& sorgenti, const std::array<st
 SheetModel FoglioRiepilogoParametri(const GrigliaFoglio& griglia, const std::string& zonaRiepilogo,
                                     const std::string& titoloGriglia) {
     SheetModel foglio("RiepilogoParametri");
-    foglio.cell("A1").value = zonaRiepilogo + " - " + titoloGriglia;
+    foglio.set({1, 1}, zonaRiepilogo + " - " + titoloGriglia);
     copiaSotto(foglio, griglia, 3, false, [&](Cell&, int c) { foglio.setColumnWidth(c + 1, 30); });
     // The last cell written stays selected.
     if (griglia.rows() > 0 && griglia.cols() > 0)

@@ -1,6 +1,8 @@
 #include "platform/sheet/SheetModel.h"
 
-#include <new>
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -10,9 +12,6 @@ namespace {
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Beyond this a spreadsheet has no row; it also keeps the sum from overflowing.
-constexpr int kMaxRow = 1048576;
 
 }  // namespace
 
@@ -32,44 +31,46 @@ CellPosition parseCellAddress(std::string_view address) {
         if (!isDigit(address[i]))
             throw bad();
         row = row * 10 + (address[i] - '0');
-        if (row > kMaxRow)
+        if (row > SheetModel::kMaxRow)   // also keeps the sum from overflowing
             throw bad();
     }
     return {row, col};
 }
 
-void* SheetModel::Blocks::do_allocate(std::size_t bytes, std::size_t alignment) {
-    if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
-        throw std::bad_alloc();
-    // Left uninitialised: cells are built in them.
-    const auto block = [](std::size_t size) { return std::unique_ptr<std::byte[]>(new std::byte[size]); };
-    // A cell's node is far smaller than a block; anything larger gets a block of its own.
-    if (bytes > kBlock) {
-        auto own = block(bytes);
-        large_.push_back(std::move(own));
-        return large_.back().get();
-    }
-    used_ = (used_ + alignment - 1) / alignment * alignment;
-    if (used_ + bytes > kBlock) {
-        auto next = block(kBlock);
-        blocks_.push_back(std::move(next));
+const char* SheetModel::Texts::add(std::string_view text) {
+    if (text.empty())
+        return "";
+    const std::size_t bytes = text.size() + 1;
+    if (blocks_.empty() || used_ + bytes > blockSize_) {
+        blockSize_ = std::clamp(blockSize_ * 2, kFirstBlock, kLargestBlock);
+        // A text longer than a block gets one of its own, and the next texts a fresh one.
+        auto block = std::make_unique_for_overwrite<char[]>(std::max(blockSize_, bytes));
+        blocks_.push_back(std::move(block));
+        blockSize_ = std::max(blockSize_, bytes);
         used_ = 0;
     }
-    void* at = blocks_.back().get() + used_;
+    char* at = blocks_.back().get() + used_;
+    std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\0';
     used_ += bytes;
     return at;
 }
 
-SheetModel::SheetModel(std::string table) : table_(std::move(table)), storage_(std::make_unique<Storage>()) {}
+SheetModel::SheetModel(std::string table) : table_(std::move(table)), styles_{CellStyle{}} {}
 
 SheetModel::SheetModel(const SheetModel& other)
-    : table_(other.table_), storage_(std::make_unique<Storage>()), columnWidths_(other.columnWidths_),
+    : table_(other.table_), styles_(other.styles_), numbers_(other.numbers_), columnWidths_(other.columnWidths_),
       rowHeights_(other.rowHeights_), selected_(other.selected_) {
-    storage_->cells.insert(other.cells().begin(), other.cells().end());
+    // The same cells, their texts in blocks of this sheet's own.
+    cells_.reserve(other.cells_.size());
+    for (Stored stored : other.cells_) {
+        stored.text = texts_.add({stored.text, stored.length});
+        cells_.push_back(stored);
+    }
 }
 
-// The cells move with their blocks; the model moved from is left empty and usable.
-SheetModel::SheetModel(SheetModel&& other) : SheetModel(std::string()) { swap(other); }
+// The model moved from is left empty and usable.
+SheetModel::SheetModel(SheetModel&& other) noexcept : SheetModel(std::string()) { swap(other); }
 
 SheetModel& SheetModel::operator=(SheetModel other) noexcept {
     swap(other);
@@ -78,7 +79,11 @@ SheetModel& SheetModel::operator=(SheetModel other) noexcept {
 
 void SheetModel::swap(SheetModel& other) noexcept {
     std::swap(table_, other.table_);
-    std::swap(storage_, other.storage_);
+    std::swap(cells_, other.cells_);
+    std::swap(styles_, other.styles_);
+    std::swap(lastStyle_, other.lastStyle_);
+    std::swap(numbers_, other.numbers_);
+    std::swap(texts_, other.texts_);
     std::swap(columnWidths_, other.columnWidths_);
     std::swap(rowHeights_, other.rowHeights_);
     std::swap(selected_, other.selected_);
@@ -86,19 +91,61 @@ void SheetModel::swap(SheetModel& other) noexcept {
 
 SheetModel::~SheetModel() = default;
 
-Cell& SheetModel::cell(CellPosition at) {
-    if (at.row < 1 || at.col < 1)
-        throw std::invalid_argument("Cell positions start at row 1, column 1");
-    return storage_->cells[at];
+std::uint16_t SheetModel::styleIndex(const CellStyle& style) {
+    if (styles_[lastStyle_] == style)
+        return lastStyle_;
+    auto found = std::find(styles_.begin(), styles_.end(), style);
+    if (found == styles_.end()) {
+        if (styles_.size() > std::numeric_limits<std::uint16_t>::max())
+            throw std::length_error("Too many cell formats in one sheet");
+        found = styles_.insert(styles_.end(), style);
+    }
+    lastStyle_ = static_cast<std::uint16_t>(found - styles_.begin());
+    return lastStyle_;
 }
 
-const Cell* SheetModel::find(CellPosition at) const {
-    const auto found = storage_->cells.find(at);
-    return found == storage_->cells.end() ? nullptr : &found->second;
+void SheetModel::set(CellPosition at, std::string_view value, const CellStyle& style,
+                     std::optional<double> number) {
+    if (at.row < 1 || at.col < 1 || at.row > kMaxRow || at.col > kMaxCol)
+        throw std::invalid_argument("No cell at row " + std::to_string(at.row) + ", column " +
+                                    std::to_string(at.col));
+    if (value.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("A cell's text is too long");
+    // What a failure half-way adds is never reached from a cell: the sheet stays as it was.
+    const Stored stored{at.row, static_cast<std::uint16_t>(at.col), styleIndex(style),
+                        static_cast<std::uint32_t>(value.size()), number ? addNumber(*number) : kNoNumber,
+                        texts_.add(value)};
+    const auto before = [](const Stored& s, CellPosition p) { return s.position() < p; };
+    // In address order: at the end, in place of the cell at the same address, or before the
+    // first one after it.
+    if (cells_.empty() || before(cells_.back(), at)) {
+        cells_.push_back(stored);
+        return;
+    }
+    const auto place = std::lower_bound(cells_.begin(), cells_.end(), at, before);
+    if (place != cells_.end() && place->position() == at)
+        *place = stored;
+    else
+        cells_.insert(place, stored);
+}
+
+std::uint32_t SheetModel::addNumber(double number) {
+    numbers_.push_back(number);
+    return static_cast<std::uint32_t>(numbers_.size() - 1);
+}
+
+void SheetModel::reserve(std::size_t cells) { cells_.reserve(cells); }
+
+std::optional<Cell> SheetModel::find(CellPosition at) const {
+    const auto found = std::lower_bound(cells_.begin(), cells_.end(), at,
+                                        [](const Stored& s, CellPosition p) { return s.position() < p; });
+    if (found == cells_.end() || found->position() != at)
+        return std::nullopt;
+    return CellView(*this, *found).cell();
 }
 
 std::string SheetModel::value(std::string_view address) const {
-    const Cell* found = find(address);
+    const std::optional<Cell> found = find(address);
     return found ? found->value : std::string();
 }
 
@@ -111,5 +158,24 @@ std::optional<double> SheetModel::rowHeight(int row) const {
     const auto found = rowHeights_.find(row);
     return found == rowHeights_.end() ? std::nullopt : std::optional<double>(found->second);
 }
+
+CellPosition SheetModel::CellView::position() const { return stored_->position(); }
+std::string_view SheetModel::CellView::value() const { return {stored_->text, stored_->length}; }
+const char* SheetModel::CellView::c_str() const { return stored_->text; }
+const CellStyle& SheetModel::CellView::style() const { return sheet_->styles_[stored_->style]; }
+
+std::optional<double> SheetModel::CellView::number() const {
+    if (stored_->number == kNoNumber)
+        return std::nullopt;
+    return sheet_->numbers_[stored_->number];
+}
+
+Cell SheetModel::CellView::cell() const { return {std::string(value()), style(), number()}; }
+
+SheetModel::Cells::iterator SheetModel::Cells::begin() const { return {sheet_, sheet_.cells_.data()}; }
+SheetModel::Cells::iterator SheetModel::Cells::end() const {
+    return {sheet_, sheet_.cells_.data() + sheet_.cells_.size()};
+}
+std::size_t SheetModel::Cells::size() const { return sheet_.cells_.size(); }
 
 }  // namespace platform::sheet

@@ -23,11 +23,9 @@ constexpr uint8_t kTextFormatIndex = 49;
 using StyleKey = std::tuple<bool, bool, std::optional<std::uint32_t>, std::optional<std::uint32_t>,
                             HorizontalAlignment, VerticalAlignment, bool>;
 
-StyleKey styleOf(const Cell& c) {
+StyleKey styleOf(const CellStyle& c) {
     return {c.textFormat, c.bold, c.fontColor, c.fillColor, c.horizontal, c.vertical, c.wrap};
 }
-
-bool isDefaultStyle(const Cell& c) { return styleOf(c) == styleOf(Cell{}); }
 
 uint8_t toLxw(HorizontalAlignment a) {
     switch (a) {
@@ -113,8 +111,8 @@ public:
     lxw_worksheet* sheet() const { return sheet_; }
 
     // Formats are owned by the workbook; one per distinct style.
-    lxw_format* formatFor(const Cell& c) {
-        if (isDefaultStyle(c))
+    lxw_format* formatFor(const CellStyle& c) {
+        if (c == CellStyle{})
             return nullptr;
         auto [it, added] = formats_.try_emplace(styleOf(c), nullptr);
         if (!added)
@@ -175,13 +173,15 @@ private:
     std::map<StyleKey, lxw_format*> formats_;
 };
 
-void writeCell(Workbook& book, CellPosition at, const Cell& c, char separator) {
-    lxw_format* format = book.formatFor(c);
-    const auto number = c.number ? c.number : c.textFormat ? std::nullopt : cellNumber(c.value, separator);
+void writeCell(Workbook& book, const SheetModel::CellView& c, char separator) {
+    const CellPosition at = c.position();
+    lxw_format* format = book.formatFor(c.style());
+    const auto number =
+        c.number() ? c.number() : c.style().textFormat ? std::nullopt : cellNumber(c.value(), separator);
     const lxw_error error =
         number ? worksheet_write_number(book.sheet(), at.row - 1, at.col - 1, *number, format)
                // An empty text with a format still leaves a formatted blank cell.
-               : worksheet_write_string(book.sheet(), at.row - 1, at.col - 1, c.value.c_str(), format);
+               : worksheet_write_string(book.sheet(), at.row - 1, at.col - 1, c.c_str(), format);
     if (error != LXW_NO_ERROR)   // the message is built only for a failure: cells are many
         Workbook::check(error, "Cell at row " + std::to_string(at.row) + ", column " + std::to_string(at.col));
 }
@@ -199,10 +199,10 @@ void fill(Workbook& book, const SheetModel& sheet, char separator, const WritePr
     const auto& heights = sheet.rowHeights();
     auto height = heights.begin();
     std::size_t written = 0;
-    for (const auto& [at, c] : sheet.cells()) {
-        for (; height != heights.end() && height->first <= at.row; ++height)
+    for (const SheetModel::CellView c : sheet.cells()) {
+        for (; height != heights.end() && height->first <= c.position().row; ++height)
             setRowHeight(book, height->first, height->second);
-        writeCell(book, at, c, separator);
+        writeCell(book, c, separator);
         ++written;
         if (progress && written % kProgressStep == 0)
             progress(written, total);

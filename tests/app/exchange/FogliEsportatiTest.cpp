@@ -13,11 +13,7 @@ using platform::sheet::VerticalAlignment;
 
 const IntestazioneFoglio kIntestazione{"SITO.MDB", "AR1", "Area nord", "Comune", "Titolo del pannello"};
 
-const Cell& cella(const SheetModel& foglio, const char* indirizzo) {
-    static const Cell vuota;
-    const Cell* trovata = foglio.find(indirizzo);
-    return trovata ? *trovata : vuota;
-}
+Cell cella(const SheetModel& foglio, const char* indirizzo) { return foglio.find(indirizzo).value_or(Cell{}); }
 
 // A grid of `righe` rows of `colonne` cells, each "<row>.<column>" unless given.
 GrigliaFoglio Griglia(int righe, int colonne) {
@@ -89,15 +85,15 @@ TEST(FoglioStandard, ReceptorRowsFollowTheMarkedZoneHeadings) {
     EXPECT_EQ(f.value("A1"), "File : SITO.MDB      Corvanel 3.1");
     EXPECT_EQ(f.value("A3"), "AR1 - Area nord - Comune");
     EXPECT_EQ(f.value("A5"), "Titolo del pannello");
-    EXPECT_NE(f.find("A8"), nullptr);
+    EXPECT_NE(f.find("A8"), std::nullopt);
     EXPECT_EQ(f.value("A9"), "ZONA 1");
     EXPECT_EQ(f.value("A10"), "RECETTORI : RESIDENTI");
     EXPECT_EQ(f.value("A11"), "Benzene");
     EXPECT_EQ(f.value("A13"), "RECETTORI : LAVORATORI");
     EXPECT_EQ(f.value("B14"), "2E-07");
-    EXPECT_FALSE(cella(f, "A10").textFormat);
-    EXPECT_TRUE(cella(f, "B11").textFormat);
-    EXPECT_EQ(cella(f, "B11").horizontal, HorizontalAlignment::Left);
+    EXPECT_FALSE(cella(f, "A10").style.textFormat);
+    EXPECT_TRUE(cella(f, "B11").style.textFormat);
+    EXPECT_EQ(cella(f, "B11").style.horizontal, HorizontalAlignment::Left);
 }
 
 // The unit suffix of the statistics export, on a grid as the statistics window fills it.
@@ -113,7 +109,7 @@ TEST(FoglioStandard, StatisticsValuesCarryTheUnitOfTheirSampleType) {
                           Caso{"G8", ""}, Caso{"H8", "2 mg/Kg"}, Caso{"E9", "0,01 mg/l"}, Caso{"F9", ""},
                           Caso{"E10", "0,5 mg/l"}, Caso{"C10", "G.Water"}})
         EXPECT_EQ(f.value(c.indirizzo), c.valore) << c.indirizzo;
-    EXPECT_FALSE(cella(f, "E7").bold);
+    EXPECT_FALSE(cella(f, "E7").style.bold);
     EXPECT_EQ(f.columnWidth(1), 30.0);
     EXPECT_EQ(f.columnWidth(8), 30.0);
 }
@@ -127,15 +123,15 @@ TEST(FoglioContaminantiPunti, PointViewOfEachWindow) {
     const SheetModel c = FoglioContaminantiPunti(FoglioContaminanti::Contaminazione, Griglia(3, 9), vista,
                                                  kIntestazione, m, "IT", ',');
     EXPECT_EQ(c.value("A5"), "ZONA : Z1 - CONTAMINANTI RITROVATI NEL PUNTO DI CAMPIONAMENTO: P1");
-    EXPECT_EQ(cella(c, "A5").fontColor, platform::sheet::kRed);
+    EXPECT_EQ(cella(c, "A5").style.fontColor, platform::sheet::kRed);
     EXPECT_EQ(c.value("G9"), "2.6");
-    EXPECT_EQ(c.find("H7"), nullptr);
-    EXPECT_EQ(c.find("H9"), nullptr);
-    EXPECT_TRUE(cella(c, "A7").bold);
-    EXPECT_TRUE(cella(c, "A7").textFormat);
-    EXPECT_TRUE(cella(c, "B8").textFormat);
-    EXPECT_EQ(cella(c, "B8").horizontal, HorizontalAlignment::Left);
-    EXPECT_EQ(cella(c, "B7").horizontal, HorizontalAlignment::General);
+    EXPECT_EQ(c.find("H7"), std::nullopt);
+    EXPECT_EQ(c.find("H9"), std::nullopt);
+    EXPECT_TRUE(cella(c, "A7").style.bold);
+    EXPECT_TRUE(cella(c, "A7").style.textFormat);
+    EXPECT_TRUE(cella(c, "B8").style.textFormat);
+    EXPECT_EQ(cella(c, "B8").style.horizontal, HorizontalAlignment::Left);
+    EXPECT_EQ(cella(c, "B7").style.horizontal, HorizontalAlignment::General);
     EXPECT_EQ(c.columnWidth(7), 30.0);
     EXPECT_FALSE(c.columnWidth(8).has_value());
 
@@ -143,10 +139,10 @@ TEST(FoglioContaminantiPunti, PointViewOfEachWindow) {
                                                  kIntestazione, m, "UK", ',');
     EXPECT_EQ(l.value("A5"), "ZONE : Z1 - CONTAMINANTI RITROVATI NEL PUNTO DI CAMPIONAMENTO: P1");
     EXPECT_EQ(l.value("O8"), "1.14");
-    EXPECT_FALSE(cella(l, "A7").bold);
-    EXPECT_FALSE(cella(l, "A7").textFormat);
-    EXPECT_FALSE(cella(l, "O8").textFormat);
-    EXPECT_EQ(cella(l, "O8").horizontal, HorizontalAlignment::Left);
+    EXPECT_FALSE(cella(l, "A7").style.bold);
+    EXPECT_FALSE(cella(l, "A7").style.textFormat);
+    EXPECT_FALSE(cella(l, "O8").style.textFormat);
+    EXPECT_EQ(cella(l, "O8").style.horizontal, HorizontalAlignment::Left);
 }
 
 // The general view as the contamination window builds it: one zone with two points, the first
@@ -171,20 +167,20 @@ TEST(FoglioContaminantiPunti, GeneralViewPlacesZonesPointsAndValues) {
         EXPECT_EQ(f.value(c.indirizzo), c.valore) << c.indirizzo;
     // The blank row after P2, a point without contaminants, writes on P2's row from column E;
     // the next zone's title stands two rows below.
-    EXPECT_NE(f.find("E14"), nullptr);
-    EXPECT_EQ(f.find("E15"), nullptr);
-    EXPECT_EQ(f.find("A15"), nullptr);
-    EXPECT_EQ(f.find("L7"), nullptr) << "the hidden columns stay out";
-    EXPECT_NE(f.find("K12"), nullptr);
-    EXPECT_EQ(f.find("L12"), nullptr);
+    EXPECT_NE(f.find("E14"), std::nullopt);
+    EXPECT_EQ(f.find("E15"), std::nullopt);
+    EXPECT_EQ(f.find("A15"), std::nullopt);
+    EXPECT_EQ(f.find("L7"), std::nullopt) << "the hidden columns stay out";
+    EXPECT_NE(f.find("K12"), std::nullopt);
+    EXPECT_EQ(f.find("L12"), std::nullopt);
     // Formats: every written cell text-formatted; heads red; values bold only in row 7.
     for (const char* a : {"A10", "A11", "A12", "B12", "E12", "E8"})
-        EXPECT_TRUE(cella(f, a).textFormat) << a;
-    EXPECT_EQ(cella(f, "A10").fontColor, platform::sheet::kRed);
-    EXPECT_EQ(cella(f, "C11").fontColor, platform::sheet::kRed);
-    EXPECT_FALSE(cella(f, "A12").fontColor.has_value());
-    EXPECT_TRUE(cella(f, "E7").bold);
-    EXPECT_FALSE(cella(f, "E12").bold);
+        EXPECT_TRUE(cella(f, a).style.textFormat) << a;
+    EXPECT_EQ(cella(f, "A10").style.fontColor, platform::sheet::kRed);
+    EXPECT_EQ(cella(f, "C11").style.fontColor, platform::sheet::kRed);
+    EXPECT_FALSE(cella(f, "A12").style.fontColor.has_value());
+    EXPECT_TRUE(cella(f, "E7").style.bold);
+    EXPECT_FALSE(cella(f, "E12").style.bold);
     EXPECT_EQ(cella(f, "B12").number, 1500.5);
     EXPECT_FALSE(cella(f, "E12").number.has_value());
     EXPECT_EQ(f.columnWidth(1), 30.0);
@@ -218,23 +214,23 @@ TEST(FoglioTerrenoAcquifero, TwoGridsOneBelowTheOther) {
     const SheetModel f = FoglioTerrenoAcquifero(Griglia(6, 3), Griglia(2, 3), kIntestazione);
     EXPECT_EQ(f.value("A5"), "Titolo del pannello");
     EXPECT_EQ(f.value("A7"), "ZONA INSATURA");
-    EXPECT_EQ(cella(f, "A7").fontColor, platform::sheet::kRed);
-    EXPECT_FALSE(cella(f, "A7").textFormat);
+    EXPECT_EQ(cella(f, "A7").style.fontColor, platform::sheet::kRed);
+    EXPECT_FALSE(cella(f, "A7").style.textFormat);
     EXPECT_EQ(f.value("A9"), "0.0");
     EXPECT_EQ(f.value("C14"), "5.2");
-    EXPECT_EQ(f.find("A15"), nullptr);
+    EXPECT_EQ(f.find("A15"), std::nullopt);
     EXPECT_EQ(f.value("A16"), "ZONA SATURA");
-    EXPECT_EQ(cella(f, "A16").fontColor, platform::sheet::kRed);
-    EXPECT_EQ(f.find("A17"), nullptr);
+    EXPECT_EQ(cella(f, "A16").style.fontColor, platform::sheet::kRed);
+    EXPECT_EQ(f.find("A17"), std::nullopt);
     EXPECT_EQ(f.value("A18"), "0.0");
     EXPECT_EQ(f.value("C19"), "1.2");
     for (const char* a : {"A9", "C9", "A18"})
-        EXPECT_TRUE(cella(f, a).bold) << a;
-    EXPECT_FALSE(cella(f, "A10").bold);
-    EXPECT_EQ(cella(f, "A10").horizontal, HorizontalAlignment::Left);
-    EXPECT_EQ(cella(f, "A19").horizontal, HorizontalAlignment::Left);
-    EXPECT_EQ(cella(f, "A18").horizontal, HorizontalAlignment::General);
-    EXPECT_TRUE(cella(f, "C19").textFormat);
+        EXPECT_TRUE(cella(f, a).style.bold) << a;
+    EXPECT_FALSE(cella(f, "A10").style.bold);
+    EXPECT_EQ(cella(f, "A10").style.horizontal, HorizontalAlignment::Left);
+    EXPECT_EQ(cella(f, "A19").style.horizontal, HorizontalAlignment::Left);
+    EXPECT_EQ(cella(f, "A18").style.horizontal, HorizontalAlignment::General);
+    EXPECT_TRUE(cella(f, "C19").style.textFormat);
     EXPECT_EQ(f.columnWidth(1), 70.0);
     EXPECT_EQ(f.columnWidth(2), 20.0);
     EXPECT_EQ(f.columnWidth(3), 20.0);
@@ -247,46 +243,46 @@ TEST(FoglioZoneSorgenti, HeadRowUnitRowAndAlignments) {
     EXPECT_EQ(tre.value("B7"), "Wss");
     EXPECT_EQ(tre.value("J7"), "Sd-w");
     for (const char* a : {"A7", "E7", "J7"}) {
-        EXPECT_EQ(cella(tre, a).fontColor, platform::sheet::kRed) << a;
-        EXPECT_EQ(cella(tre, a).vertical, VerticalAlignment::Top) << a;
-        EXPECT_TRUE(cella(tre, a).wrap) << a;
-        EXPECT_FALSE(cella(tre, a).textFormat) << a;
+        EXPECT_EQ(cella(tre, a).style.fontColor, platform::sheet::kRed) << a;
+        EXPECT_EQ(cella(tre, a).style.vertical, VerticalAlignment::Top) << a;
+        EXPECT_TRUE(cella(tre, a).style.wrap) << a;
+        EXPECT_FALSE(cella(tre, a).style.textFormat) << a;
     }
     EXPECT_EQ(tre.rowHeight(7), 40.0);
     for (const char* a : {"B8", "E8", "H8"}) {
         EXPECT_EQ(tre.value(a), "cm") << a;
-        EXPECT_TRUE(cella(tre, a).textFormat) << a;
-        EXPECT_EQ(cella(tre, a).horizontal, HorizontalAlignment::Left) << a;
+        EXPECT_TRUE(cella(tre, a).style.textFormat) << a;
+        EXPECT_EQ(cella(tre, a).style.horizontal, HorizontalAlignment::Left) << a;
     }
-    EXPECT_EQ(tre.find("A8"), nullptr);
-    EXPECT_EQ(tre.find("I8"), nullptr);
-    EXPECT_EQ(tre.find("J8"), nullptr);
+    EXPECT_EQ(tre.find("A8"), std::nullopt);
+    EXPECT_EQ(tre.find("I8"), std::nullopt);
+    EXPECT_EQ(tre.find("J8"), std::nullopt);
     for (const char* a : {"A10", "I10", "J10"})
-        EXPECT_EQ(cella(tre, a).horizontal, HorizontalAlignment::Left) << a;
+        EXPECT_EQ(cella(tre, a).style.horizontal, HorizontalAlignment::Left) << a;
     for (const char* a : {"B10", "H10", "A9", "A11", "J11"})
-        EXPECT_EQ(cella(tre, a).horizontal, HorizontalAlignment::General) << a;
+        EXPECT_EQ(cella(tre, a).style.horizontal, HorizontalAlignment::General) << a;
     EXPECT_EQ(tre.value("J11"), "2.9");
-    EXPECT_TRUE(cella(tre, "J11").textFormat);
+    EXPECT_TRUE(cella(tre, "J11").style.textFormat);
     for (int c = 1; c <= 10; ++c)
         EXPECT_EQ(tre.columnWidth(c), 20.0) << c;
 
     const SheetModel uno = FoglioZoneSorgenti(Griglia(1, 10), simboli, kIntestazione);
     EXPECT_EQ(uno.value("B9"), "0.1");
-    EXPECT_EQ(uno.find("B8"), nullptr) << "one contaminant: no unit row";
-    for (const auto& [posizione, c] : uno.cells())
-        EXPECT_EQ(c.horizontal, HorizontalAlignment::General) << posizione.row << "," << posizione.col;
+    EXPECT_EQ(uno.find("B8"), std::nullopt) << "one contaminant: no unit row";
+    for (const SheetModel::CellView c : uno.cells())
+        EXPECT_EQ(c.style().horizontal, HorizontalAlignment::General) << c.position().row << "," << c.position().col;
 }
 
 TEST(FoglioRiepilogoParametri, OneLineTitleAndTheGridFromRowThree) {
     const SheetModel f = FoglioRiepilogoParametri(Griglia(3, 4), "", " Parametri chimico - fisici");
     EXPECT_EQ(f.value("A1"), " -  Parametri chimico - fisici");
-    EXPECT_FALSE(cella(f, "A1").fontColor.has_value());
+    EXPECT_FALSE(cella(f, "A1").style.fontColor.has_value());
     EXPECT_EQ(f.find("A3")->value, "0.0");
     EXPECT_EQ(f.value("D5"), "2.3");
-    EXPECT_FALSE(cella(f, "D5").textFormat);
-    EXPECT_FALSE(cella(f, "A3").textFormat);
-    EXPECT_EQ(cella(f, "A4").horizontal, HorizontalAlignment::Left);
-    EXPECT_EQ(cella(f, "A3").horizontal, HorizontalAlignment::General);
+    EXPECT_FALSE(cella(f, "D5").style.textFormat);
+    EXPECT_FALSE(cella(f, "A3").style.textFormat);
+    EXPECT_EQ(cella(f, "A4").style.horizontal, HorizontalAlignment::Left);
+    EXPECT_EQ(cella(f, "A3").style.horizontal, HorizontalAlignment::General);
     EXPECT_EQ(f.columnWidth(4), 30.0);
     EXPECT_EQ(f.selected(), (platform::sheet::CellPosition{5, 4})) << "the last cell written stays selected";
     EXPECT_EQ(FoglioRiepilogoParametri(Griglia(1, 1), "Z1", " Caratteristiche del sito").value("A1"),
@@ -321,7 +317,7 @@ TEST(FoglioRischiIdrocarburi, BothFractionGridsWithTheSchemeNamesInTheirHeadings
                                                  RecettoreIdrocarburi::Adulti, intestazione);
     EXPECT_EQ(f.value("A5"), "Rischi idrocarburi : ADULTI - Contatto dermico Adulti");
     EXPECT_EQ(f.value("A7"), "C<12");
-    EXPECT_EQ(cella(f, "A7").fontColor, platform::sheet::kRed);
+    EXPECT_EQ(cella(f, "A7").style.fontColor, platform::sheet::kRed);
     struct Caso { const char* indirizzo; const char* valore; };
     for (const Caso& c : {Caso{"A9", "Contaminante MADEP"}, Caso{"B9", "Rischio MADEP"},
                           Caso{"C9", "Contaminante TPHCWG"}, Caso{"D9", "Rischio TPHCWG"}, Caso{"E9", "Rischio Max"},
@@ -329,12 +325,12 @@ TEST(FoglioRischiIdrocarburi, BothFractionGridsWithTheSchemeNamesInTheirHeadings
                           Caso{"A16", "Contaminant MADEP"}, Caso{"D16", "Risk TPHCWG"}, Caso{"E16", "Max Risk"},
                           Caso{"A17", "C19-C36"}})
         EXPECT_EQ(f.value(c.indirizzo), c.valore) << c.indirizzo;
-    EXPECT_EQ(f.find("A13"), nullptr);
-    EXPECT_EQ(f.find("A15"), nullptr);
-    EXPECT_FALSE(cella(f, "B10").textFormat) << "values keep the default format";
-    EXPECT_EQ(cella(f, "B10").horizontal, HorizontalAlignment::Left);
-    EXPECT_EQ(cella(f, "B9").horizontal, HorizontalAlignment::General);
-    EXPECT_FALSE(cella(f, "A9").bold);
+    EXPECT_EQ(f.find("A13"), std::nullopt);
+    EXPECT_EQ(f.find("A15"), std::nullopt);
+    EXPECT_FALSE(cella(f, "B10").style.textFormat) << "values keep the default format";
+    EXPECT_EQ(cella(f, "B10").style.horizontal, HorizontalAlignment::Left);
+    EXPECT_EQ(cella(f, "B9").style.horizontal, HorizontalAlignment::General);
+    EXPECT_FALSE(cella(f, "A9").style.bold);
     for (int c = 1; c <= 5; ++c)
         EXPECT_EQ(f.columnWidth(c), 30.0) << c;
 }

@@ -64,15 +64,14 @@ protected:
 
 TEST_F(XlsxWriter, CellsReadBackWithTheirTextsNumbersAndFormats) {
     SheetModel sheet("Statistiche");
-    sheet.cell("A1") = Cell{.value = "File : SITO.MDB", .fontColor = kRed};
-    sheet.cell("A7") = Cell{.value = "007", .textFormat = true};  // text format: stays "007"
-    sheet.cell("B7") = Cell{.value = "12,5"};  // a number in the separator
-    sheet.cell("C7") = Cell{.value = "12.5"};  // the other separator: text
-    sheet.cell("D7") = Cell{.value = "Città", .textFormat = true, .bold = true};
-    sheet.cell("E7") = Cell{.value = "", .textFormat = true};  // empty but formatted
-    sheet.cell("F7") = Cell{.value = "1500,5", .textFormat = true, .number = 1500.5};  // a number given as one
-    sheet.cell("A8").horizontal = HorizontalAlignment::Left;
-    sheet.cell("A8").value = "left";
+    sheet.set("A1", Cell{.value = "File : SITO.MDB", .style = {.fontColor = kRed}});
+    sheet.set("A7", Cell{.value = "007", .style = {.textFormat = true}});  // text format: stays "007"
+    sheet.set("B7", Cell{.value = "12,5"});  // a number in the separator
+    sheet.set("C7", Cell{.value = "12.5"});  // the other separator: text
+    sheet.set("D7", Cell{.value = "Città", .style = {.textFormat = true, .bold = true}});
+    sheet.set("E7", Cell{.value = "", .style = {.textFormat = true}});  // empty but formatted
+    sheet.set("F7", Cell{.value = "1500,5", .style = {.textFormat = true}, .number = 1500.5});  // a number given as one
+    sheet.set("A8", Cell{.value = "left", .style = {.horizontal = HorizontalAlignment::Left}});
     sheet.setColumnWidth(2, 30);
     sheet.setRowHeight(8, 40);
     const std::string path = folder.file("out.xlsx");
@@ -108,10 +107,10 @@ TEST_F(XlsxWriter, TheXmlWritesItsNumbersWithAPointUnderAnItalianLocale) {
     ASSERT_TRUE(italian.printsComma()) << "the C library should write this process's numbers with a comma";
 
     SheetModel sheet;
-    sheet.cell("A1") = Cell{.value = "0,5"};   // a number in the program's separator
-    sheet.cell("B1") = Cell{.value = "22,5", .textFormat = true, .number = 22.5};
-    sheet.cell("C1") = Cell{.value = "1,5E-05", .textFormat = true};
-    sheet.cell("A2").value = "1510283,25";
+    sheet.set("A1", Cell{.value = "0,5"});   // a number in the program's separator
+    sheet.set("B1", Cell{.value = "22,5", .style = {.textFormat = true}, .number = 22.5});
+    sheet.set("C1", Cell{.value = "1,5E-05", .style = {.textFormat = true}});
+    sheet.set("A2", Cell{.value = "1510283,25"});
     sheet.setColumnWidth(1, 30);
     sheet.setColumnWidth(3, 12.5);
     sheet.setRowHeight(2, 40.5);
@@ -137,7 +136,7 @@ TEST_F(XlsxWriter, TheXmlWritesItsNumbersWithAPointUnderAnItalianLocale) {
 TEST_F(XlsxWriter, RowHeightsLandOnTheirRowsAndProgressFollowsTheCells) {
     SheetModel sheet;
     for (const char* address : {"A2", "C2", "B5", "A6", "C6"})
-        sheet.cell(address).value = address;
+        sheet.set(address, Cell{.value = address});
     struct Case {
         int row;
         double height;
@@ -177,7 +176,7 @@ TEST_F(XlsxWriter, AUsersFileBesideTheWorkbookIsLeftAloneAndTheRenameIsSynced) {
     const testsupport::FolderContents before = testsupport::folderContents(folder.path());
     const testsupport::FolderSyncs syncs;
     SheetModel sheet;
-    sheet.cell("A1").value = "new";
+    sheet.set("A1", Cell{.value = "new"});
     writeXlsx(sheet, path, '.');
 
     EXPECT_NE(workbookAsRead(path).find("A1='new'"), std::string::npos);
@@ -190,14 +189,14 @@ TEST_F(XlsxWriter, AFailedWriteRaisesAndLeavesTheOldFile) {
     folder.textFile("kept.xlsx.part", "the user's own");
     const testsupport::FolderContents before = testsupport::folderContents(folder.path());
     SheetModel sheet;
-    sheet.cell("A1").value = std::string(40000, 'x');   // more than a spreadsheet cell holds
+    sheet.set("A1", Cell{.value = std::string(40000, 'x')});   // more than a spreadsheet cell holds
     EXPECT_THROW(writeXlsx(sheet, path, '.'), SheetError);
     std::string content;
     std::ifstream(path) >> content;
     EXPECT_EQ(content, "old");
     EXPECT_EQ(testsupport::folderContents(folder.path()), before);
 
-    sheet.cell("A1").value = "x";
+    sheet.set("A1", Cell{.value = "x"});
     EXPECT_THROW(writeXlsx(sheet, folder.file("no/such/folder/x.xlsx"), '.'), SheetError);
 }
 
@@ -210,7 +209,7 @@ TEST_F(XlsxWriter, AShownWorkbookIsNamedAfterTheTableAndTheTimeAndOpened) {
     qputenv("TMPDIR", QByteArray::fromStdString(folder.path()));
     platform::ui::RecordingOpener opener;
     SheetModel sheet("HIFalda");
-    sheet.cell("A1").value = "x";
+    sheet.set("A1", Cell{.value = "x"});
     const ShownWorkbook shown = showWorkbook(sheet, opener, '.', when);
     qunsetenv("TMPDIR");
     EXPECT_EQ(shown.path, folder.path() + "/HIFalda_20240305-140709.xlsx");

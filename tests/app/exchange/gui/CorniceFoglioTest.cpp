@@ -33,11 +33,7 @@ using testsupport::TestGrid;
 
 const IntestazioneFoglio kIntestazione{"SITO.MDB", "AR1", "Area nord", "Comune di Prova", "Titolo della finestra"};
 
-const Cell& cella(const SheetModel& foglio, const char* indirizzo) {
-    static const Cell vuota;
-    const Cell* trovata = foglio.find(indirizzo);
-    return trovata ? *trovata : vuota;
-}
+Cell cella(const SheetModel& foglio, const char* indirizzo) { return foglio.find(indirizzo).value_or(Cell{}); }
 
 TEST(CorniceFoglio, HeaderBlockNamesFileSiteAndTableInRed) {
     const TestGrid griglia{{"", "Suolo"}};
@@ -46,18 +42,18 @@ TEST(CorniceFoglio, HeaderBlockNamesFileSiteAndTableInRed) {
     EXPECT_EQ(foglio.value("A3"), "AR1 - Area nord - Comune di Prova");
     EXPECT_EQ(foglio.value("A5"), "Titolo della finestra");
     for (const char* a : {"A1", "A3", "A5"}) {
-        EXPECT_EQ(cella(foglio, a).fontColor, platform::sheet::kRed) << a;
-        EXPECT_FALSE(cella(foglio, a).textFormat) << a;
+        EXPECT_EQ(cella(foglio, a).style.fontColor, platform::sheet::kRed) << a;
+        EXPECT_FALSE(cella(foglio, a).style.textFormat) << a;
     }
     for (const char* vuota : {"A2", "A4", "A6"})
-        EXPECT_EQ(foglio.find(vuota), nullptr) << vuota;
+        EXPECT_EQ(foglio.find(vuota), std::nullopt) << vuota;
     EXPECT_EQ(foglio.selected(), (platform::sheet::CellPosition{1, 1}));
 
     // The general summary keeps a file name or site code that looks like a number as typed.
     const SheetModel riepilogo = FoglioDaGriglia(EsportazioneFoglio::RiepilogoGenerale, griglia.view(),
                                                  IntestazioneFoglio{"123", "0045", "", "", ""}, "UK");
     for (const char* a : {"A1", "A3", "A5"})
-        EXPECT_TRUE(cella(riepilogo, a).textFormat) << a;
+        EXPECT_TRUE(cella(riepilogo, a).style.textFormat) << a;
     EXPECT_EQ(riepilogo.value("A5"), "GENERAL SUMMARY");
 }
 
@@ -84,21 +80,21 @@ TEST(CorniceFoglio, CarcinogenicRisksNameTheReceptorsBelowEachZoneHeading) {
     EXPECT_EQ(foglio.value("A12"), "ZONA 2");
     EXPECT_EQ(foglio.value("A13"), "RECETTORI : LAVORATORI");
     EXPECT_EQ(foglio.value("A14"), "Toluene");
-    EXPECT_EQ(foglio.find("A15"), nullptr);
+    EXPECT_EQ(foglio.find("A15"), std::nullopt);
 
     // The receptor cell carries its value only; the grid's cells all carry the text format.
-    EXPECT_EQ(cella(foglio, "A10").horizontal, HorizontalAlignment::General);
-    EXPECT_FALSE(cella(foglio, "A10").textFormat);
-    EXPECT_EQ(foglio.find("B10"), nullptr);
+    EXPECT_EQ(cella(foglio, "A10").style.horizontal, HorizontalAlignment::General);
+    EXPECT_FALSE(cella(foglio, "A10").style.textFormat);
+    EXPECT_EQ(foglio.find("B10"), std::nullopt);
     for (const char* a : {"A7", "C7", "A8", "B8", "B11", "C11", "B14"})
-        EXPECT_TRUE(cella(foglio, a).textFormat) << a;
+        EXPECT_TRUE(cella(foglio, a).style.textFormat) << a;
     // The head row keeps the default alignment and is not bold; every row below is left.
     for (const char* a : {"A7", "B7", "C7"}) {
-        EXPECT_EQ(cella(foglio, a).horizontal, HorizontalAlignment::General) << a;
-        EXPECT_FALSE(cella(foglio, a).bold) << a;
+        EXPECT_EQ(cella(foglio, a).style.horizontal, HorizontalAlignment::General) << a;
+        EXPECT_FALSE(cella(foglio, a).style.bold) << a;
     }
     for (const char* a : {"A8", "C8", "B11", "B14"})
-        EXPECT_EQ(cella(foglio, a).horizontal, HorizontalAlignment::Left) << a;
+        EXPECT_EQ(cella(foglio, a).style.horizontal, HorizontalAlignment::Left) << a;
     for (int colonna = 1; colonna <= 3; ++colonna)
         EXPECT_EQ(foglio.columnWidth(colonna), 30.0) << colonna;
     EXPECT_FALSE(foglio.columnWidth(4).has_value());
@@ -124,10 +120,10 @@ TEST(CorniceFoglio, WidthsAndBoldOfTheHeadRowByExport) {
         EXPECT_EQ(foglio.columnWidth(1), c.prima) << nome;
         EXPECT_EQ(foglio.columnWidth(2), c.altre) << nome;
         EXPECT_EQ(foglio.columnWidth(3), c.altre) << nome;
-        EXPECT_EQ(cella(foglio, "A7").bold, c.grassetto) << nome;
-        EXPECT_EQ(cella(foglio, "C7").bold, c.grassetto) << nome;
-        EXPECT_EQ(cella(foglio, "A7").horizontal, HorizontalAlignment::General) << nome;
-        EXPECT_EQ(foglio.find("A8"), nullptr) << nome << ": a head-only grid gives one table row";
+        EXPECT_EQ(cella(foglio, "A7").style.bold, c.grassetto) << nome;
+        EXPECT_EQ(cella(foglio, "C7").style.bold, c.grassetto) << nome;
+        EXPECT_EQ(cella(foglio, "A7").style.horizontal, HorizontalAlignment::General) << nome;
+        EXPECT_EQ(foglio.find("A8"), std::nullopt) << nome << ": a head-only grid gives one table row";
     }
 }
 
@@ -142,9 +138,9 @@ TEST(CorniceFoglio, SamplingPointsLeaveTheHiddenColumnsOut) {
     EXPECT_EQ(foglio.value("A7"), "H1");
     EXPECT_EQ(foglio.value("A8"), "P1");
     EXPECT_EQ(foglio.value("K8"), "P11");
-    EXPECT_EQ(foglio.find("L7"), nullptr);
-    EXPECT_EQ(foglio.find("L8"), nullptr);
-    EXPECT_TRUE(cella(foglio, "K7").bold);
+    EXPECT_EQ(foglio.find("L7"), std::nullopt);
+    EXPECT_EQ(foglio.find("L8"), std::nullopt);
+    EXPECT_TRUE(cella(foglio, "K7").style.bold);
     EXPECT_EQ(foglio.columnWidth(11), 30.0);
     EXPECT_FALSE(foglio.columnWidth(12).has_value());
 }
@@ -164,8 +160,8 @@ TEST(CorniceFoglio, StatisticsCarryTheUnitOfTheirSampleType) {
     EXPECT_EQ(foglio.value("E9"), "0,01 mg/l");
     EXPECT_EQ(foglio.value("F9"), "");
     EXPECT_EQ(foglio.value("E10"), "5 mg/l");
-    EXPECT_TRUE(cella(foglio, "E8").textFormat);
-    EXPECT_TRUE(cella(foglio, "G8").textFormat);
+    EXPECT_TRUE(cella(foglio, "E8").style.textFormat);
+    EXPECT_TRUE(cella(foglio, "G8").style.textFormat);
 }
 
 TEST(CorniceFoglio, ResidualConcentrationsHaveScenarioHeadsAndAUnitsRow) {
@@ -181,8 +177,8 @@ TEST(CorniceFoglio, ResidualConcentrationsHaveScenarioHeadsAndAUnitsRow) {
         EXPECT_EQ(foglio.value("B5"), it ? "SCENARIO RESIDENZIALE" : "RESIDENTIAL SCENARIO");
         EXPECT_EQ(foglio.value("E5"), it ? "SCENARIO INDUSTRIALE" : "INDUSTRIAL SCENARIO");
         EXPECT_EQ(foglio.value("H5"), it ? "PROTEZIONE DELLA FALDA" : "GROUNDWATER");
-        EXPECT_EQ(cella(foglio, "H5").fontColor, platform::sheet::kRed);
-        EXPECT_FALSE(cella(foglio, "H5").textFormat);
+        EXPECT_EQ(cella(foglio, "H5").style.fontColor, platform::sheet::kRed);
+        EXPECT_FALSE(cella(foglio, "H5").style.textFormat);
     }
     const SheetModel foglio = FoglioDaGriglia(EsportazioneFoglio::CRA, griglia.view(), kIntestazione, "IT");
     EXPECT_EQ(foglio.value("A8"), "vuota");
@@ -190,18 +186,18 @@ TEST(CorniceFoglio, ResidualConcentrationsHaveScenarioHeadsAndAUnitsRow) {
     const char* colonne[] = {"B8", "C8", "D8", "E8", "F8", "G8", "H8", "I8", "J8"};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(foglio.value(colonne[i]), unita[i]) << colonne[i];
-        EXPECT_TRUE(cella(foglio, colonne[i]).textFormat);
-        EXPECT_EQ(cella(foglio, colonne[i]).horizontal, HorizontalAlignment::Left);
+        EXPECT_TRUE(cella(foglio, colonne[i]).style.textFormat);
+        EXPECT_EQ(cella(foglio, colonne[i]).style.horizontal, HorizontalAlignment::Left);
     }
-    EXPECT_EQ(cella(foglio, "A8").horizontal, HorizontalAlignment::Left);
+    EXPECT_EQ(cella(foglio, "A8").style.horizontal, HorizontalAlignment::Left);
     EXPECT_EQ(foglio.value("B10"), "1,2E+00");
-    EXPECT_TRUE(cella(foglio, "B10").textFormat);
-    EXPECT_EQ(cella(foglio, "B10").horizontal, HorizontalAlignment::General);
-    EXPECT_EQ(cella(foglio, "A9").horizontal, HorizontalAlignment::General);
+    EXPECT_TRUE(cella(foglio, "B10").style.textFormat);
+    EXPECT_EQ(cella(foglio, "B10").style.horizontal, HorizontalAlignment::General);
+    EXPECT_EQ(cella(foglio, "A9").style.horizontal, HorizontalAlignment::General);
 
     const TestGrid soloTesta{testa};
     const SheetModel senzaZone = FoglioDaGriglia(EsportazioneFoglio::CRAIdrocarburi, soloTesta.view(), kIntestazione, "IT");
-    EXPECT_EQ(senzaZone.find("B8"), nullptr) << "no zone shown, no units row";
+    EXPECT_EQ(senzaZone.find("B8"), std::nullopt) << "no zone shown, no units row";
 }
 
 // The written workbook, read back from its parts.
@@ -338,7 +334,7 @@ TEST_F(EsportaFoglioSuFile, OneProgressRunsFromBuildingTheSheetToTheClosedFile) 
         for (int r = 1; r <= kRighe; ++r) {
             preparazione.costruzione.advance(r - 1, kRighe);
             for (int c = 1; c <= 4; ++c)
-                foglio.cell({r, c}).value = "R" + std::to_string(r);
+                foglio.set({r, c}, "R" + std::to_string(r));
         }
         preparazione.costruzione.advance(kRighe, kRighe);
         dopoIlFoglio = avanzamento.passi.size();

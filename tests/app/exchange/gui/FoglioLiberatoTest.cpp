@@ -84,7 +84,7 @@ TEST(FoglioLiberato, TheSheetIsFreedBeforeTheSpreadsheetProgramStarts) {
             primaDelFoglio = gByteVivi;
             platform::sheet::SheetModel foglio("Grande");
             for (int r = 1; r <= 20000; ++r)
-                foglio.cell({r, 1}).value = std::string(200, 'x');
+                foglio.set({r, 1}, std::string(200, 'x'));
             conIlFoglio = gByteVivi;
             return foglio;
         },
