@@ -81,9 +81,10 @@ std::string fileNamed(const std::string& path) {
             throw failure(ec.value(), "Cannot read the link " + current);
         // The folder as the system walks it: ".." in a link leaves the folder the link lies in,
         // wherever that folder's own path came through.
-        current = (fs::weakly_canonical(fs::path(folderOf(current)), ec) / says).string();
+        const fs::path folder = fs::weakly_canonical(fs::path(folderOf(current)), ec);
         if (ec)
             throw failure(ec.value(), "Cannot follow the link " + current);
+        current = (folder / says).string();
     }
     throw failure(ELOOP, "Too many links from " + path);
 }
