@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/print/QtPrinterSurface.h"
@@ -30,7 +31,15 @@ const Writer kWriters[] = {
          platform::sheet::writeXlsx(sheet, path, ',');
      },
      [](const std::string& path) {
-         return testsupport::zipMember(path, "xl/sharedStrings.xml").find("nuovo") != std::string::npos;
+         // Texts are written inside the sheet or among the shared strings.
+         for (const char* member : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"}) {
+             try {
+                 if (testsupport::zipMember(path, member).find("nuovo") != std::string::npos)
+                     return true;
+             } catch (const std::runtime_error&) {
+             }
+         }
+         return false;
      }},
     {"print", "t.pdf",
      [](const std::string& path) {
