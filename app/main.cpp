@@ -10,6 +10,7 @@
 #include "app/shell/gui/Avvio.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/component/ComponentRuntime.h"
+#include "platform/system/FileReplacement.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GuardedApplication.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
     platform::ui::GuardedApplication application(argc, argv);
     ImpostaCartellaImpostazioni(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                                 QStringLiteral("/corvanel"));
+    // What writes stopped by a kill or a power cut left beside their files goes at once.
+    platform::system::removeStoppedWrites();
 
     ProgramState stato;
     ModelloProgetto modello;

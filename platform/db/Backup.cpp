@@ -105,15 +105,17 @@ void Database::backupTo(const std::string& path) {
             throw Error(e.number(), e.what(), path_);
         throw;
     }
-    Hold hold(path);
+    // Through a link, the file replaced is the one it names, and its journals lie beside it.
+    const std::string& replaced = copy->target();
+    Hold hold(replaced);
     // SQLite applies a journal or WAL by its name alone: one the old file left would be
     // rolled into the new one at its next opening. They go before the copy takes the
     // name, and for good, so a stop or a power cut in between leaves the old file, settled
     // above, whole, and none of them beside the new one.
     std::error_code ec;
     for (const char* suffix : kSidecars)
-        fs::remove(path + suffix, ec);
-    system::syncFolder(system::folderOf(path));
+        fs::remove(replaced + suffix, ec);
+    system::syncFolder(system::folderOf(replaced));
     try {
         copy->commit();
     } catch (const std::system_error& e) {

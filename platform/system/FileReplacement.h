@@ -3,6 +3,9 @@
 // The file being written has a name of its own: hidden, with a random part, and created
 // exclusively, so it is never a file of the user's, whatever lies beside the target. Only
 // it is removed when the write stops; the rename is made to survive a power cut.
+// What the user set on the file stays: its permissions, and a link to it, which is written
+// through to the file it names. A write stopped by a kill or a power cut is recorded in the
+// settings folder, so that a later write, or the next start, removes what it left.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +15,9 @@ namespace platform::system {
 class FileReplacement {
 public:
     // Creates the temporary file, empty, in the target's folder (a rename cannot cross file
-    // systems). `suffix` ends its name (a PDF writer wants ".pdf"); the name with any of
+    // systems), with the permissions of the file it replaces. A target that is a link is
+    // followed, link by link, to the file it names: that file's folder takes the temporary
+    // file, and that file is replaced, made if it is not there yet. `suffix` ends its name (a PDF writer wants ".pdf"); the name with any of
     // `companions` appended must be free as well, for a writer that keeps files beside the
     // one it writes (a database's journal). Throws std::system_error when it cannot.
     explicit FileReplacement(std::string target, const std::string& suffix = ".tmp",
@@ -24,6 +29,7 @@ public:
 
     // Where the new version is written.
     const std::string& path() const { return path_; }
+    // The file replaced: the one the target names, at the end of its links.
     const std::string& target() const { return target_; }
 
     // Syncs the written file, renames it over the target and syncs the folder. Throws
@@ -36,8 +42,16 @@ private:
     std::string target_;
     std::string path_;
     std::vector<std::string> companions_;
+    std::string record_;   // what says, until the end, that this write is under way
+    int recordHold_ = -1;
     bool done_ = false;
 };
+
+// Removes the temporary files, with their companions, of writes stopped half-way, as their
+// records name them; a record a running write holds, in this program or another, is passed
+// over, and a file no record names is left alone. Cheap when nothing was left: every write
+// runs it before it starts, and the program at its start.
+void removeStoppedWrites();
 
 // The folder a path lies in ("." for a bare name).
 std::string folderOf(const std::string& path);

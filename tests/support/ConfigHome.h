@@ -12,6 +12,8 @@ public:
     ConfigHome();
     ~ConfigHome();
     std::string registryPath() const;
+    // The folder $XDG_CONFIG_HOME names.
+    const std::string& path() const { return folder_.path(); }
 
 private:
     testsupport::TempFolder folder_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ProgettoCon.h"
+#include "support/ConfigHome.h"
 #include "support/TempFolder.h"
 #include "app/common/ProgramState.h"
 #include "support/RecordingNotifier.h"
@@ -26,13 +27,14 @@ using testshell::righe;
 
 namespace {
 
-// Whether a copy on its way to `bersaglio` lies beside it, under the hidden name it is written under.
-bool copiaAccanto(const std::string& bersaglio) {
+// Whether a copy on its way to `bersaglio` lies beside it, under the hidden name it is written
+// under; with `fine`, a file of that copy whose name ends so (its journal).
+bool copiaAccanto(const std::string& bersaglio, const std::string& fine = {}) {
     const std::filesystem::path percorso(bersaglio);
     const std::string inizio = "." + percorso.filename().string() + ".";
     std::error_code ignorato;
     for (const auto& voce : std::filesystem::directory_iterator(percorso.parent_path(), ignorato))
-        if (voce.path().filename().string().starts_with(inizio))
+        if (voce.path().filename().string().starts_with(inizio) && voce.path().filename().string().ends_with(fine))
             return true;
     return false;
 }
@@ -340,7 +342,8 @@ TEST_F(CicloProgetto, AFailedSaveLeavesTheExistingFileAndNoTemporaryOne) {
     EXPECT_TRUE(stato.progettoAperto());
 }
 
-TEST_F(CicloProgetto, ASaveKilledDuringTheCopyLeavesTheOldFileWhole) {
+TEST_F(CicloProgetto, ASaveKilledDuringTheCopyLeavesTheOldFileWholeAndTheNextSaveTakesAwayItsCopy) {
+    const testsupport::ConfigHome impostazioni;
     // A project large enough that its copy takes a while.
     const std::string aperto = progettoCon(cartella, "grande.mdb", 1, 1);
     {
@@ -368,7 +371,7 @@ TEST_F(CicloProgetto, ASaveKilledDuringTheCopyLeavesTheOldFileWhole) {
     }
     bool visto = false;
     for (int i = 0; i < 200000 && !visto; ++i) {
-        visto = copiaAccanto(vecchio);
+        visto = copiaAccanto(vecchio, "-journal");
         if (!visto)
             usleep(50);
     }
@@ -379,6 +382,12 @@ TEST_F(CicloProgetto, ASaveKilledDuringTheCopyLeavesTheOldFileWhole) {
     ASSERT_TRUE(WIFSIGNALED(stato_figlio));
     EXPECT_EQ(contenuto(vecchio), prima);
     EXPECT_EQ(righe(vecchio, "Punti"), 3);
+    ASSERT_TRUE(copiaAccanto(vecchio, "-journal"));
+
+    ASSERT_TRUE(ApriProgetto(stato, aperto, registro.servizi(), notifier).fatto());
+    ASSERT_TRUE(SalvaProgettoCome(stato, vecchio, registro.servizi(), notifier).fatto());
+    EXPECT_FALSE(copiaAccanto(vecchio)) << "the stopped copy and its journal are gone";
+    EXPECT_EQ(righe(vecchio, "Punti"), 1);
 }
 
 TEST_F(CicloProgetto, AProjectThatCannotBeWrittenIsRefusedAndTheOpenOneStays) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,29 @@ TEST(BackupDatabase, AUsersFilesBesideTheTargetAreLeftAloneAndTheOldJournalsGoFo
     EXPECT_FALSE(journalsGone.contains("copia.mdb-shm"));
     EXPECT_EQ(syncs.seen()[1].folder, dir.path());
     EXPECT_EQ(syncs.seen()[1].contents, after);
+}
+
+// The user's choices on the file replaced stay: who may read it, and a link to where it lies.
+TEST(BackupDatabase, AReplacedFileKeepsItsPermissionsAndALinkIsWrittenThrough) {
+    for (const unsigned mode : {0600u, 0640u}) {
+        SCOPED_TRACE(mode);
+        dbtest::ScratchDir dir;
+        Database project = dir.create("p.mdb", "CREATE TABLE Zone (Codice TEXT); INSERT INTO Zone VALUES ('A1');");
+        std::filesystem::create_directory(dir.file("archivio"));
+        dir.create("archivio/vero.mdb", "CREATE TABLE Vecchia (x TEXT);").close();
+        ::chmod(dir.file("archivio/vero.mdb").c_str(), mode);
+        std::filesystem::create_symlink("archivio/vero.mdb", dir.file("copia.mdb"));
+        project.backupTo(dir.file("copia.mdb"));
+
+        ASSERT_TRUE(std::filesystem::is_symlink(dir.file("copia.mdb")));
+        EXPECT_EQ(std::filesystem::read_symlink(dir.file("copia.mdb")), "archivio/vero.mdb");
+        struct stat info {};
+        ASSERT_EQ(::stat(dir.file("archivio/vero.mdb").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(testsupport::folderContents(dir.file("archivio")).size(), 1u) << "nothing left beside it";
+        EXPECT_EQ(Database::open(dir.file("archivio/vero.mdb")).scalar("SELECT group_concat(Codice) FROM Zone").toText(),
+                  "A1");
+    }
 }
 
 TEST(BackupDatabase, AFailedCopyLeavesTheTargetAndTheUsersFilesAsTheyWere) {
