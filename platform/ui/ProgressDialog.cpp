@@ -4,10 +4,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -21,12 +25,19 @@ namespace platform::ui {
 namespace {
 
 // Work that cannot stop half-way has no way out: Escape and the close button would only hide
-// the dialog while the work goes on.
+// the dialog while the work goes on. The words, the bar and Cancel stand in a layout of their
+// own, framed alike on every side: QProgressDialog's own placing leaves the bar at the bottom edge.
 class ProgressWindow final : public QProgressDialog {
 public:
-    ProgressWindow(QWidget* parent, bool stoppable) : QProgressDialog(parent), stoppable_(stoppable) {}
+    ProgressWindow(QWidget* parent, bool stoppable)
+        : QProgressDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      (stoppable ? Qt::WindowCloseButtonHint : Qt::WindowType(0))),
+          stoppable_(stoppable) {}
+
+    QSize sizeHint() const override { return QDialog::sizeHint().expandedTo(QSize(kMinimumWidth, 0)); }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override { QDialog::resizeEvent(event); }
     void reject() override {
         if (stoppable_)
             QProgressDialog::reject();
@@ -39,6 +50,7 @@ protected:
     }
 
 private:
+    static constexpr int kMinimumWidth = 320;
     bool stoppable_;
 };
 
@@ -93,10 +105,19 @@ ProgressDialog::ProgressDialog(QWidget* parent, Texts texts) : texts_(std::move(
     dialog_->reset();
     bar_ = new QProgressBar(dialog_.get());
     dialog_->setBar(bar_);
-    if (texts_.cancel.isEmpty())
+    auto* column = new QVBoxLayout(dialog_.get());
+    column->addWidget(dialog_->findChild<QLabel*>());
+    column->addWidget(bar_);
+    if (texts_.cancel.isEmpty()) {
         dialog_->setCancelButton(nullptr);
-    else
-        dialog_->setCancelButtonText(texts_.cancel);
+    } else {
+        auto* cancel = new QPushButton(texts_.cancel, dialog_.get());
+        dialog_->setCancelButton(cancel);
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(cancel);
+        column->addLayout(row);
+    }
     dialog_->hide();
     alive().push_back(this);
 }

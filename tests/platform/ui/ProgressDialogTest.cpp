@@ -222,3 +222,29 @@ TEST(ProgressDialog, AMessageOverTheProgressTakesTheKeysAndTheProgressComesBack)
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing of the dialog is cut off: the words show whole, and the frame is as deep under the last
+// control (the bar, or Cancel) as over the words, with Cancel and without.
+TEST(ProgressDialog, TheDialogIsFramedWholeWithAndWithoutCancel) {
+    for (const QString& annulla : {QString(), QStringLiteral("Annulla")}) {
+        QWidget finestra;
+        ProgressDialog avanzamento(&finestra, testi(annulla));
+        avanzamento.showNow();
+        avanzamento.advance(1234, 5678);
+        const QProgressDialog& d = *avanzamento.dialog();
+        const auto* parole = d.findChild<QLabel*>();
+        const auto* barra = d.findChild<QProgressBar*>();
+        ASSERT_TRUE(parole && barra);
+        const QWidget* ultimo = annulla.isEmpty() ? static_cast<const QWidget*>(barra)
+                                                  : d.findChild<QAbstractButton*>();
+        ASSERT_NE(ultimo, nullptr);
+        EXPECT_GE(parole->width(), parole->sizeHint().width()) << annulla.toStdString();
+        EXPECT_GT(parole->geometry().top(), 0) << annulla.toStdString();
+        EXPECT_EQ(d.height() - 1 - ultimo->geometry().bottom(), parole->geometry().top()) << annulla.toStdString();
+        EXPECT_EQ(d.width() - 1 - barra->geometry().right(), barra->geometry().left()) << annulla.toStdString();
+    }
+}
+
+}  // namespace
