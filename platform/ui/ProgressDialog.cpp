@@ -149,6 +149,12 @@ void ProgressDialog::show(int done, int total) {
         dialog_->setLabelText(texts_.label(done, total));
     bar_->setRange(0, total > 0 ? total : 0);
     bar_->setValue(total > 0 ? std::min(done, total) : 0);
+    // A fixed size, room for the longest words so far: a window manager draws no resize grip,
+    // which reads as an edge cut off, and the dialog does not jump as the count changes.
+    const QSize hint = dialog_->sizeHint();
+    const QSize size = dialog_->isVisible() ? hint.expandedTo(dialog_->size()) : hint;
+    if (dialog_->minimumSize() != size || dialog_->maximumSize() != size)
+        dialog_->setFixedSize(size);
     if (!dialog_->isVisible()) {
         KeepAboveToolWindows(*dialog_);
         dialog_->show();
