@@ -13,6 +13,7 @@
 #include "app/shell/Accesso.h"
 #include "app/shell/NomiFile.h"
 #include "app/shell/TestiShell.h"
+#include "app/store/LeggiProgetto.h"
 #include "platform/db/Database.h"
 
 namespace db = platform::db;
@@ -91,8 +92,8 @@ private:
     public:
         explicit Parte(ContoApertura& conto) : conto_(conto) {}
         bool advance(int fatti, int di) override {
-            const int passi = conto_.passi_;
-            const int dentro = di > 0 ? static_cast<int>(static_cast<long long>(std::clamp(fatti, 0, di)) * passi / di) : 0;
+            const long long passi = conto_.passi_;
+            const int dentro = di > 0 ? static_cast<int>(std::clamp(fatti, 0, di) * passi / di) : 0;
             return conto_.avanzamento_.advance(std::min(conto_.inizio_ + dentro, conto_.totale_), conto_.totale_);
         }
 
@@ -225,14 +226,13 @@ EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, cons
     stato.FaseDiagramma = ProgramState::kFaseNuovo;
     // Loading and recomputing a large project takes seconds: the tables read and the zones
     // computed are counted.
-    constexpr int kTabelle = 6;
     const int zone = zoneNelFile(nuovo);
     const bool italiano = stato.italiano();
     const auto avanzamento = notifier.avanzamento([italiano](int fatti, int totale) {
         return Testo(TestoShell::AvanzamentoApertura, italiano, {std::to_string(fatti), std::to_string(totale)});
     });
-    ContoApertura conto(notifier, *avanzamento, kTabelle + 2 * zone);
-    conto.parte(kTabelle);
+    ContoApertura conto(notifier, *avanzamento, kTabelleProgetto + 2 * zone);
+    conto.parte(kTabelleProgetto);
     try {
         passaA(stato, std::move(nuovo), percorso, servizi, conto);
     } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 #include "app/store/LeggiProgetto.h"
 
 #include <functional>
-#include <iterator>
+#include <type_traits>
 #include <string>
 
 #include "app/common/Esito.h"
@@ -17,7 +17,8 @@ void caricaTutto(ProgramState& stato, ModelloProgetto& m, Notifier& notifier) {
         [&] { LeggiRaggruppamenti(stato, m); }, [&] { LeggiZone(stato, m); },
         [&] { LeggiArea(stato, m); },           [&] { LeggiPunti(stato, m); },
         [&] { LeggiElencoContaminanti(stato, m, notifier); }, [&] { LeggiContaminantiPunti(stato, m); }};
-    const int totale = static_cast<int>(std::size(tabelle));
+    static_assert(std::extent_v<decltype(tabelle)> == kTabelleProgetto);
+    const int totale = kTabelleProgetto;
     const bool italiano = stato.italiano();
     const auto avanzamento = notifier.avanzamento([italiano](int lette, int di) {
         return std::string(italiano ? "Lettura del progetto: tabelle lette " : "Reading the project: tables read ") +

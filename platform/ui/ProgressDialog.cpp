@@ -55,7 +55,7 @@ private:
 };
 
 // All on the user-interface thread, as the dialogs are.
-ProgressDialog::Clock& clock() {
+ProgressDialog::Clock& clockInUse() {
     static ProgressDialog::Clock c;
     return c;
 }
@@ -69,7 +69,7 @@ int& messagesUp() {
 }
 
 qint64 now() {
-    if (const auto& c = clock())
+    if (const auto& c = clockInUse())
         return c();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -77,7 +77,7 @@ qint64 now() {
 
 }  // namespace
 
-void ProgressDialog::setClock(Clock c) { clock() = std::move(c); }
+void ProgressDialog::setClock(Clock c) { clockInUse() = std::move(c); }
 
 ProgressDialog::StandAside::StandAside() {
     if (messagesUp()++ == 0)
