@@ -99,6 +99,20 @@ TEST_F(ProgressDialogTimed, LongWorkShowsItsCountAndPaints) {
     EXPECT_EQ(d.maximum(), 0);
 }
 
+// A window system that does not put the dialog on screen within the bound lets the work go on,
+// and the next count is shown and drawn however soon it comes.
+TEST_F(ProgressDialogTimed, ADialogNotOnScreenInTimeIsShownAgainAtTheNextCount) {
+    QWidget finestra;
+    ProgressDialog avanzamento(&finestra, testi(QString()));
+    QProgressDialog& d = *avanzamento.dialog();
+    d.setAttribute(Qt::WA_DontShowOnScreen);
+    ora += ProgressDialog::kDelayMs;
+    EXPECT_TRUE(avanzamento.advance(1, 10));
+    EXPECT_EQ(etichetta(d), "1 of 10");
+    EXPECT_TRUE(avanzamento.advance(2, 10));
+    EXPECT_EQ(etichetta(d), "2 of 10") << "within the repaint pace, but the last count never reached the screen";
+}
+
 // The dialog may stay on screen a moment after the work: it must not stay there at "97 of 100".
 TEST_F(ProgressDialogTimed, TheLastCountIsShownAndDrawnHoweverSoonItComes) {
     QWidget finestra;
