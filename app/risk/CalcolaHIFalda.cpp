@@ -88,13 +88,20 @@ void CalcoloHIFalda::esegui() {
 // A zone without its parameter rows is a fault of the data: the run ends there and keeps
 // the zones before it.
 void CalcoloHIFalda::ricalcola() {
+    // A large site takes seconds: the count moves zone by zone.
+    const auto avanzamento = notifier_.avanzamento([italiano = italiano_](int zone, int totale) {
+        return AvanzamentoCalcolo(CalcoloNonSalvato::HIFalda, zone, totale, italiano);
+    });
     db::Transaction tx(db_);
     db_.execute("DELETE FROM HIFalda");
     caricaDatiRun();
-    for (int i = 1; i <= modello_.NumeroZone; ++i)
+    for (int i = 1; i <= modello_.NumeroZone; ++i) {
+        avanzamento->advance(i - 1, modello_.NumeroZone);
         if (!zona(i, TrovaCodiceZona(modello_, i)))
             break;
+    }
     tx.commit();
+    avanzamento->advance(modello_.NumeroZone, modello_.NumeroZone);
 }
 
 // The catalogue and the default source sizes do not change during a run: read them once.

@@ -142,13 +142,20 @@ void CalcoloRischi::esegui() {
 // A zone without its parameter rows is a fault of the data: the run ends there and keeps
 // the zones before it.
 void CalcoloRischi::ricalcola() {
+    // A large site takes seconds: the count moves zone by zone.
+    const auto avanzamento = notifier_.avanzamento([italiano = italiano_](int zone, int totale) {
+        return AvanzamentoCalcolo(CalcoloNonSalvato::Rischi, zone, totale, italiano);
+    });
     db::Transaction tx(db_);
     svuotaTabelle();
     caricaDatiRun();
-    for (int i = 1; i <= modello_.NumeroZone; ++i)
+    for (int i = 1; i <= modello_.NumeroZone; ++i) {
+        avanzamento->advance(i - 1, modello_.NumeroZone);
         if (!zona(TrovaCodiceZona(modello_, i)))
             break;
+    }
     tx.commit();
+    avanzamento->advance(modello_.NumeroZone, modello_.NumeroZone);
 }
 
 void CalcoloRischi::azzeraRisultati() {

@@ -65,6 +65,14 @@ void AvvisaCalcoloNonSalvato(Notifier& n, bool italiano, CalcoloNonSalvato calco
     n.messaggio(testo + dettaglio, Testo(italiano, "Errore", "Error"), Tipo::Errore);
 }
 
+std::string AvanzamentoCalcolo(CalcoloNonSalvato calcolo, int zone, int totale, bool italiano) {
+    const std::string cosa =
+        calcolo == CalcoloNonSalvato::Rischi
+            ? Testo(italiano, "Calcolo dei rischi: zone calcolate ", "Risk computation: zones done ")
+            : Testo(italiano, "Indici per la falda: zone calcolate ", "Groundwater indices: zones done ");
+    return cosa + std::to_string(zone) + Testo(italiano, " di ", " of ") + std::to_string(totale);
+}
+
 void RapportoRischi::Elenco::aggiungi(std::string riga) {
     if (viste.insert(riga).second)
         righe.push_back(std::move(riga));

@@ -19,6 +19,8 @@ void AvvisaStatisticheNonAggiornate(Notifier& n, bool italiano);
 // A database failure rolled a run back: the result tables keep what they held before it.
 enum class CalcoloNonSalvato { Rischi, HIFalda };
 void AvvisaCalcoloNonSalvato(Notifier& n, bool italiano, CalcoloNonSalvato calcolo, const std::string& dettaglio);
+// The words of a computation's progress, `zone` zones done of `totale`.
+std::string AvanzamentoCalcolo(CalcoloNonSalvato calcolo, int zone, int totale, bool italiano);
 
 // What went wrong row by row, told once at the end of the run.
 class RapportoRischi {

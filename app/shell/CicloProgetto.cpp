@@ -1,7 +1,9 @@
 #include "app/shell/CicloProgetto.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -11,6 +13,7 @@
 #include "app/shell/Accesso.h"
 #include "app/shell/NomiFile.h"
 #include "app/shell/TestiShell.h"
+#include "app/store/LeggiProgetto.h"
 #include "platform/db/Database.h"
 
 namespace db = platform::db;
@@ -57,6 +60,61 @@ bool eModello(const ProgramState& stato, const std::string& percorso) {
         if (StessoFile(percorso, modello))
             return true;
     return false;
+}
+
+// The opening is one piece of work to the user: the tables read, then each zone of the risks and
+// of the groundwater indices, move one count in the opening's words. The work done on the way
+// tells its own count to this notifier, which puts it in the opening's at the part under way.
+class ContoApertura final : public Notifier {
+public:
+    ContoApertura(Notifier& notifier, platform::system::Progress& avanzamento, int totale)
+        : notifier_(notifier), avanzamento_(avanzamento), totale_(totale) {}
+
+    // The part that follows takes the next `passi` counts.
+    void parte(int passi) {
+        inizio_ += passi_;
+        passi_ = passi;
+        avanzamento_.advance(inizio_, totale_);
+    }
+    void fine() { avanzamento_.advance(totale_, totale_); }
+
+    void messaggio(const std::string& testo, const std::string& titolo, Tipo tipo) override {
+        notifier_.messaggio(testo, titolo, tipo);
+    }
+    void abilitaMenu(VoceMenu voce, bool abilitata) override { notifier_.abilitaMenu(voce, abilitata); }
+    void motoreConcluso() override { notifier_.motoreConcluso(); }
+    std::unique_ptr<platform::system::Progress> avanzamento(TestoAvanzamento) override {
+        return std::make_unique<Parte>(*this);
+    }
+
+private:
+    class Parte final : public platform::system::Progress {
+    public:
+        explicit Parte(ContoApertura& conto) : conto_(conto) {}
+        bool advance(int fatti, int di) override {
+            const long long passi = conto_.passi_;
+            const int dentro = di > 0 ? static_cast<int>(std::clamp(fatti, 0, di) * passi / di) : 0;
+            return conto_.avanzamento_.advance(std::min(conto_.inizio_ + dentro, conto_.totale_), conto_.totale_);
+        }
+
+    private:
+        ContoApertura& conto_;
+    };
+
+    Notifier& notifier_;
+    platform::system::Progress& avanzamento_;
+    int totale_;
+    int inizio_ = 0;
+    int passi_ = 0;
+};
+
+// How many zones the file holds, for the opening's count; a file that cannot tell counts none.
+int zoneNelFile(db::Database& file) {
+    try {
+        return static_cast<int>(file.scalar("SELECT COUNT(*) FROM Zone").toInt());
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 // Makes the opened file the project (letting the old connection go) and reloads the model.
@@ -166,25 +224,27 @@ EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, cons
     }
     stato.dimenticaProgetto();
     stato.FaseDiagramma = ProgramState::kFaseNuovo;
-    // Loading and recomputing a large project takes seconds: each step done is shown.
-    constexpr int kPassi = 3;
+    // Loading and recomputing a large project takes seconds: the tables read and the zones
+    // computed are counted.
+    const int zone = zoneNelFile(nuovo);
     const bool italiano = stato.italiano();
     const auto avanzamento = notifier.avanzamento([italiano](int fatti, int totale) {
         return Testo(TestoShell::AvanzamentoApertura, italiano, {std::to_string(fatti), std::to_string(totale)});
     });
-    avanzamento->advance(0, kPassi);
+    ContoApertura conto(notifier, *avanzamento, kTabelleProgetto + 2 * zone);
+    conto.parte(kTabelleProgetto);
     try {
-        passaA(stato, std::move(nuovo), percorso, servizi, notifier);
+        passaA(stato, std::move(nuovo), percorso, servizi, conto);
     } catch (const std::exception& e) {
         return fallitoSenzaProgetto(stato, notifier, percorso, e);
     }
-    avanzamento->advance(1, kPassi);
     AbilitaMenu(notifier);
     try {
-        esegui(servizi.CalcolaRischi, stato, notifier);
-        avanzamento->advance(2, kPassi);
-        esegui(servizi.CalcolaHIFalda, stato, notifier);
-        avanzamento->advance(3, kPassi);
+        conto.parte(zone);
+        esegui(servizi.CalcolaRischi, stato, conto);
+        conto.parte(zone);
+        esegui(servizi.CalcolaHIFalda, stato, conto);
+        conto.fine();
     } catch (const std::exception& e) {
         // The project is loaded and usable; only its results are missing.
         return {EsitoComando::Stato::Fallito,

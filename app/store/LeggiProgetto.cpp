@@ -1,5 +1,9 @@
 #include "app/store/LeggiProgetto.h"
 
+#include <functional>
+#include <type_traits>
+#include <string>
+
 #include "app/common/Esito.h"
 #include "app/store/LetturaCampi.h"
 #include "platform/db/Recordset.h"
@@ -8,12 +12,23 @@ namespace {
 
 void caricaTutto(ProgramState& stato, ModelloProgetto& m, Notifier& notifier) {
     m = ModelloProgetto{};   // nothing of the previous project survives
-    LeggiRaggruppamenti(stato, m);
-    LeggiZone(stato, m);
-    LeggiArea(stato, m);
-    LeggiPunti(stato, m);
-    LeggiElencoContaminanti(stato, m, notifier);
-    LeggiContaminantiPunti(stato, m);
+    // A large site's points and rows take seconds: the count moves table by table.
+    const std::function<void()> tabelle[] = {
+        [&] { LeggiRaggruppamenti(stato, m); }, [&] { LeggiZone(stato, m); },
+        [&] { LeggiArea(stato, m); },           [&] { LeggiPunti(stato, m); },
+        [&] { LeggiElencoContaminanti(stato, m, notifier); }, [&] { LeggiContaminantiPunti(stato, m); }};
+    static_assert(std::extent_v<decltype(tabelle)> == kTabelleProgetto);
+    const int totale = kTabelleProgetto;
+    const bool italiano = stato.italiano();
+    const auto avanzamento = notifier.avanzamento([italiano](int lette, int di) {
+        return std::string(italiano ? "Lettura del progetto: tabelle lette " : "Reading the project: tables read ") +
+               std::to_string(lette) + (italiano ? " di " : " of ") + std::to_string(di);
+    });
+    for (int lette = 0; lette < totale; ++lette) {
+        avanzamento->advance(lette, totale);
+        tabelle[lette]();
+    }
+    avanzamento->advance(totale, totale);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 // The whole model, replacing the previous project's: groups, zones, site record,
 // points, catalogue in the language of stato.Lingua, point contaminants.
 // A project beyond the capacities is also reported to the user before the failure leaves.
+// Its progress counts the tables read, this many.
 void LeggiProgetto(ProgramState& stato, ModelloProgetto& m, Notifier& notifier);
+inline constexpr int kTabelleProgetto = 6;
 
 void LeggiRaggruppamenti(ProgramState& stato, ModelloProgetto& m);
 void LeggiZone(ProgramState& stato, ModelloProgetto& m);

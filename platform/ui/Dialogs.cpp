@@ -1,7 +1,10 @@
 #include "platform/ui/Dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include "platform/ui/ProgressDialog.h"
 
 namespace platform::ui {
 
@@ -45,7 +48,9 @@ QString filterFor(const Dialogs::FileRequest& request) {
 
 std::optional<QString> runFileDialog(QWidget* parent, const Dialogs::FileRequest& request,
                                      QFileDialog::AcceptMode mode) {
+    const ProgressDialog::StandAside aside;
     QFileDialog dialog(parent, request.title);
+    KeepAboveToolWindows(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The shown description already names the pattern; the real one is case-free.
@@ -62,9 +67,19 @@ std::optional<QString> runFileDialog(QWidget* parent, const Dialogs::FileRequest
 
 }  // namespace
 
+void KeepAboveToolWindows(QWidget& window) {
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other->isVisible() && other->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            window.setWindowFlag(Qt::WindowStaysOnTopHint);
+            return;
+        }
+}
+
 Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& text, const QString& title, Icon icon,
                                    Buttons buttons, const QString& detail) {
+    const ProgressDialog::StandAside aside;
     QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
+    KeepAboveToolWindows(box);
     if (!detail.isEmpty())
         box.setDetailedText(detail);
     switch (box.exec()) {

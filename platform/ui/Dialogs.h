@@ -36,7 +36,12 @@ public:
     virtual std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) = 0;
 };
 
-// QMessageBox and QFileDialog.
+// A window about to be shown over the program's own goes above its tool windows kept on top
+// (the zone picker, the concentration dialog) whenever one is up: a message or a progress under
+// them would be half hidden, and a modal one could not be answered.
+void KeepAboveToolWindows(QWidget& window);
+
+// QMessageBox and QFileDialog, each over any progress dialog and tool window.
 class QtDialogs : public Dialogs {
 public:
     Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,

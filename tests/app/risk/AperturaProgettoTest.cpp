@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "AperturaProgetto.h"
 
 namespace {
@@ -42,6 +46,27 @@ TEST(AperturaProgetto, OpeningWithTheProgramsServicesComputesEveryResult) {
     EXPECT_EQ(stato.RisultatoDisponibileHIFalda, 1);
     EXPECT_TRUE(notifier.menu["MenuRischiCanc"]);
     EXPECT_TRUE(notifier.menu["MenuHi"]);
+}
+
+// The opening is one count a user sees move: table by table as the project is read, then zone
+// by zone through the risks and the groundwater indices, in the opening's words only, up to
+// its last count.
+TEST(AperturaProgetto, TheOpeningCountsItsTablesAndZonesUpToTheLast) {
+    ProgettoRischi fixture;
+    testrischi::DueZoneConFalda(fixture);
+    testrischi::AperturaProgetto apertura(fixture);
+    ASSERT_TRUE(apertura.esito.fatto()) << apertura.esito.messaggio;
+
+    // Six tables read, two zones of risks, two of indices.
+    const int totale = 6 + 2 + 2;
+    std::vector<std::string> attesi;
+    for (int passo = 0; passo <= totale; ++passo)
+        attesi.push_back("Apertura del progetto: passi completati " + std::to_string(passo) + " di " +
+                         std::to_string(totale));
+    std::vector<std::string> visti = apertura.notifier.avanzamenti;
+    // A count told again (the end of one part is the start of the next) moves nothing.
+    visti.erase(std::unique(visti.begin(), visti.end()), visti.end());
+    EXPECT_EQ(visti, attesi);
 }
 
 }  // namespace

@@ -224,6 +224,7 @@ TEST(VerificaSuperamenti, TellsItsProgressZoneByZoneInTheUsersLanguage) {
             p.punto(zona, "P1");
             p.contaminante(zona, "P1", kIdSolo, {"50"});
         }
+        p.notifier.avanzamenti.clear();   // the fixture's loading tells its own
         VerificaSuperamenti(p.stato, p.modello, p.notifier);
         EXPECT_EQ(p.notifier.avanzamenti, l.passi) << l.codice;
         EXPECT_EQ(p.inMemoria("Z3", "P1", kIdSolo).SuperamentoLiv1, 1);

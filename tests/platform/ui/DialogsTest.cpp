@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/ui/Dialogs.h"
+
 using platform::ui::Dialogs;
 using platform::ui::ScriptedDialogs;
 
@@ -52,4 +59,25 @@ TEST(ScriptedDialogs, FilePromptsReturnTheScriptedNameOrCancel) {
     EXPECT_EQ(d.calls()[1].kind, ScriptedDialogs::Kind::SaveFile);
     EXPECT_EQ(d.calls()[0].request.filterDescription, "File MDB (*.MDB)");
     EXPECT_EQ(d.calls()[0].request.defaultSuffix, "mdb");
+}
+
+// A tool window kept on top (the zone picker) must not stand over a message and hide half of it:
+// the message goes above it, and one shown with no such window up stays an ordinary window.
+TEST(QtDialogs, AMessageStandsAboveAToolWindowKeptOnTop) {
+    for (const bool attrezzo : {false, true}) {
+        QWidget principale;
+        principale.show();
+        QWidget selettore(&principale, Qt::Tool | Qt::WindowStaysOnTopHint);
+        selettore.setVisible(attrezzo);
+        bool sopra = !attrezzo;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                sopra = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        platform::ui::QtDialogs().message(&principale, "File in uso", "Attenzione", Dialogs::Icon::Critical,
+                                          Dialogs::Buttons::Ok);
+        EXPECT_EQ(sopra, attrezzo) << "with a tool window up: " << attrezzo;
+    }
 }

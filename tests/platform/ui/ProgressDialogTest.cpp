@@ -3,16 +3,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <vector>
 
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ProgressDialog.h"
 #include "platform/ui/WaitCursor.h"
 
 namespace {
 
+using platform::ui::Dialogs;
 using platform::ui::ProgressDialog;
 
 ProgressDialog::Texts testi(const QString& annulla) {
@@ -25,49 +31,101 @@ QString etichetta(const QProgressDialog& d) {
     return label ? label->text() : QString();
 }
 
-TEST(ProgressDialog, ShortWorkShowsOnlyTheBusyPointer) {
+// The dialog's time is the test's: it moves only when the test says, whatever the machine's speed.
+class ProgressDialogTimed : public ::testing::Test {
+protected:
+    ProgressDialogTimed() {
+        ProgressDialog::setClock([this] { return ora; });
+    }
+    ~ProgressDialogTimed() override { ProgressDialog::setClock({}); }
+
+    qint64 ora = 1000;
+};
+
+// Records what the bar showed each time it was drawn.
+class Disegni : public QObject {
+public:
+    explicit Disegni(QProgressBar* barra) : barra_(barra) { barra->installEventFilter(this); }
+    std::vector<int> valori;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (oggetto == barra_ && evento->type() == QEvent::Paint)
+            valori.push_back(barra_->value());
+        return false;
+    }
+
+private:
+    QProgressBar* barra_;
+};
+
+TEST_F(ProgressDialogTimed, ShortWorkShowsOnlyTheBusyPointer) {
     QWidget finestra;
     {
         ProgressDialog avanzamento(&finestra, testi(QStringLiteral("Cancel")));
         ASSERT_NE(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        ora += ProgressDialog::kDelayMs - 1;
         EXPECT_TRUE(avanzamento.advance(1, 3));
         EXPECT_FALSE(avanzamento.dialog()->isVisible());
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(ProgressDialog, LongWorkShowsItsCountAndPaints) {
+TEST_F(ProgressDialogTimed, LongWorkShowsItsCountAndPaints) {
     QWidget finestra;
     ProgressDialog avanzamento(&finestra, testi(QStringLiteral("Cancel")));
-    QTest::qWait(ProgressDialog::kDelayMs + 50);
-    EXPECT_TRUE(avanzamento.advance(2, 5));
     QProgressDialog& d = *avanzamento.dialog();
+    auto* barra = d.findChild<QProgressBar*>();
+    ASSERT_NE(barra, nullptr);
+    const Disegni disegni(barra);
+    ora += ProgressDialog::kDelayMs;
+    EXPECT_TRUE(avanzamento.advance(2, 5));
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.windowTitle(), "Corvanel 3.1");
     EXPECT_EQ(etichetta(d), "2 of 5");
     EXPECT_EQ(d.maximum(), 5);
     EXPECT_EQ(d.value(), 2);
+    ASSERT_FALSE(disegni.valori.empty()) << "drawn before the work goes on";
+    EXPECT_EQ(disegni.valori.back(), 2);
     // Steps closer together than a repaint are not shown one by one.
+    ora += ProgressDialog::kRepaintMs - 1;
     EXPECT_TRUE(avanzamento.advance(3, 5));
     EXPECT_EQ(etichetta(d), "2 of 5");
     // A count whose end is not known yet turns the bar into a busy bar.
-    QTest::qWait(ProgressDialog::kRepaintMs + 10);
+    ora += 1;
     EXPECT_TRUE(avanzamento.advance(7, 0));
     EXPECT_EQ(etichetta(d), "7 of 0");
     EXPECT_EQ(d.maximum(), 0);
 }
 
-// The dialog may stay on screen a moment after the work: it must not stay there at "97 of 100".
-TEST(ProgressDialog, TheLastCountIsShownHoweverSoonItComes) {
+// A window system that does not put the dialog on screen within the bound lets the work go on,
+// and the next count is shown and drawn however soon it comes.
+TEST_F(ProgressDialogTimed, ADialogNotOnScreenInTimeIsShownAgainAtTheNextCount) {
     QWidget finestra;
     ProgressDialog avanzamento(&finestra, testi(QString()));
-    QTest::qWait(ProgressDialog::kDelayMs + 50);
+    QProgressDialog& d = *avanzamento.dialog();
+    d.setAttribute(Qt::WA_DontShowOnScreen);
+    ora += ProgressDialog::kDelayMs;
+    EXPECT_TRUE(avanzamento.advance(1, 10));
+    EXPECT_EQ(etichetta(d), "1 of 10");
+    EXPECT_TRUE(avanzamento.advance(2, 10));
+    EXPECT_EQ(etichetta(d), "2 of 10") << "within the repaint pace, but the last count never reached the screen";
+}
+
+// The dialog may stay on screen a moment after the work: it must not stay there at "97 of 100".
+TEST_F(ProgressDialogTimed, TheLastCountIsShownAndDrawnHoweverSoonItComes) {
+    QWidget finestra;
+    ProgressDialog avanzamento(&finestra, testi(QString()));
+    const QProgressDialog& d = *avanzamento.dialog();
+    const Disegni disegni(d.findChild<QProgressBar*>());
+    ora += ProgressDialog::kDelayMs;
     EXPECT_TRUE(avanzamento.advance(97, 100));
     EXPECT_TRUE(avanzamento.advance(100, 100));
-    const QProgressDialog& d = *avanzamento.dialog();
     EXPECT_EQ(etichetta(d), "100 of 100");
     EXPECT_EQ(d.value(), 100);
+    ASSERT_FALSE(disegni.valori.empty());
+    EXPECT_EQ(disegni.valori.back(), 100);
 }
 
 // The statistics engine empties the pointer stack when a run fails; the waits still alive show
@@ -118,6 +176,89 @@ TEST(ProgressDialog, WorkThatCannotStopHasNoCancel) {
     QTest::keyClick(avanzamento.dialog(), Qt::Key_Escape);
     EXPECT_TRUE(avanzamento.dialog()->isVisible());
     EXPECT_TRUE(avanzamento.advance(1, 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Nothing but the class shows the dialog: a timer of its own would bring it up over a message
+// the work is waiting on, and neither window would take a key.
+TEST(ProgressDialog, NoTimerOfItsOwnCanShowIt) {
+    QWidget finestra;
+    ProgressDialog avanzamento(&finestra, testi(QString()));
+    const auto timerAttivi = [&] {
+        int attivi = 0;
+        for (const QTimer* t : avanzamento.dialog()->findChildren<QTimer*>())
+            attivi += t->isActive() ? 1 : 0;
+        return attivi;
+    };
+    EXPECT_EQ(timerAttivi(), 0) << "once made";
+    avanzamento.advance(0, 4);
+    EXPECT_FALSE(avanzamento.dialog()->isVisible());
+    EXPECT_EQ(timerAttivi(), 0) << "after a count too early to show";
+}
+
+// A message comes over the progress: it is the active modal window, Enter answers it, and the
+// progress is back when it is gone.
+TEST(ProgressDialog, AMessageOverTheProgressTakesTheKeysAndTheProgressComesBack) {
+    QWidget finestra;
+    finestra.show();
+    ProgressDialog avanzamento(&finestra, testi(QString()));
+    avanzamento.showNow();
+    ASSERT_TRUE(avanzamento.dialog()->isVisible());
+    QString attiva;
+    bool progressoVisibile = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* modale = QApplication::activeModalWidget();
+        progressoVisibile = avanzamento.dialog()->isVisible();
+        if (!modale)
+            return;
+        attiva = QString::fromLatin1(modale->metaObject()->className());
+        QTest::keyClick(modale, Qt::Key_Return);
+    });
+    // A box left unanswered must not hang the test.
+    QTimer riserva;
+    QObject::connect(&riserva, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                box->done(QMessageBox::Cancel);
+    });
+    riserva.start(2000);
+    const auto risposta = platform::ui::QtDialogs().message(&finestra, QStringLiteral("Tabella mancante"),
+                                                            QStringLiteral("Corvanel 3.1"), Dialogs::Icon::Critical,
+                                                            Dialogs::Buttons::OkCancel);
+    EXPECT_EQ(attiva, "QMessageBox");
+    EXPECT_FALSE(progressoVisibile) << "the progress stands aside";
+    EXPECT_EQ(risposta, Dialogs::Answer::Ok) << "Enter reached the message";
+    EXPECT_TRUE(avanzamento.dialog()->isVisible()) << "and comes back after it";
+    EXPECT_TRUE(avanzamento.advance(1, 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Nothing of the dialog is cut off: the words show whole, and the frame is as deep under the last
+// control (the bar, or Cancel) as over the words, with Cancel and without.
+TEST(ProgressDialog, TheDialogIsFramedWholeWithAndWithoutCancel) {
+    for (const QString& annulla : {QString(), QStringLiteral("Annulla")}) {
+        QWidget finestra;
+        ProgressDialog avanzamento(&finestra, testi(annulla));
+        avanzamento.showNow();
+        avanzamento.advance(1234, 5678);
+        const QProgressDialog& d = *avanzamento.dialog();
+        const auto* parole = d.findChild<QLabel*>();
+        const auto* barra = d.findChild<QProgressBar*>();
+        ASSERT_TRUE(parole && barra);
+        const QWidget* ultimo = annulla.isEmpty() ? static_cast<const QWidget*>(barra)
+                                                  : d.findChild<QAbstractButton*>();
+        ASSERT_NE(ultimo, nullptr);
+        EXPECT_GE(parole->width(), parole->sizeHint().width()) << annulla.toStdString();
+        EXPECT_GT(parole->geometry().top(), 0) << annulla.toStdString();
+        EXPECT_EQ(d.height() - 1 - ultimo->geometry().bottom(), parole->geometry().top()) << annulla.toStdString();
+        EXPECT_EQ(d.width() - 1 - barra->geometry().right(), barra->geometry().left()) << annulla.toStdString();
+    }
 }
 
 }  // namespace

@@ -365,10 +365,9 @@ TEST_F(Navigazione, TheTimerColoursTheBoxes) {
     d->Timer1_Timer();
     EXPECT_EQ(d->colore(Casella::Livello1), grigio);
 
-    // The running timer blinks on its own.
+    // The running timer blinks on its own, however long the machine takes to let it.
     const int prima = stato.Lampeggio;
-    QTest::qWait(400);
-    EXPECT_NE(stato.Lampeggio, prima);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stato.Lampeggio != prima; }, 60'000));
 
     stato.FaseDiagramma = 5;
     stato.RisultatoDisponibileCRA = 1;
@@ -656,10 +655,12 @@ TEST_F(Navigazione, AnEngineRunThatDropsThePointerLeavesTheWaitOn) {
 TEST_F(Navigazione, ALongLevelOneCheckShowsItsProgressOverTheMainWindow) {
     QStringList mostrati;
     bool annullabile = false;
+    qint64 ora = 0;
+    platform::ui::ProgressDialog::setClock([&ora] { return ora; });
     durante = [&](Notifier& n) {
         const auto avanzamento =
             n.avanzamento([](int fatte, int totale) { return std::to_string(fatte) + " / " + std::to_string(totale); });
-        QTest::qWait(platform::ui::ProgressDialog::kDelayMs + 50);
+        ora += platform::ui::ProgressDialog::kDelayMs;
         avanzamento->advance(3, 20);
         for (const QProgressDialog* d : menu->findChildren<QProgressDialog*>()) {
             if (d->isVisible())
@@ -672,4 +673,5 @@ TEST_F(Navigazione, ALongLevelOneCheckShowsItsProgressOverTheMainWindow) {
     EXPECT_EQ(mostrati, QStringList{"3 / 20"});
     EXPECT_FALSE(annullabile);
     EXPECT_TRUE(m.findChildren<QProgressDialog*>().isEmpty()) << "gone with the check";
+    platform::ui::ProgressDialog::setClock({});
 }
