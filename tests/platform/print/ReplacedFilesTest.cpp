@@ -27,7 +27,7 @@ const Writer kWriters[] = {
     {"workbook", "t.xlsx",
      [](const std::string& path) {
          platform::sheet::SheetModel sheet("Foglio");
-         sheet.cell("A1").value = "nuovo";
+         sheet.set("A1", platform::sheet::Cell{"nuovo"});
          platform::sheet::writeXlsx(sheet, path, ',');
      },
      [](const std::string& path) {
