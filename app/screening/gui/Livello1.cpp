@@ -260,4 +260,5 @@ void Livello1::riassuntivoGenerale() {
     }
     griglia_->setRows(r);
     cornice_->setTitle(Q(Testo(T::CorniceRiassuntivo, contesto_.stato.italiano())));
+    platform::ui::WaitCursor::runQueuedWork();
 }
