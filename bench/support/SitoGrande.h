@@ -44,26 +44,11 @@ inline void RiempiSitoGrande(ProgramState& stato, bool gruppi) {
 }
 
 template <typename Avvisi>
-struct SitoGrande {
+struct SitoGrande : ProgettoRiempito<Avvisi> {
     SitoGrande(const std::string& nome, bool gruppi)
-        : copia(nome), componenti(platform::component::ComponentRegistry(CartellaProgramma() + "/" + nome +
-                                                                            "-components.ini"),
-                                  CartellaProgramma()) {
-        stato.DatabaseProgetto =
-            platform::db::Database::open(copia.percorso(), platform::db::Database::OpenMode::ExistingProject);
-        stato.PercorsoProgetto = copia.percorso();
-        stato.Lingua = "IT";
-        stato.ModoProgramma = "E";
-        RiempiSitoGrande(stato, gruppi);
-        LeggiProgetto(stato, modello, avvisi);
-        VerificaSuperamenti(stato, modello, avvisi);
+        : ProgettoRiempito<Avvisi>(nome, [gruppi](ProgramState& stato) { RiempiSitoGrande(stato, gruppi); }) {
+        VerificaSuperamenti(this->stato, this->modello, this->avvisi);
     }
-
-    CopiaModello copia;   // first, so the file outlives the connection to it
-    ProgramState stato;
-    ModelloProgetto modello;
-    Avvisi avvisi;
-    platform::component::ComponentRuntime componenti;
 };
 
 }  // namespace benchsupport
