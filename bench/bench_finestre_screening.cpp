@@ -1,16 +1,20 @@
 // The level-1 window's summary of every exceeding point of the 200,000-row project, and the
 // statistics window showing each zone's representative statistics (1,000 rows in all), each
-// against reading its rows once through platform/db. The counter `ratio` is the window's time
-// over the read's, both timed in the same iterations.
+// against reading its rows once through platform/db; the level-1 summary of the site of
+// 100,000 points against the area window's summary of the same site. The counter `ratio` is the
+// window's time over the reference's, both timed in the same iterations.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/common/ChiaviAlbero.h"
 #include "app/common/ProgramState.h"
+#include "app/entry/gui/DatiIniziali.h"
 #include "app/screening/CalcolaStatistiche.h"
 #include "app/screening/VerificaSuperamenti.h"
 #include "app/screening/VistaLivello1.h"
@@ -23,6 +27,7 @@
 #include "platform/ui/KeyedTree.h"
 #include "support/AttorniFinestra.h"
 #include "support/ProgettoRiempito.h"
+#include "support/SitoGrande.h"
 
 namespace {
 
@@ -110,6 +115,82 @@ void BM_Livello1Riassuntivo(benchmark::State& state) {
 }
 BENCHMARK(BM_Livello1Riassuntivo)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// The times of the progress counts of the work under way.
+class AvvisiCronometrati : public NessunAvviso {
+public:
+    std::unique_ptr<platform::system::Progress> avanzamento(TestoAvanzamento) override {
+        return std::make_unique<Conteggi>(conteggi);
+    }
+    std::vector<Orologio::time_point> conteggi;
+
+private:
+    struct Conteggi : platform::system::Progress {
+        explicit Conteggi(std::vector<Orologio::time_point>& t) : tempi(t) {}
+        bool advance(int, int) override {
+            tempi.push_back(Orologio::now());
+            return true;
+        }
+        std::vector<Orologio::time_point>& tempi;
+    };
+};
+
+// The longest time without a sign of progress: from the click to the first count, between two
+// counts, and from the last to the summary shown.
+double PausaPiuLunga(Orologio::time_point inizio, const std::vector<Orologio::time_point>& conteggi,
+                     Orologio::time_point fine) {
+    double pausa = 0;
+    Orologio::time_point prima = inizio;
+    for (Orologio::time_point t : conteggi) {
+        pausa = std::max(pausa, std::chrono::duration<double>(t - prima).count());
+        prima = t;
+    }
+    return std::max(pausa, std::chrono::duration<double>(fine - prima).count());
+}
+
+using SitoCronometrato = SitoGrande<AvvisiCronometrati>;
+
+SitoCronometrato& sito(bool gruppi) {
+    static SitoCronometrato senza("bench-sito", false);
+    static SitoCronometrato con("bench-sito-gruppi", true);
+    return gruppi ? con : senza;
+}
+
+// The general summary of the site of 100,000 points (with one group sum per point for
+// `gruppi:1`), from the click to the grid painted, against the area window's general summary
+// shown on the same site. `gap_s` is the longest pause of its progress in any iteration.
+void BM_Livello1RiassuntivoSito(benchmark::State& state) {
+    SitoCronometrato& s = sito(state.range(0) != 0);
+    AttorniFinestra attorni;
+    auto livello1 = std::make_unique<Livello1>(attorni.contesto(s));
+    MostraFinestra(*livello1);
+    auto area = std::make_unique<DatiIniziali>(attorni.contesto(s));
+    MostraFinestra(*area);
+    double pausa = 0;
+    double tempoArea = 0;
+    Confronta(
+        state,
+        [&] {
+            s.avvisi.conteggi.clear();
+            const auto inizio = Orologio::now();
+            livello1->riassuntivoGenerale();
+            QApplication::processEvents();
+            benchmark::DoNotOptimize(livello1->griglia().rows());
+            pausa = std::max(pausa, PausaPiuLunga(inizio, s.avvisi.conteggi, Orologio::now()));
+        },
+        [&] {
+            const auto inizio = Orologio::now();
+            area->VedoRiassuntivo();
+            QApplication::processEvents();
+            benchmark::DoNotOptimize(area->GrigliaRiass().rows());
+            tempoArea += Secondi(inizio);
+        });
+    state.counters["gap_s"] = pausa;
+    state.counters["area_s"] = tempoArea / static_cast<double>(state.iterations());
+    state.counters["rows"] = livello1->griglia().rows();
+    state.counters["area_rows"] = area->GrigliaRiass().rows();
+}
+BENCHMARK(BM_Livello1RiassuntivoSito)->ArgName("gruppi")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The summary's rows alone, handed on as the window takes them, without the grid: the window's
 // own share is what is left.
 void BM_RigheRiassuntivo(benchmark::State& state) {
@@ -117,7 +198,7 @@ void BM_RigheRiassuntivo(benchmark::State& state) {
     const OpzioniLivello1 opzioni{true, p.stato.SeparatoreDecimale};
     for (auto _ : state) {
         int righe = 0;
-        RiassuntivoLivello1(p.stato.DatabaseProgetto, p.modello, opzioni, [&righe](RigaLivello1&&) { ++righe; });
+        RiassuntivoLivello1(p.stato.DatabaseProgetto, p.modello, opzioni, {.riga = [&righe](RigaLivello1&&) { ++righe; }});
         benchmark::DoNotOptimize(righe);
     }
 }

@@ -1,9 +1,15 @@
 #include "app/screening/VistaLivello1.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "app/screening/TestiLivello1.h"
+#include "app/store/ChiaveCodice.h"
 #include "platform/db/Recordset.h"
 #include "platform/numbers/Format.h"
 
@@ -50,59 +56,135 @@ Riga RigaContaminante(const ModelloProgetto& m, const DatiContaminantePunto& c, 
 
 using Destinazione = std::function<void(Riga&&)>;
 
-void AggiungiGruppi(platform::db::Database& db, const ModelloProgetto& m, const std::string& codiceZona,
-                    const std::string& codicePunto, const OpzioniLivello1& o, const Destinazione& righe) {
-    auto rs = db.query("SELECT ConcSuolo, ConcFalda, LimiteSuoloA, LimiteSuoloB, LimiteFalda, Descrizione, "
-                       "DescrizioneUK FROM RagSup WHERE CodiceCatastaleZona = ? AND CodicePunto = ? ORDER BY rowid",
-                       {codiceZona, codicePunto});
-    if (rs.recordCount() == 0)
+// One group sum of a point, as RagSup keeps it.
+struct Somma {
+    double suolo, falda, limiteSuoloA, limiteSuoloB, limiteFalda;
+    std::string descrizione, descrizioneUK;
+};
+using SommePunto = std::vector<Somma>;   // in the order the rows were written
+
+// The fields of a sum, first in every query that reads sums.
+constexpr const char* kCampiSomma =
+    "ConcSuolo, ConcFalda, LimiteSuoloA, LimiteSuoloB, LimiteFalda, Descrizione, DescrizioneUK";
+
+Somma SommaLetta(const platform::db::Recordset& rs) {
+    return {rs[0].toDouble(), rs[1].toDouble(), rs[2].toDouble(), rs[3].toDouble(), rs[4].toDouble(),
+            rs[5].toText(),   rs[6].toText()};
+}
+
+std::string ChiavePunto(const std::string& codiceZona, const std::string& codicePunto) {
+    std::string chiave;
+    AggiungiChiave(chiave, codiceZona);
+    AggiungiChiave(chiave, codicePunto);
+    return chiave;
+}
+
+SommePunto LeggiSommePunto(platform::db::Database& db, const std::string& codiceZona, const std::string& codicePunto) {
+    SommePunto somme;
+    for (auto rs = db.query(std::string("SELECT ") + kCampiSomma +
+                                " FROM RagSup WHERE CodiceCatastaleZona = ? AND CodicePunto = ? ORDER BY rowid",
+                            {codiceZona, codicePunto});
+         !rs.eof(); rs.moveNext())
+        somme.push_back(SommaLetta(rs));
+    return somme;
+}
+
+// Every sum of the project, by point, each row read once: RagSup has no index on its codes, so a
+// read per point would go through the whole table for each. The rows come by slices in rowid
+// order, `tra` called before each.
+constexpr int kSommePerLettura = 10000;
+
+std::unordered_map<std::string, SommePunto> LeggiSommeProgetto(platform::db::Database& db,
+                                                              const std::function<void()>& tra) {
+    std::unordered_map<std::string, SommePunto> somme;
+    const std::string sql = std::string("SELECT ") + kCampiSomma +
+                            ", CodiceCatastaleZona, CodicePunto, rowid FROM RagSup WHERE rowid > ? ORDER BY rowid LIMIT ?";
+    std::int64_t ultima = std::numeric_limits<std::int64_t>::min();
+    for (int lette = kSommePerLettura; lette == kSommePerLettura;) {
+        tra();
+        lette = 0;
+        for (auto rs = db.query(sql, {ultima, kSommePerLettura}); !rs.eof(); rs.moveNext(), ++lette) {
+            somme[ChiavePunto(rs[7].toText(), rs[8].toText())].push_back(SommaLetta(rs));
+            ultima = rs[9].toInt();
+        }
+    }
+    return somme;
+}
+
+bool ContaminanteEccede(const DatiContaminantePunto& c) {
+    return c.SuperamentoLiv1 == 1 || c.SuperamentoFalda == 1 || c.SuperamentoEluato == 1 || c.SuperamentoEluato2mm == 1;
+}
+
+// Residential and green land use take a sum's A soil limit, any other use the B one.
+bool Residenziale(const ModelloProgetto& m, int z) {
+    const std::string destinazione = z > 0 ? m.ElencoZone[z].Destinazione : "";
+    return destinazione == "R" || destinazione == "V";
+}
+
+bool SommaEccede(const Somma& s, bool residenziale) {
+    const double limiteSuolo = residenziale ? s.limiteSuoloA : s.limiteSuoloB;
+    return (limiteSuolo > 0 || s.limiteFalda > 0) && (s.suolo > limiteSuolo || s.falda > s.limiteFalda);
+}
+
+// The contaminant rows of point p of zone z; none for indexes the model does not hold.
+std::span<const DatiContaminantePunto> ContaminantiPunto(const ModelloProgetto& m, int z, int p) {
+    if (z <= 0 || p <= 0 || z >= static_cast<int>(m.ContaminantiPunto.size()) ||
+        p >= static_cast<int>(m.ContaminantiPunto[z].size()))
+        return {};
+    const RighePunto& righe = m.ContaminantiPunto[z][p];
+    return std::span(righe.begin(), std::min(righe.size(), static_cast<std::size_t>(m.NumeroContaminantiPunto[z][p])));
+}
+
+// How many rows the point gives: its exceeding contaminants and, when it has sums, an empty row
+// and the sums that exceed.
+int RighePunto(const ModelloProgetto& m, int z, int p, const SommePunto& somme) {
+    const auto contaminanti = ContaminantiPunto(m, z, p);
+    int righe = static_cast<int>(std::count_if(contaminanti.begin(), contaminanti.end(), ContaminanteEccede));
+    if (somme.empty())
+        return righe;
+    const bool residenziale = Residenziale(m, z);
+    return righe + 1 +
+           static_cast<int>(std::count_if(somme.begin(), somme.end(),
+                                          [residenziale](const Somma& s) { return SommaEccede(s, residenziale); }));
+}
+
+void AggiungiGruppi(const ModelloProgetto& m, int z, const SommePunto& somme, const OpzioniLivello1& o,
+                    const Destinazione& righe) {
+    if (somme.empty())
         return;
     righe(Riga{});
-    const int z = TrovaIndiceZona(m, codiceZona);
-    const std::string destinazione = z > 0 ? m.ElencoZone[z].Destinazione : "";
-    const bool residenziale = destinazione == "R" || destinazione == "V";
-    const auto g = [&](const char* nome) { return numbers::general(rs[nome].toDouble(), o.separatore); };
-    for (; !rs.eof(); rs.moveNext()) {
-        const double suolo = rs["ConcSuolo"].toDouble();
-        const double falda = rs["ConcFalda"].toDouble();
-        const double limiteSuolo = rs[residenziale ? "LimiteSuoloA" : "LimiteSuoloB"].toDouble();
-        const double limiteFalda = rs["LimiteFalda"].toDouble();
-        if (!((limiteSuolo > 0 || limiteFalda > 0) && (suolo > limiteSuolo || falda > limiteFalda)))
+    const bool residenziale = Residenziale(m, z);
+    const auto g = [&](double valore) { return numbers::general(valore, o.separatore); };
+    for (const Somma& s : somme) {
+        if (!SommaEccede(s, residenziale))
             continue;
+        const double limiteSuolo = residenziale ? s.limiteSuoloA : s.limiteSuoloB;
         Riga riga{Riga::Tipo::Gruppo};
         riga.celle[0] = Testo(TestoLivello1::Gruppo, o.italiano);
-        riga.celle[1] = rs[o.italiano ? "Descrizione" : "DescrizioneUK"].toText();
-        if (limiteSuolo != 0 && suolo > limiteSuolo) {
-            riga.celle[2] = g("ConcSuolo");
+        riga.celle[1] = o.italiano ? s.descrizione : s.descrizioneUK;
+        if (limiteSuolo != 0 && s.suolo > limiteSuolo) {
+            riga.celle[2] = g(s.suolo);
             riga.celle[3] = Testo(residenziale ? TestoLivello1::LimiteResidenziale
                                                : TestoLivello1::LimiteIndustriale, o.italiano);
-            riga.celle[4] = numbers::general(limiteSuolo, o.separatore);
-            riga.celle[5] = numbers::general(suolo - limiteSuolo, o.separatore);
+            riga.celle[4] = g(limiteSuolo);
+            riga.celle[5] = g(s.suolo - limiteSuolo);
         }
-        if (limiteFalda != 0 && falda > limiteFalda) {
-            riga.celle[6] = g("ConcFalda");
-            riga.celle[7] = numbers::general(limiteFalda, o.separatore);
-            riga.celle[8] = numbers::general(falda - limiteFalda, o.separatore);
+        if (s.limiteFalda != 0 && s.falda > s.limiteFalda) {
+            riga.celle[6] = g(s.falda);
+            riga.celle[7] = g(s.limiteFalda);
+            riga.celle[8] = g(s.falda - s.limiteFalda);
         }
         righe(std::move(riga));
     }
 }
 
-void AggiungiPunto(platform::db::Database& db, const ModelloProgetto& m, const std::string& codiceZona,
-                   const std::string& codicePunto, const OpzioniLivello1& o, const Destinazione& righe) {
-    const int z = TrovaIndiceZona(m, codiceZona);
-    const int p = TrovaIndicePunto(m, codiceZona, codicePunto);
-    if (z > 0 && p > 0 && z < static_cast<int>(m.ContaminantiPunto.size()) &&
-        p < static_cast<int>(m.ContaminantiPunto[z].size())) {
-        const auto& contaminanti = m.ContaminantiPunto[z][p];
-        for (int i = 1; i <= m.NumeroContaminantiPunto[z][p]; ++i) {
-            const DatiContaminantePunto& c = contaminanti[i];
-            if (c.SuperamentoLiv1 == 1 || c.SuperamentoFalda == 1 || c.SuperamentoEluato == 1 ||
-                c.SuperamentoEluato2mm == 1)
-                righe(RigaContaminante(m, c, o));
-        }
-    }
-    AggiungiGruppi(db, m, codiceZona, codicePunto, o, righe);
+// The rows of point p of zone z: its exceeding contaminants, then its exceeding groups among `somme`.
+void AggiungiPunto(const ModelloProgetto& m, int z, int p, const SommePunto& somme, const OpzioniLivello1& o,
+                   const Destinazione& righe) {
+    for (const DatiContaminantePunto& c : ContaminantiPunto(m, z, p))
+        if (ContaminanteEccede(c))
+            righe(RigaContaminante(m, c, o));
+    AggiungiGruppi(m, z, somme, o, righe);
 }
 
 Riga Intestazione(Riga::Tipo tipo, std::string colonna0, std::string colonna1) {
@@ -111,6 +193,48 @@ Riga Intestazione(Riga::Tipo tipo, std::string colonna0, std::string colonna1) {
     riga.celle[1] = std::move(colonna1);
     return riga;
 }
+
+// The general summary's walk: the sums of each exceeding point, found in the project's sums read once.
+class Riassuntivo {
+public:
+    Riassuntivo(platform::db::Database& db, const ModelloProgetto& m, const std::function<void()>& lettura)
+        : m_(m), somme_(LeggiSommeProgetto(db, lettura)) {}
+
+    const SommePunto& somme(int z, int p) const {
+        const auto trovate = somme_.find(ChiavePunto(m_.ElencoZone[z].CodiceCatastale, m_.ElencoPunti[z][p].Codice));
+        return trovate == somme_.end() ? nessuna_ : trovate->second;
+    }
+
+    // Calls `punto(z, p, primoDellaZona)` for every exceeding point in model order.
+    template <typename Punto>
+    void perOgniPunto(Punto&& punto) const {
+        for (int z = 1; z <= m_.NumeroZone; ++z) {
+            bool primo = true;
+            for (int p = 1; p <= m_.NumeroPuntiZona[z]; ++p)
+                if (PuntoEccede(m_.ElencoPunti[z][p])) {
+                    punto(z, p, primo);
+                    primo = false;
+                }
+        }
+    }
+
+    int righe() const {
+        int righe = 0, zone = 0;
+        perOgniPunto([&](int z, int p, bool primo) {
+            if (primo) {
+                ++zone;
+                righe += 2;
+            }
+            righe += 1 + RighePunto(m_, z, p, somme(z, p));
+        });
+        return zone == 0 ? 0 : righe + 2;
+    }
+
+private:
+    const ModelloProgetto& m_;
+    const std::unordered_map<std::string, SommePunto> somme_;
+    const SommePunto nessuna_;
+};
 
 }  // namespace
 
@@ -123,39 +247,39 @@ std::vector<Riga> RigheLivello1Punto(platform::db::Database& db, const ModelloPr
                                      const std::string& codiceZona, const std::string& codicePunto,
                                      const OpzioniLivello1& opzioni) {
     std::vector<Riga> righe;
-    AggiungiPunto(db, m, codiceZona, codicePunto, opzioni, [&righe](Riga&& r) { righe.push_back(std::move(r)); });
+    AggiungiPunto(m, TrovaIndiceZona(m, codiceZona), TrovaIndicePunto(m, codiceZona, codicePunto),
+                  LeggiSommePunto(db, codiceZona, codicePunto), opzioni,
+                  [&righe](Riga&& r) { righe.push_back(std::move(r)); });
     return righe;
 }
 
 std::vector<Riga> RiassuntivoLivello1(platform::db::Database& db, const ModelloProgetto& m,
                                       const OpzioniLivello1& opzioni) {
     std::vector<Riga> righe;
-    RiassuntivoLivello1(db, m, opzioni, [&righe](Riga&& r) { righe.push_back(std::move(r)); });
+    RiassuntivoLivello1(db, m, opzioni,
+                        {.quante = [&righe](int quante) { righe.reserve(static_cast<std::size_t>(quante)); },
+                         .riga = [&righe](Riga&& r) { righe.push_back(std::move(r)); }});
     return righe;
 }
 
 void RiassuntivoLivello1(platform::db::Database& db, const ModelloProgetto& m, const OpzioniLivello1& o,
-                         const std::function<void(RigaLivello1&&)>& righe) {
+                         const UscitaRiassuntivo& uscita) {
+    const Riassuntivo riassuntivo(db, m, uscita.lettura);
+    uscita.quante(riassuntivo.righe());
+    const auto& righe = uscita.riga;
     int zone = 0;
-    for (int z = 1; z <= m.NumeroZone; ++z) {
-        const DatiZona& zona = m.ElencoZone[z];
-        bool primo = true;
-        for (int p = 1; p <= m.NumeroPuntiZona[z]; ++p) {
-            const DatiPunto& punto = m.ElencoPunti[z][p];
-            if (!PuntoEccede(punto))
-                continue;
-            if (primo) {
-                ++zone;
-                righe(Riga{});
-                Riga intestazione = Intestazione(Riga::Tipo::Zona, Testo(TestoLivello1::Zona, o.italiano), zona.Descrizione);
-                intestazione.codiceZona = zona.CodiceCatastale;
-                righe(std::move(intestazione));
-                primo = false;
-            }
-            righe(Intestazione(Riga::Tipo::Punto, Testo(TestoLivello1::Punto, o.italiano), punto.Codice));
-            AggiungiPunto(db, m, zona.CodiceCatastale, punto.Codice, o, righe);
+    riassuntivo.perOgniPunto([&](int z, int p, bool primo) {
+        if (primo) {
+            ++zone;
+            righe(Riga{});
+            Riga intestazione =
+                Intestazione(Riga::Tipo::Zona, Testo(TestoLivello1::Zona, o.italiano), m.ElencoZone[z].Descrizione);
+            intestazione.codiceZona = m.ElencoZone[z].CodiceCatastale;
+            righe(std::move(intestazione));
         }
-    }
+        righe(Intestazione(Riga::Tipo::Punto, Testo(TestoLivello1::Punto, o.italiano), m.ElencoPunti[z][p].Codice));
+        AggiungiPunto(m, z, p, riassuntivo.somme(z, p), o, righe);
+    });
     if (zone == 0)
         return;
     righe(Riga{});

@@ -42,7 +42,13 @@ std::vector<RigaLivello1> RigheLivello1Punto(platform::db::Database& db, const M
 // a point heading and the point's rows, then an empty row and the total of zones.
 std::vector<RigaLivello1> RiassuntivoLivello1(platform::db::Database& db, const ModelloProgetto& m,
                                               const OpzioniLivello1& opzioni);
-// The same rows handed one at a time to `riga`, none kept: the summary of a large project holds
-// tens of thousands.
+// What the general summary tells as it goes, none of its rows kept: the summary of a large
+// project holds hundreds of thousands. First, now and then while it reads the project's group
+// sums (`lettura`, the read going by slices); then how many rows follow (`quante`); then each row.
+struct UscitaRiassuntivo {
+    std::function<void()> lettura = [] {};
+    std::function<void(int)> quante = [](int) {};
+    std::function<void(RigaLivello1&&)> riga;
+};
 void RiassuntivoLivello1(platform::db::Database& db, const ModelloProgetto& m, const OpzioniLivello1& opzioni,
-                         const std::function<void(RigaLivello1&&)>& riga);
+                         const UscitaRiassuntivo& uscita);

@@ -1,6 +1,7 @@
 #pragma once
 // The synthetic project filled as the chain benchmarks need it: zones with their parameters,
 // points, and concentrations of which some exceed their level-1 limits.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,11 @@ inline void Riempi(ProgramState& stato) {
 
 
 // One filled project for a whole run, in the temporary folder, open and loaded, with the engine
-// library taken from beside this program. `Avvisi` is the notifier the benchmarks read.
+// library taken from beside this program: filled by `riempi`, Riempi unless told. `Avvisi` is the
+// notifier the benchmarks read.
 template <typename Avvisi>
 struct ProgettoRiempito {
-    explicit ProgettoRiempito(const std::string& nome)
+    explicit ProgettoRiempito(const std::string& nome, const std::function<void(ProgramState&)>& riempi = Riempi)
         : copia(nome),
           componenti(platform::component::ComponentRegistry(CartellaProgramma() + "/" + nome + "-components.ini"),
                      CartellaProgramma()) {
@@ -64,7 +66,7 @@ struct ProgettoRiempito {
         stato.PercorsoProgetto = copia.percorso();
         stato.Lingua = "IT";
         stato.ModoProgramma = "E";
-        Riempi(stato);
+        riempi(stato);
         LeggiProgetto(stato, modello, avvisi);
     }
 

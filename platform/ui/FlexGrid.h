@@ -38,6 +38,9 @@ public:
     int rows() const { return data_.rows(); }
     int cols() const { return data_.cols(); }
     void setRows(int rows);
+    // Room for this many rows: a grid that grows by steps up to them moves no cell, and the
+    // memory is taken as the rows come.
+    void reserveRows(int rows) { data_.reserveRows(rows); }
     void setCols(int cols);
     int fixedRows() const { return data_.fixedRows(); }
     int fixedCols() const { return data_.fixedCols(); }

@@ -51,6 +51,13 @@ void GridData::setRows(int rows) {
     rowData_.resize(rows_, 0);
 }
 
+void GridData::reserveRows(int rows) {
+    rows = std::max(rows, 0);
+    cells_.reserve(static_cast<std::size_t>(rows) * cols_);
+    rowTwips_.reserve(rows);
+    rowData_.reserve(rows);
+}
+
 void GridData::setCols(int cols) {
     cols = std::max(cols, 0);
     if (cols != cols_) {

@@ -16,6 +16,8 @@ public:
 
     // Cells that remain keep their texts and looks; new ones are empty and plain.
     void setRows(int rows);
+    // Room for this many rows of the present columns: a grid grown up to them moves no cell.
+    void reserveRows(int rows);
     void setCols(int cols);
     void setFixedRows(int rows) { fixedRows_ = std::max(rows, 0); }
     void setFixedCols(int cols) { fixedCols_ = std::max(cols, 0); }

@@ -16,6 +16,11 @@ public:
     // takes away its own. Nothing happens when the stack was left as it was.
     static void showAgain();
 
+    // Runs now the work queued for the event loop (laying out, painting, the deferred fitting of
+    // grids), and no user input. Called under a wait once a window is shown, so that the busy
+    // pointer lasts until the window stands painted with its contents, not only until it is shown.
+    static void runQueuedWork();
+
 private:
     // The user-interface thread's live waits: the pointer stack is the application's, so is this.
     static inline int alive_ = 0;

@@ -248,6 +248,7 @@ void ContNeiPunti::VedoRiassuntivo() {
         }
     frame1_->setTitle(testo(T::TitoloRiassuntivo));
     aggiornaComandi();
+    platform::ui::WaitCursor::runQueuedWork();
 }
 
 // Called by the dialogs once their save is done: a refresh that fails is told here, so the

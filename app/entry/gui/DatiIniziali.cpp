@@ -35,6 +35,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NumericKeyFilter.h"
+#include "platform/ui/WaitCursor.h"
 
 using platform::ui::Dialogs;
 using platform::ui::FlexGrid;
@@ -625,6 +626,8 @@ void DatiIniziali::VedoPunti(const QString& codiceZona) {
 }
 
 void DatiIniziali::VedoRiassuntivo() {
+    // A site of many points fills the summary for seconds.
+    const platform::ui::WaitCursor attesa;
     SettaGrigliaRiass();
     std::vector<std::array<std::string, 4>> zone;
     for (int r = 1; r < grigliaZone_->rows(); ++r)
@@ -641,6 +644,7 @@ void DatiIniziali::VedoRiassuntivo() {
         }
     }
     sopra_->setCurrentWidget(frameRiass_);
+    platform::ui::WaitCursor::runQueuedWork();
 }
 
 // ---- Common ----

@@ -35,6 +35,7 @@ namespace {
 QString Q(const std::string& testo) { return QString::fromStdString(testo); }
 
 constexpr int kPassoAvanzamentoMs = 300;
+constexpr int kRigheBlocco = 8192;
 
 // Head, width in twips and colour of the cells below the head, by column.
 struct Colonna {
@@ -215,10 +216,12 @@ void Livello1::riassuntivoGenerale() {
     const bool it = contesto_.stato.italiano();
     const OpzioniLivello1 opzioni{it, contesto_.stato.SeparatoreDecimale};
     const ModelloProgetto& m = contesto_.modello;
-    // Each row goes to the grid as it comes, the summary is never held whole: the grid grows by
-    // blocks, so the view hears of a few insertions only, and loses the unused rows at the end.
+    // Each row goes to the grid as it comes, the summary is never held whole. The grid has room
+    // for all the rows from the start and grows into it by blocks: no cell is moved, the view
+    // hears of a few insertions, and the memory is taken a block at a time between counts.
     // A read that fails on the way leaves the grid empty, as it was before the first row.
     int r = 1;
+    int righe = 1;
     try {
         // Gone before a failure is told.
         const auto avanzamento =
@@ -226,19 +229,29 @@ void Livello1::riassuntivoGenerale() {
         int lette = 0;
         // Every pass of events refits the growing grid's columns: a few passes a second only.
         QElapsedTimer passo;
-        RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, m, opzioni, [&](const RigaLivello1& riga) {
-            if (riga.tipo == RigaLivello1::Tipo::Zona) {
-                codiceZonaCorrente_ = riga.codiceZona;
-                lette = std::max(TrovaIndiceZona(m, riga.codiceZona) - 1, 0);
-            }
-            if (!passo.isValid() || passo.elapsed() >= kPassoAvanzamentoMs) {
-                avanzamento->advance(lette, m.NumeroZone);
-                passo.start();
-            }
-            if (r == griglia_->rows())
-                griglia_->setRows(r + std::max(r, 1024));
-            scrivi(r++, riga);
-        });
+        const auto segnaPasso = [&] {
+            if (passo.isValid() && passo.elapsed() < kPassoAvanzamentoMs)
+                return;
+            avanzamento->advance(lette, m.NumeroZone);
+            passo.start();
+        };
+        RiassuntivoLivello1(contesto_.stato.DatabaseProgetto, m, opzioni,
+                            {.lettura = segnaPasso,
+                             .quante =
+                                 [&](int quante) {
+                                     righe = 1 + quante;
+                                     griglia_->reserveRows(righe);
+                                 },
+                             .riga = [&](const RigaLivello1& riga) {
+                                 if (riga.tipo == RigaLivello1::Tipo::Zona) {
+                                     codiceZonaCorrente_ = riga.codiceZona;
+                                     lette = std::max(TrovaIndiceZona(m, riga.codiceZona) - 1, 0);
+                                 }
+                                 segnaPasso();
+                                 if (r == griglia_->rows())
+                                     griglia_->setRows(std::max(r + 1, std::min(righe, r + kRigheBlocco)));
+                                 scrivi(r++, riga);
+                             }});
         avanzamento->advance(m.NumeroZone, m.NumeroZone);
     } catch (const std::exception& errore) {
         griglia_->setRows(1);
@@ -247,4 +260,5 @@ void Livello1::riassuntivoGenerale() {
     }
     griglia_->setRows(r);
     cornice_->setTitle(Q(Testo(T::CorniceRiassuntivo, contesto_.stato.italiano())));
+    platform::ui::WaitCursor::runQueuedWork();
 }

@@ -276,26 +276,31 @@ void Menu::naviga(VoceMenu nome) {
         return;
     if (!ChiudiForm())
         return;
-    QWidget* aperta = nullptr;
-    {
-        // Busy from the computation until the window it feeds is shown: building it may take seconds.
-        const platform::ui::WaitCursor attesa;
+    // Busy from the computation until the window it feeds stands painted with its contents and
+    // the windows closed for it are gone: building, filling and deleting may each take seconds.
+    const platform::ui::WaitCursor attesa;
+    const auto apriComando = [&] {
         calcola(comando->calcolo);
         if (comando->chiamante && !comando->selettore)
             stato_.FormChiamante = comando->chiamante;
-        aperta = apri(comando->finestra);
-    }
-    if (!comando->selettore || !aperta)
-        return;
-    VistaZone* vista = vistaDi(aperta);
-    if (stato_.casoSemplice()) {
-        casoSemplice(*comando, vista);
-        return;
-    }
-    if (vista)
-        vista->mostraSelezioneZone(true);
-    stato_.FormChiamante = comando->chiamante;
-    mostraSelettoreZone();
+        QWidget* aperta = apri(comando->finestra);
+        if (!comando->selettore || !aperta)
+            return;
+        VistaZone* vista = vistaDi(aperta);
+        if (stato_.casoSemplice()) {
+            casoSemplice(*comando, vista);
+            return;
+        }
+        if (vista)
+            vista->mostraSelezioneZone(true);
+        stato_.FormChiamante = comando->chiamante;
+        mostraSelettoreZone();
+    };
+    apriComando();
+    // The windows closed go now: none of them is running this command, which came from the menu
+    // or the diagram.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::ui::WaitCursor::runQueuedWork();
 }
 
 void Menu::calcola(Calcolo calcolo) {

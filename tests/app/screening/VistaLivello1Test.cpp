@@ -192,6 +192,45 @@ TEST_F(VistaLivello1Test, TheSummaryListsEveryExceedingPointUnderItsZoneAndCount
     EXPECT_EQ(celle(r.back()), attese({"", "TOT : 2 ZONE "}));
 }
 
+// The summary reads every point's group sums at once: each point finds its own, in the order they
+// were written, matched by zone and point as the database compares codes (without letter case).
+TEST_F(VistaLivello1Test, TheSummaryShowsEachPointsOwnGroupsWhateverTheCaseOfTheirCodes) {
+    for (const char* zona : {"A", "B"}) {
+        p.zona(zona, "R");
+        p.punto(zona, "P1");
+        p.contaminante(zona, "P1", kIdSolo, {"50"});
+    }
+    verifica();
+    const auto somma = [this](const char* zona, const char* punto, const char* gruppo, double suolo) {
+        p.db().exec("INSERT INTO RagSup (Numero, CodiceCatastaleZona, CodicePunto, LimiteSuoloA, LimiteSuoloB, "
+                    "LimiteFalda, Descrizione, DescrizioneUK, ConcSuolo, ConcFalda) VALUES (1, ?, ?, 25, 250, 5, ?, ?, "
+                    "?, 0)",
+                    zona, punto, gruppo, gruppo, suolo);
+    };
+    // Soil limit 25: G5 stays below it; zone C has no such point. The sums of other points after
+    // G1 take the read past its first slices.
+    somma("a", "p1", "G1", 30);
+    p.db().exec("INSERT INTO RagSup (CodiceCatastaleZona, CodicePunto, LimiteSuoloA, ConcSuolo) "
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25000) "
+                "SELECT 'A', 'Altro' || i, 25, 30 FROM n");
+    somma("B", "P1", "G3", 30);
+    somma("B", "P1", "G5", 20);
+    somma("B", "P1", "G2", 30);
+    somma("C", "P1", "G4", 30);
+
+    std::vector<std::string> viste;
+    int annunciate = -1, date = 0;
+    RiassuntivoLivello1(p.db(), p.modello, {},
+                        {.quante = [&](int quante) { annunciate = quante; },
+                         .riga = [&](RigaLivello1&& riga) {
+                             ++date;
+                             if (riga.tipo == Tipo::Punto || riga.tipo == Tipo::Gruppo)
+                                 viste.push_back(riga.celle[0] + " " + riga.celle[1]);
+                         }});
+    EXPECT_EQ(viste, (std::vector<std::string>{"PUNTO P1", "GRUPPO G1", "PUNTO P1", "GRUPPO G3", "GRUPPO G2"}));
+    EXPECT_EQ(annunciate, date) << "the count told first is the rows that follow";
+}
+
 TEST_F(VistaLivello1Test, NoExceedingPointLeavesTheSummaryEmpty) {
     unContaminante(kIdSolo, {"5"});
     EXPECT_TRUE(RiassuntivoLivello1(p.db(), p.modello, {}).empty());

@@ -27,6 +27,7 @@
 #include "platform/system/TextFile.h"
 #include <sqlite3.h>
 
+#include "support/qt/PuntatoreOccupato.h"
 #include "support/BloccoDopoSalvataggio.h"
 #include "support/FileBloccato.h"
 #include "support/ToolOutput.h"
@@ -512,18 +513,22 @@ TEST_F(FinestraContaminazione, SummaryHeadingsAreNoDataAndPicksOnThemDoNothing) 
     EXPECT_EQ(finestra->TipoEditCont(), "E");
 }
 
-// A large site's summary takes seconds: the busy pointer shows from the click while its rows come.
-TEST_F(FinestraContaminazione, TheSummaryShowsTheBusyPointerWhileItReads) {
+// A large site's summary takes seconds: the busy pointer shows from the click while its rows
+// come, and until the grid stands fitted and painted.
+TEST_F(FinestraContaminazione, TheSummaryShowsTheBusyPointerUntilItIsPainted) {
     prepara();
     apri();
+    QApplication::processEvents();
     std::vector<bool> occupato;
-    QObject::connect(finestra->griglia()->tableView()->model(), &QAbstractItemModel::rowsInserted, [&] {
-        const QCursor* puntatore = QApplication::overrideCursor();
-        occupato.push_back(puntatore && puntatore->shape() == Qt::WaitCursor);
-    });
+    QObject::connect(finestra->griglia()->tableView()->model(), &QAbstractItemModel::rowsInserted,
+                     [&] { occupato.push_back(testsupport::PuntatoreOccupato()); });
+    testsupport::PuntatoreAdOgniEvento dipinta(finestra->griglia()->tableView()->viewport(), QEvent::Paint);
     pulsante("Command2")->click();
+    QApplication::processEvents();
     ASSERT_FALSE(occupato.empty());
     EXPECT_EQ(occupato, std::vector<bool>(occupato.size(), true));
+    ASSERT_FALSE(dipinta.occupato.empty()) << "the summary was painted";
+    EXPECT_EQ(dipinta.occupato, std::vector<bool>(dipinta.occupato.size(), true));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/system/TextFile.h"
 #include "platform/ui/DesktopOpener.h"
 #include "support/ToolOutput.h"
+#include "support/qt/PuntatoreOccupato.h"
 
 using platform::ui::Dialogs;
 using platform::ui::FlexGrid;
@@ -584,6 +585,26 @@ TEST_F(FinestraArea, TheGeneralSummaryListsSiteZonesAndPoints) {
     premi("Command15");
     EXPECT_FALSE(visibile("FrameRiass"));
     EXPECT_TRUE(visibile("GrigliaZone"));
+}
+
+// On a large site the summary takes seconds to fill, and its grid is fitted and painted once
+// shown: the busy pointer covers all of it, and is gone after.
+TEST_F(FinestraArea, TheGeneralSummaryShowsTheBusyPointerUntilItIsPainted) {
+    zona("Z1", "Discarica");
+    punto("Z1", Punto("S1", "0,5"));
+    apri();
+    FlexGrid* riassunto = griglia("GrigliaRiass");
+    std::vector<bool> riempita;
+    QObject::connect(riassunto->tableView()->model(), &QAbstractItemModel::rowsInserted,
+                     [&riempita] { riempita.push_back(testsupport::PuntatoreOccupato()); });
+    testsupport::PuntatoreAdOgniEvento dipinta(riassunto->tableView()->viewport(), QEvent::Paint);
+    premi("Command14");
+    QApplication::processEvents();
+    ASSERT_FALSE(riempita.empty());
+    EXPECT_EQ(riempita, std::vector<bool>(riempita.size(), true));
+    ASSERT_FALSE(dipinta.occupato.empty()) << "the summary was painted";
+    EXPECT_EQ(dipinta.occupato, std::vector<bool>(dipinta.occupato.size(), true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FinestraArea, APictureIsChosenAndShownAndAMissingOneOnlyWarns) {

@@ -18,6 +18,7 @@
 #include "support/FileBloccato.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
+#include "support/qt/PuntatoreOccupato.h"
 
 namespace screeningtest {
 namespace {
@@ -136,17 +137,22 @@ TEST_F(Livello1Test, TheGeneralSummaryHeadsZonesAndPointsAndCountsTheZones) {
     EXPECT_EQ(w.CodiceZonaCorrente(), "A");
 }
 
-// A large site's summary takes seconds: the busy pointer shows while its rows are read.
-TEST_F(Livello1Test, TheGeneralSummaryShowsTheBusyPointerWhileItReads) {
+// A large site's summary takes seconds: the busy pointer shows while its rows are read, and
+// until the grid stands fitted and painted.
+TEST_F(Livello1Test, TheGeneralSummaryShowsTheBusyPointerUntilItIsPainted) {
     Livello1& w = apri();
-    std::vector<bool> occupato;
-    QObject::connect(w.griglia().tableView()->model(), &QAbstractItemModel::rowsInserted, [&occupato] {
-        const QCursor* puntatore = QApplication::overrideCursor();
-        occupato.push_back(puntatore && puntatore->shape() == Qt::WaitCursor);
-    });
+    w.show();
+    QApplication::processEvents();
+    std::vector<bool> letta;
+    QObject::connect(w.griglia().tableView()->model(), &QAbstractItemModel::rowsInserted,
+                     [&letta] { letta.push_back(testsupport::PuntatoreOccupato()); });
+    testsupport::PuntatoreAdOgniEvento dipinta(w.griglia().tableView()->viewport(), QEvent::Paint);
     w.findChild<QPushButton*>("Command1")->click();
-    ASSERT_FALSE(occupato.empty());
-    EXPECT_EQ(occupato, std::vector<bool>(occupato.size(), true));
+    QApplication::processEvents();
+    ASSERT_FALSE(letta.empty());
+    EXPECT_EQ(letta, std::vector<bool>(letta.size(), true));
+    ASSERT_FALSE(dipinta.occupato.empty()) << "the summary was painted";
+    EXPECT_EQ(dipinta.occupato, std::vector<bool>(dipinta.occupato.size(), true));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -631,6 +631,48 @@ TEST_F(Navigazione, TheBusyPointerStaysUntilTheCheckedWindowIsShown) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A stand-in that, like a window filling its grids, leaves work queued for after it is shown: it
+// notes whether the pointer is busy when that work runs.
+template <Finestra F>
+QWidget* FaiConLavoroInCoda(const ContestoFinestra& contesto, QWidget* genitore) {
+    QWidget* w = Fai<F>(contesto, genitore);
+    QMetaObject::invokeMethod(
+        w, [] { gOccupato->push_back(Occupato()); }, Qt::QueuedConnection);
+    return w;
+}
+
+// Opening a window goes on after it is shown: it lays out, fills and paints what it queued, and
+// the window closed for it is deleted (a grid of a hundred thousand rows takes its time). The
+// busy pointer covers all of it, from the menu entry, and is gone after.
+TEST_F(Navigazione, TheBusyPointerLastsThroughWhatTheOpeningQueuesAndTheClosedWindowsDeletion) {
+    struct Caso {
+        VoceMenu prima;   // opens the window that is open before
+        Finestra chiusa;
+        VoceMenu voce;
+        Finestra aperta;
+    };
+    for (const Caso& c :
+         {Caso{VoceMenu::MenuLivello1Int, Finestra::Livello1, VoceMenu::MenuStat, Finestra::Statistiche},
+          Caso{VoceMenu::MenuDiretta, Finestra::DatiIniziali, VoceMenu::MenuContPunti, Finestra::ContNeiPunti}}) {
+        riga(c.aperta).fabbrica = c.aperta == Finestra::Statistiche ? FaiConLavoroInCoda<Finestra::Statistiche>
+                                                                    : FaiConLavoroInCoda<Finestra::ContNeiPunti>;
+        Menu& m = apri("IT", "E");
+        m.esegui(c.prima);
+        svuota();
+        std::vector<bool> occupato;
+        gOccupato = &occupato;
+        ASSERT_NE(m.finestra(c.chiusa), nullptr);
+        QObject::connect(m.finestra(c.chiusa), &QObject::destroyed, [&occupato] { occupato.push_back(Occupato()); });
+        m.esegui(c.voce);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(occupato, (std::vector<bool>{true, true})) << NomeFinestra(c.aperta);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << NomeFinestra(c.aperta);
+        gOccupato = nullptr;
+        menu.reset();
+    }
+}
+
 // The statistics engine puts the pointer back to the arrow when a run fails, by emptying the
 // pointer stack; the computation that called it shows its wait to its end all the same.
 TEST_F(Navigazione, AnEngineRunThatDropsThePointerLeavesTheWaitOn) {
