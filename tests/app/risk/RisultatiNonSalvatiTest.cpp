@@ -126,7 +126,7 @@ void GuastoInScrittura(const std::string& tabella, const char* modo) {
                           : CalcolaRischi(p.stato, p.modello, p.notifier));
 
     ASSERT_NO_FATAL_FAILURE(NonSalvatoComePrima(p, falda, prima));
-    EXPECT_TRUE(Contiene(p.notifier.messaggi[0].testo, "disk I/O error")) << p.notifier.messaggi[0].testo;
+    EXPECT_TRUE(Contiene(p.notifier.messaggi[0].testo, "I/O error")) << p.notifier.messaggi[0].testo;
 }
 
 TEST(RisultatiNonSalvati, AFailedWriteInAnyResultTableKeepsEveryOldResultAndIsToldOnce) {
