@@ -9,7 +9,7 @@
 namespace {
 
 enum class Motivo {
-    DiscoPieno, Permesso, InUso, InUsoIlFile, NonProgetto, Danneggiato, CartellaMancante, Altro, Fine
+    DiscoPieno, Permesso, InUso, InUsoIlFile, NonProgetto, Danneggiato, CartellaMancante, NonLetto, Altro, Fine
 };
 constexpr RigaTesto<Motivo> kMotivi[] = {
     {Motivo::DiscoPieno, "il disco è pieno", "the disk is full"},
@@ -19,31 +19,44 @@ constexpr RigaTesto<Motivo> kMotivi[] = {
     {Motivo::NonProgetto, "non è un file di progetto di Corvanel", "it is not a Corvanel project file"},
     {Motivo::Danneggiato, "il file è danneggiato", "the file is damaged"},
     {Motivo::CartellaMancante, "la cartella o il file non esiste", "the folder or the file does not exist"},
+    {Motivo::NonLetto, "non è stato possibile leggere il file", "the file could not be read"},
     {Motivo::Altro, "errore imprevisto (vedere i dettagli)", "unforeseen error (see the details)"},
 };
 static_assert(TabellaCompleta(kMotivi));
 
 std::string testo(Motivo motivo, bool italiano) { return TestoIn(kMotivi, motivo, italiano); }
 
-}  // namespace
-
-std::string MotivoErrore(const std::error_code& errore, bool italiano) {
+Motivo motivoDi(const std::error_code& errore) {
     const std::error_condition c = errore.default_error_condition();
     if (c == std::errc::no_space_on_device || c == std::errc::file_too_large)
-        return testo(Motivo::DiscoPieno, italiano);
+        return Motivo::DiscoPieno;
     if (c == std::errc::permission_denied || c == std::errc::operation_not_permitted ||
         c == std::errc::read_only_file_system)
-        return testo(Motivo::Permesso, italiano);
+        return Motivo::Permesso;
     if (c == std::errc::device_or_resource_busy || c == std::errc::text_file_busy)
-        return testo(Motivo::InUso, italiano);
+        return Motivo::InUso;
     if (c == std::errc::no_such_file_or_directory || c == std::errc::not_a_directory)
-        return testo(Motivo::CartellaMancante, italiano);
-    return testo(Motivo::Altro, italiano);
+        return Motivo::CartellaMancante;
+    return Motivo::Altro;
 }
+
+}  // namespace
+
+std::string MotivoErrore(const std::error_code& errore, bool italiano) { return testo(motivoDi(errore), italiano); }
 
 namespace {
 
+// SQLite tells a failed read, write or sync only as an I/O error: the system's errno says why.
+Motivo motivoDiSistema(const platform::db::Error& db, Motivo altrimenti) {
+    if (db.systemErrno() == 0)
+        return altrimenti;
+    const Motivo motivo = motivoDi(std::error_code(db.systemErrno(), std::generic_category()));
+    return motivo == Motivo::Altro ? altrimenti : motivo;
+}
+
 Motivo motivoDi(const std::exception& errore) {
+    if (const auto* sistema = dynamic_cast<const std::system_error*>(&errore))
+        return motivoDi(sistema->code());
     const auto* db = dynamic_cast<const platform::db::Error*>(&errore);
     if (!db)
         return Motivo::Altro;
@@ -71,7 +84,15 @@ Motivo motivoDi(const std::exception& errore) {
         return Motivo::Danneggiato;
     case SQLITE_CANTOPEN:
         // SQLite says no more than "unable to open": the callers have checked the folder exists.
-        return Motivo::Permesso;
+        return motivoDiSistema(*db, Motivo::Permesso);
+    case SQLITE_IOERR:
+        switch (db->number()) {
+        case SQLITE_IOERR_READ:
+        case SQLITE_IOERR_SHORT_READ:
+            return motivoDiSistema(*db, Motivo::NonLetto);
+        default:
+            return motivoDiSistema(*db, Motivo::Altro);
+        }
     default:
         return Motivo::Altro;
     }
@@ -81,11 +102,12 @@ Motivo motivoDi(const std::exception& errore) {
 
 std::string MotivoErrore(const std::exception& errore, bool italiano) { return testo(motivoDi(errore), italiano); }
 
-std::string MotivoErroreNelFile(const std::exception& errore, bool italiano) {
+std::string MotivoErroreNelFile(const std::exception& errore, bool italiano, const std::string& file) {
     const auto* db = dynamic_cast<const platform::db::Error*>(&errore);
-    if (motivoDi(errore) != Motivo::InUso || !db || db->file().empty())
+    const std::string& nome = db && !db->file().empty() ? db->file() : file;
+    if (motivoDi(errore) != Motivo::InUso || nome.empty())
         return MotivoErrore(errore, italiano);
-    return Componi(TestoIn(kMotivi, Motivo::InUsoIlFile, italiano), {db->file()});
+    return Componi(TestoIn(kMotivi, Motivo::InUsoIlFile, italiano), {nome});
 }
 
 std::string MotivoOTesto(const std::exception& errore, bool italiano) {
@@ -93,6 +115,17 @@ std::string MotivoOTesto(const std::exception& errore, bool italiano) {
         return capacita->testo(italiano);
     const Motivo motivo = motivoDi(errore);
     return motivo == Motivo::Altro ? std::string(errore.what()) : testo(motivo, italiano);
+}
+
+std::string Frase(std::string testo) {
+    if (testo.empty())
+        return testo;
+    if (testo[0] >= 'a' && testo[0] <= 'z')
+        testo[0] = static_cast<char>(testo[0] - 'a' + 'A');
+    const char ultimo = testo.back();
+    if (ultimo != '.' && ultimo != '!' && ultimo != '?')
+        testo += '.';
+    return testo;
 }
 
 bool FileInUso(const std::exception& errore) { return motivoDi(errore) == Motivo::InUso; }

@@ -5,18 +5,23 @@
 
 // Why a file or database operation failed, in words a user knows and in the language of the
 // run: disk full, no permission, file in use by another program, not a project file (or a
-// damaged one), folder missing; else an unforeseen error. Every window and command that reports
-// such a failure takes its words from here.
+// damaged one), folder missing, file that could not be read; else an unforeseen error. Every
+// window and command that reports such a failure takes its words from here. A failure is known
+// by its code (errno, std::error_code, a std::system_error, SQLite's result code with the
+// system's errno behind an I/O error), never by its text, which goes to the details.
 
 std::string MotivoErrore(const std::error_code& errore, bool italiano);
 std::string MotivoErrore(const std::exception& errore, bool italiano);
 
+// A cause above written as a sentence of its own: a capital first, a full stop last.
+std::string Frase(std::string testo);
+
 // True when the failure is another program holding the file.
 bool FileInUso(const std::exception& errore);
 
-// As MotivoErrore, naming the file held by another program where the failure knows it: an
-// operation on two files (save-as) must say which one is in use.
-std::string MotivoErroreNelFile(const std::exception& errore, bool italiano);
+// As MotivoErrore, naming the file held by another program: the one the failure knows (an
+// operation on two files, save-as, must say which one is in use), else `file`.
+std::string MotivoErroreNelFile(const std::exception& errore, bool italiano, const std::string& file = {});
 
 // The cause in words where it is one of those above, or a project beyond the model's capacities;
 // else the failure's own text, which then says more than "unforeseen error".

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/common/MotivoErrore.h"
+
 namespace {
 
 using E = EsportazioneFoglio;
@@ -104,7 +106,8 @@ std::string FoglioNonAperto(const std::string& lingua, const std::string& percor
                : "The workbook was written to:\n" + percorso + "\nNo installed program could open it.";
 }
 
-std::string FoglioNonScritto(const std::string& lingua, const std::string& dettaglio) {
-    return italiano(lingua) ? "Impossibile scrivere il foglio di lavoro: " + dettaglio
-                            : "The workbook could not be written: " + dettaglio;
+std::string FoglioNonScritto(const std::string& lingua, const std::string& cartella, const std::exception& errore) {
+    const std::string motivo = MotivoErrore(errore, italiano(lingua));
+    return italiano(lingua) ? "Impossibile scrivere il foglio di lavoro nella cartella " + cartella + ": " + motivo + "."
+                            : "The workbook could not be written in the folder " + cartella + ": " + motivo + ".";
 }

@@ -4,6 +4,7 @@
 // as one row of data per export, so a window's button needs a single call. Also the texts
 // of the exports' extra steps and the messages that close an export.
 #include <array>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -94,4 +95,5 @@ std::string FoglioInScrittura(FaseFoglio fase, const std::string& lingua);
 // The messages that end an export.
 std::string FoglioScritto(const std::string& lingua, const std::string& percorso);
 std::string FoglioNonAperto(const std::string& lingua, const std::string& percorso);
-std::string FoglioNonScritto(const std::string& lingua, const std::string& dettaglio);
+// `cartella`: where the workbook was being written; the cause of `errore` is told in words.
+std::string FoglioNonScritto(const std::string& lingua, const std::string& cartella, const std::exception& errore);

@@ -42,8 +42,8 @@ std::string EsportazioneNonRiuscita(bool italiano, const std::string& dettaglio)
               "Export failed, no file has been written: ") + dettaglio;
 }
 
-std::string FileNonScritto(bool italiano, const std::string& percorso) {
-    return In(italiano, "Impossibile scrivere il file ", "Cannot write the file ") + percorso +
+std::string FileNonScritto(bool italiano, const std::string& percorso, const std::string& motivo) {
+    return In(italiano, "Impossibile scrivere il file ", "Cannot write the file ") + percorso + ": " + motivo +
            In(italiano, " (un file già presente con questo nome resta com'era)",
               " (a file already there under this name is left as it was)");
 }

@@ -16,7 +16,7 @@ std::string EsportazioneTerminata(bool italiano);
 std::string SceltaFileAnnullata(bool italiano);
 std::string NienteDaEsportare(bool italiano);
 std::string EsportazioneNonRiuscita(bool italiano, const std::string& dettaglio);
-std::string FileNonScritto(bool italiano, const std::string& percorso);
+std::string FileNonScritto(bool italiano, const std::string& percorso, const std::string& motivo);
 std::string FileNonLetto(bool italiano, const std::string& percorso);
 
 // What an import that changed nothing says of it.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/common/MotivoErrore.h"
+
 std::vector<int> PosizioniColonne(int colonne, int inizio, const std::vector<int>& passi) {
     std::vector<int> x;
     for (int c = 0; c < colonne; ++c) {
@@ -37,6 +39,16 @@ std::string DomandaSovrascriverePdf(const std::string& lingua) {
 std::string StampaNonRiuscita(const std::string& lingua, const std::string& dettaglio) {
     return StampaInItaliano(lingua) ? "La stampa non è riuscita: " + dettaglio
                                     : "The report could not be printed: " + dettaglio;
+}
+
+std::string MotivoStampa(const std::string& lingua, const std::string& pdf, const std::error_code& causa) {
+    const bool italiano = StampaInItaliano(lingua);
+    if (pdf.empty() || !causa)
+        return italiano ? "la stampante ha rifiutato il documento." : "the printer refused the document.";
+    return (italiano ? "impossibile scrivere il file " : "cannot write the file ") + pdf + ": " +
+           MotivoErrore(causa, italiano) +
+           (italiano ? ". Un file già presente con questo nome resta com'era."
+                     : ". A file already there under this name is left as it was.");
 }
 
 std::string StampaInCorso(const std::string& lingua, int pagine) {

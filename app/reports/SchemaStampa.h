@@ -5,6 +5,7 @@
 // 1800, the body from 2400, and a new page with the head block again whenever the body
 // reaches the foot of the page. Positions are twips from the printable area's top-left.
 #include <string>
+#include <system_error>
 #include <vector>
 
 inline constexpr int kVerticale = 1;    // portrait
@@ -50,6 +51,9 @@ std::string DomandaStampa(const std::string& lingua);
 std::string SceltaFilePdf(const std::string& lingua);
 std::string DomandaSovrascriverePdf(const std::string& lingua);
 std::string StampaNonRiuscita(const std::string& lingua, const std::string& dettaglio);
+// Why a print failed, in words: the PDF file `pdf` (empty on a printer) that could not be
+// written and the system's `causa`, or the printer that refused the document.
+std::string MotivoStampa(const std::string& lingua, const std::string& pdf, const std::error_code& causa);
 // The progress dialog of a long print: the pages done so far, and its Cancel button.
 std::string StampaInCorso(const std::string& lingua, int pagine);
 std::string AnnullaStampa(const std::string& lingua);

@@ -1,5 +1,7 @@
 #include "app/risk/MessaggiRischi.h"
 
+#include "app/common/MotivoErrore.h"
+
 namespace {
 
 using Tipo = Notifier::Tipo;
@@ -62,7 +64,7 @@ void AvvisaCalcoloNonSalvato(Notifier& n, bool italiano, CalcoloNonSalvato calco
             : Testo(italiano,
                     "Impossibile salvare il calcolo degli indici per la falda: restano i risultati precedenti.\n",
                     "The groundwater index computation could not be saved: the previous results stay.\n");
-    n.messaggio(testo + dettaglio, Testo(italiano, "Errore", "Error"), Tipo::Errore);
+    n.messaggio(testo + Frase(dettaglio), Testo(italiano, "Errore", "Error"), Tipo::Errore);
 }
 
 std::string AvanzamentoCalcolo(CalcoloNonSalvato calcolo, int zone, int totale, bool italiano) {

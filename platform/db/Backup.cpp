@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "platform/db/BackupFault.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/system/FileReplacement.h"
@@ -14,6 +17,25 @@ namespace platform::db {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::mutex faultMutex;
+std::error_code commitFault;
+
+// Syncs and renames the copy over the target; a failure keeps the system's cause.
+void replaceTarget(system::FileReplacement& copy, const std::string& path) {
+    std::error_code fault;
+    {
+        const std::lock_guard lock(faultMutex);
+        fault = commitFault;
+    }
+    try {
+        if (fault)
+            throw std::system_error(fault, "sync and rename");
+        copy.commit();
+    } catch (const std::system_error& e) {
+        throw Error(SQLITE_IOERR, "cannot replace \"" + path + "\": " + e.code().message(), {}, e.code().value());
+    }
+}
 
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
@@ -40,9 +62,10 @@ void copyPages(sqlite3* source, const std::string& target) {
         }
     }
     const std::string message = dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc);
+    const int systemErrno = dest ? sqlite3_system_errno(dest) : 0;
     sqlite3_close_v2(dest);
     if (rc != SQLITE_OK)
-        throw Error(rc, "copy to \"" + target + "\" failed: " + message);
+        throw Error(rc, "copy to \"" + target + "\" failed: " + message, {}, systemErrno);
 }
 
 // An exclusive hold on an existing database file, kept while it is replaced: a file another
@@ -94,7 +117,8 @@ void Database::backupTo(const std::string& path) {
     try {
         copy.emplace(path, ".tmp", std::vector<std::string>(std::begin(kSidecars), std::end(kSidecars)));
     } catch (const std::system_error& e) {
-        throw Error(SQLITE_CANTOPEN, "cannot write beside \"" + path + "\": " + e.code().message());
+        throw Error(SQLITE_CANTOPEN, "cannot write beside \"" + path + "\": " + e.code().message(), {},
+                    e.code().value());
     }
     try {
         copyPages(handle_, copy->path());
@@ -102,7 +126,7 @@ void Database::backupTo(const std::string& path) {
         // The copy is a fresh file of ours: a lock it waited for is another program's on this one.
         const int primary = e.number() & 0xff;
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-            throw Error(e.number(), e.what(), path_);
+            throw Error(e.number(), e.what(), path_, e.systemErrno());
         throw;
     }
     // Through a link, the file replaced is the one it names, and its journals lie beside it.
@@ -116,11 +140,17 @@ void Database::backupTo(const std::string& path) {
     for (const char* suffix : kSidecars)
         fs::remove(replaced + suffix, ec);
     system::syncFolder(system::folderOf(replaced));
-    try {
-        copy->commit();
-    } catch (const std::system_error& e) {
-        throw Error(SQLITE_CANTOPEN, "cannot replace \"" + path + "\": " + e.code().message());
-    }
+    replaceTarget(*copy, path);
+}
+
+BackupCommitFault::BackupCommitFault(std::error_code cause) {
+    const std::lock_guard lock(faultMutex);
+    previous_ = std::exchange(commitFault, cause);
+}
+
+BackupCommitFault::~BackupCommitFault() {
+    const std::lock_guard lock(faultMutex);
+    commitFault = previous_;
 }
 
 }  // namespace platform::db

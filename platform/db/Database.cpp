@@ -123,7 +123,7 @@ void Database::executeScript(const std::string& sql) {
     BusyWatch::note(rc);
     const std::string text = message ? message : sqlite3_errstr(rc);
     sqlite3_free(message);
-    throw Error(rc, text);
+    throw Error(rc, text, {}, sqlite3_system_errno(handle_));
 }
 
 Value Database::scalar(const std::string& sql, const std::vector<Value>& values) {

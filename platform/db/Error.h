@@ -22,15 +22,19 @@ inline constexpr int kErrNotDatabase = 3343;        // not a database file, or n
 // Every database failure: the number above where it applies, else the SQLite result code.
 class Error : public std::runtime_error {
 public:
-    Error(int number, const std::string& message, std::string file = {})
-        : std::runtime_error(message), number_(number), file_(std::move(file)) {}
+    Error(int number, const std::string& message, std::string file = {}, int systemErrno = 0)
+        : std::runtime_error(message), number_(number), file_(std::move(file)), systemErrno_(systemErrno) {}
     int number() const { return number_; }
     // The file the failure concerns where an operation on two files knows which one; else empty.
     const std::string& file() const { return file_; }
+    // The system's errno behind a failed read, write, sync or rename (a full disk is EFBIG or
+    // ENOSPC, where SQLite says only "disk I/O error"); 0 when none is known.
+    int systemErrno() const { return systemErrno_; }
 
 private:
     int number_;
     std::string file_;
+    int systemErrno_;
 };
 
 }  // namespace platform::db

@@ -30,10 +30,11 @@ void raiseSqlite(sqlite3* db, int rc, const std::string& sql) {
     BusyWatch::note(rc);
     const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     const int code = db ? sqlite3_extended_errcode(db) : rc;
+    const int systemErrno = db ? sqlite3_system_errno(db) : 0;
     std::string text = message;
     if (!sql.empty())
         text += " [" + sql + "]";
-    throw Error(engineNumber(code, message), text);
+    throw Error(engineNumber(code, message), text, {}, systemErrno);
 }
 
 Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {

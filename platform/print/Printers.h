@@ -37,6 +37,7 @@ public:
 
     bool printerInstalled = true;
     std::string failAtEndDoc;                          // given to every surface handed out
+    std::error_code failAtEndDocCause;
     std::vector<std::shared_ptr<RecordingSurface>> opened;
     std::vector<std::string> pdfFiles;
 
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<ReportSurface> open() {
         opened.push_back(std::make_shared<RecordingSurface>());
         opened.back()->failAtEndDoc = failAtEndDoc;
+        opened.back()->failAtEndDocCause = failAtEndDocCause;
         return opened.back();
     }
 };

@@ -47,6 +47,7 @@ public:
         paper_.endDoc();
     }
     std::string failure() const override { return paper_.failure(); }
+    std::error_code failureCause() const override { return paper_.failureCause(); }
 
     // The page being drawn, from 1.
     int pages() const { return pages_; }

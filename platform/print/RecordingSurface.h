@@ -78,9 +78,11 @@ public:
     void endDoc() override {
         ended_ = true;
         failure_ = failAtEndDoc;
+        cause_ = failAtEndDocCause;
         record("EndDoc");
     }
     std::string failure() const override { return failure_; }
+    std::error_code failureCause() const override { return cause_; }
 
     float lineHeight() const { return 24.0f * size_; }
 
@@ -99,8 +101,9 @@ public:
     int pages() const { return page_; }
     bool ended() const { return ended_; }
 
-    // Tests of failure: endDoc() leaves this failure behind.
+    // Tests of failure: endDoc() leaves this failure, and this cause, behind.
     std::string failAtEndDoc;
+    std::error_code failAtEndDocCause;
 
 private:
     static std::string number(float value) {
@@ -125,6 +128,7 @@ private:
     int page_ = 1;
     bool ended_ = false;
     std::string failure_;
+    std::error_code cause_;
     std::vector<std::string> calls_;
     std::vector<Placed> placed_;
 };

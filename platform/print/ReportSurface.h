@@ -4,6 +4,7 @@
 // corner goes, a current font, and line ends that move down by one line of that font.
 // A document opens with its first output and closes with endDoc().
 #include <string>
+#include <system_error>
 
 namespace platform::print {
 
@@ -39,8 +40,10 @@ public:
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
 
-    // Why the document could not be printed; empty while all is well.
+    // Why the document could not be printed; empty while all is well. The text is for the
+    // details; the cause, where the system gave one (a full disk, a refused folder), is the code.
     virtual std::string failure() const = 0;
+    virtual std::error_code failureCause() const { return {}; }
 
     void printLine(const std::string& text) {
         print(text);

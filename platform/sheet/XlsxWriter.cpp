@@ -1,6 +1,7 @@
 #include "platform/sheet/XlsxWriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <locale.h>
@@ -92,9 +93,11 @@ public:
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
         options.tmpdir = folder_.data();
+        errno = 0;
         book_ = workbook_new_opt(path.c_str(), &options);
         if (!book_)
-            throw SheetError("Cannot create the workbook " + path);
+            throw SheetError("Cannot create the workbook " + path,
+                             errno != 0 ? std::error_code(errno, std::generic_category()) : std::error_code());
         sheet_ = workbook_add_worksheet(book_, nullptr);
         if (!sheet_) {
             lxw_workbook_free(book_);   // no destructor runs for a constructor that throws
@@ -154,16 +157,22 @@ public:
                 lxw_workbook_free(book);
                 throw;
             }
-            return workbook_close(book);
+            // The library keeps no cause of its own: the errno of the failed call is it.
+            errno = 0;
+            const lxw_error error = workbook_close(book);
+            return std::make_pair(error, errno);
         });
         while (waiting && closing.wait_for(kWaitingStep) != std::future_status::ready)
             waiting();
-        check(closing.get(), "Cannot write the workbook");
+        const auto [error, cause] = closing.get();
+        check(error, "Cannot write the workbook", cause);
     }
 
-    static void check(lxw_error error, const std::string& what) {
+    // `cause`: errno as the failed call left it.
+    static void check(lxw_error error, const std::string& what, int cause = 0) {
         if (error != LXW_NO_ERROR)
-            throw SheetError(what + ": " + lxw_strerror(error));
+            throw SheetError(what + ": " + lxw_strerror(error),
+                             cause != 0 ? std::error_code(cause, std::generic_category()) : std::error_code());
     }
 
 private:
@@ -178,12 +187,13 @@ void writeCell(Workbook& book, const SheetModel::CellView& c, char separator) {
     lxw_format* format = book.formatFor(c.style());
     const auto number =
         c.number() ? c.number() : c.style().textFormat ? std::nullopt : cellNumber(c.value(), separator);
+    errno = 0;
     const lxw_error error =
         number ? worksheet_write_number(book.sheet(), at.row - 1, at.col - 1, *number, format)
                // An empty text with a format still leaves a formatted blank cell.
                : worksheet_write_string(book.sheet(), at.row - 1, at.col - 1, c.c_str(), format);
     if (error != LXW_NO_ERROR)   // the message is built only for a failure: cells are many
-        Workbook::check(error, "Cell at row " + std::to_string(at.row) + ", column " + std::to_string(at.col));
+        Workbook::check(error, "Cell at row " + std::to_string(at.row) + ", column " + std::to_string(at.col), errno);
 }
 
 void setRowHeight(Workbook& book, int row, double height) {
@@ -247,8 +257,10 @@ void writeXlsx(const SheetModel& sheet, const std::string& path, char separator,
         file.commit();
         if (progress)
             progress(total, total);
+    } catch (const SheetError&) {
+        throw;
     } catch (const std::system_error& e) {
-        throw SheetError("Cannot write the workbook " + path + ": " + e.code().message());
+        throw SheetError("Cannot write the workbook " + path + ": " + e.code().message(), e.code());
     }
 }
 

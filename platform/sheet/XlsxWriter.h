@@ -5,18 +5,27 @@
 // "01/02" or "1,5E-05" in a text cell stays exactly as typed. The file appears only once complete.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/sheet/SheetModel.h"
 
 namespace platform::sheet {
 
-class SheetError : public std::runtime_error {
+// A workbook not written: its text for the details, and the system's cause where one is known
+// (a full disk, a refused folder), as the code of a std::system_error.
+class SheetError : public std::system_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SheetError(const std::string& what, std::error_code cause = {})
+        : std::system_error(cause), what_(std::make_shared<const std::string>(what)) {}
+    const char* what() const noexcept override { return what_->c_str(); }
+
+private:
+    std::shared_ptr<const std::string> what_;
 };
 
 // The number a cell without the text format stands for: the whole text is a number written

@@ -3,6 +3,7 @@
 #include "platform/system/TextFile.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/system/FileReplacement.h"
 
@@ -92,16 +95,29 @@ std::string toWindows1252(std::string_view utf8) {
 }
 
 void writeTextFile(const std::string& path, std::string_view utf8) {
+    const std::string bytes = toWindows1252(utf8);
     try {
         FileReplacement file(path);
-        std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
-        out << toWindows1252(utf8);
-        out.close();
-        if (!out)
-            throw std::runtime_error("Cannot write the file " + path);
+        const int fd = ::open(file.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0)
+            throw std::system_error(errno, std::generic_category(), "open");
+        // Written by the system's calls, so the cause of a failure (a full disk) is known.
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const int error = n < 0 ? errno : EIO;
+                ::close(fd);
+                throw std::system_error(error, std::generic_category(), "write");
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        if (::close(fd) != 0)
+            throw std::system_error(errno, std::generic_category(), "close");
         file.commit();
     } catch (const std::system_error& e) {
-        throw std::runtime_error("Cannot write the file " + path + ": " + e.code().message());
+        throw std::system_error(e.code(), "Cannot write the file " + path);
     }
 }
 

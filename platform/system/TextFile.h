@@ -10,8 +10,8 @@ namespace platform::system {
 std::string toWindows1252(std::string_view utf8);
 
 // Writes the text to the path in Windows-1252, through a FileReplacement: the old file is
-// replaced only once the new one is complete. Throws std::runtime_error when it cannot be written;
-// the old file is then untouched.
+// replaced only once the new one is complete. Throws std::system_error, with the system's cause,
+// when it cannot be written; the old file is then untouched.
 void writeTextFile(const std::string& path, std::string_view utf8);
 
 // Windows-1252 bytes as UTF-8. The five bytes the code page leaves undefined keep their

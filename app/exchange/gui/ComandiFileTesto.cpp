@@ -57,9 +57,10 @@ void Concludi(const Comando& c, const std::string& testo) {
     c.dialogs.message(c.finestra, Q(testo), QString::fromUtf8(kNomeProgramma), Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
 }
 
-// The box of a failure: its description, no title or icon of its own.
-void Errore(const Comando& c, const std::string& testo) {
-    c.dialogs.message(c.finestra, Q(testo), QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok);
+// The box of a failure: its description, no title or icon of its own; the failure's own text,
+// where there is one, in its details.
+void Errore(const Comando& c, const std::string& testo, const std::string& dettagli = {}) {
+    c.dialogs.message(c.finestra, Q(testo), QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok, Q(dettagli));
 }
 
 // The import's own messages as boxes of the window, the pointer shown as usual while one is
@@ -152,8 +153,8 @@ void Esporta(const Comando& c, bool silenziosoSeAnnullato,
         return;
     try {
         platform::system::writeTextFile(nome, *testo);
-    } catch (const std::exception&) {
-        Errore(c, FileNonScritto(italiano, nome));
+    } catch (const std::exception& e) {
+        Errore(c, FileNonScritto(italiano, nome, MotivoErrore(e, italiano)), e.what());
         return;
     }
     Concludi(c, EsportazioneTerminata(italiano));

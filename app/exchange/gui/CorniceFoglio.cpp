@@ -10,6 +10,7 @@
 #include "app/common/ProgramState.h"
 #include "app/store/ModelloProgetto.h"
 #include "platform/sheet/ShowWorkbook.h"
+#include "platform/system/TempFiles.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
@@ -150,7 +151,8 @@ bool MostraFoglio(const std::function<SheetModel(const AvanzamentoFoglio&)>& pre
                   const ContestoFoglio& contesto) {
     using platform::ui::Dialogs;
     std::optional<platform::sheet::ShownWorkbook> mostrato;
-    std::string errore;
+    std::string testo;
+    std::string dettagli;
     {
         // The busy pointer and the progress go before any message of the export's end.
         const platform::ui::WaitCursor attesa;
@@ -162,12 +164,13 @@ bool MostraFoglio(const std::function<SheetModel(const AvanzamentoFoglio&)>& pre
             mostrato = platform::sheet::showWorkbook(std::move(foglio), contesto.apritore, contesto.separatore,
                                                      QDateTime::currentDateTime(), scrittura);
         } catch (const std::exception& e) {
-            errore = e.what();
+            testo = FoglioNonScritto(contesto.lingua, platform::system::tempFolder(), e);
+            dettagli = e.what();
         }
     }
     if (!mostrato) {
-        contesto.dialogs.message(contesto.finestra, QString::fromStdString(FoglioNonScritto(contesto.lingua, errore)),
-                                 kNomeProgramma, Dialogs::Icon::Critical);
+        contesto.dialogs.message(contesto.finestra, QString::fromStdString(testo), kNomeProgramma,
+                                 Dialogs::Icon::Critical, Dialogs::Buttons::Ok, QString::fromStdString(dettagli));
         return false;
     }
     const std::string messaggio = mostrato->opened ? FoglioScritto(contesto.lingua, mostrato->path)

@@ -181,7 +181,8 @@ void Riepilogo::riempi(int vista) {
         righe = RigheRiepilogo(contesto_.stato.DatabaseProgetto, contesto_.stato.italiano(), vista,
                                contesto_.stato.SeparatoreDecimale);
     } catch (const platform::db::Error& e) {
-        avvisa(testo(T::LetturaFallita, {e.what()}));
+        const bool it = contesto_.stato.italiano();
+        avvisa(testo(T::LetturaFallita, {MotivoErroreNelFile(e, it, contesto_.stato.PercorsoProgetto)}), e.what());
     }
     const bool chimici = griglia_->cols() == kColonneChimicoFisici;
     for (const RigaRiepilogo& r : righe) {
@@ -269,10 +270,10 @@ bool Riepilogo::salva(RigaRiepilogo& riga, int colonna, double valore) {
     }
 }
 
-void Riepilogo::avvisa(const QString& messaggio) {
+void Riepilogo::avvisa(const QString& messaggio, const std::string& dettagli) {
     contesto_.dialogs.message(this, messaggio,
                               QString::fromStdString(Testo(TestoComune::Attenzione, contesto_.stato.italiano())),
-                              Dialogs::Icon::Warning);
+                              Dialogs::Icon::Warning, Dialogs::Buttons::Ok, QString::fromStdString(dettagli));
 }
 
 void Riepilogo::sposta(int passo) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "app/common/gui/ContestoFinestra.h"
@@ -60,7 +61,8 @@ protected:
 
 private:
     QString testo(TestoParametri chiave, std::initializer_list<std::string_view> valori = {}) const;
-    void avvisa(const QString& messaggio);
+    // `dettagli`: the failure's own text, for the box's details.
+    void avvisa(const QString& messaggio, const std::string& dettagli = {});
     // Appends the rows of a view as the catalogue holds them; a failed read is told.
     void riempi(int vista);
     // Writes a committed value to the catalogue; false, the user told, when the write fails.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/common/IntestazioneDocumenti.h"
 #include "platform/print/Printers.h"
@@ -62,7 +63,9 @@ bool Stampa(const ContestoStampa& contesto, const std::function<void(ReportSurfa
                                  kNomeProgramma, Dialogs::Icon::Question,
                                  Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return false;
-    std::string guasto;
+    std::string guasto;        // the failure's own text, for the details
+    std::error_code causa;
+    std::string pdfScelto;
     try {
         std::shared_ptr<ReportSurface> carta;
         if (contesto.stampanti.hasDefaultPrinter()) {
@@ -71,7 +74,8 @@ bool Stampa(const ContestoStampa& contesto, const std::function<void(ReportSurfa
             const auto pdf = filePdf(contesto);
             if (!pdf)
                 return false;
-            carta = contesto.stampanti.openPdfFile(pdf->toStdString());
+            pdfScelto = pdf->toStdString();
+            carta = contesto.stampanti.openPdfFile(pdfScelto);
         }
         if (!carta)
             throw std::runtime_error("The printer could not be opened");
@@ -83,16 +87,21 @@ bool Stampa(const ContestoStampa& contesto, const std::function<void(ReportSurfa
         disegna(pagine);
         pagine.endDoc();
         guasto = carta->failure();
+        causa = carta->failureCause();
     } catch (const platform::print::PrintCancelled&) {
         // The surface went without its end: the document is dropped and an old file stays.
         return false;
+    } catch (const std::system_error& e) {
+        guasto = e.what();
+        causa = e.code();
     } catch (const std::exception& e) {
         guasto = e.what();
     }
     if (guasto.empty())
         return true;
-    contesto.dialogs.message(contesto.finestra, QString::fromStdString(StampaNonRiuscita(contesto.lingua, guasto)),
-                             kNomeProgramma, Dialogs::Icon::Critical);
+    const std::string testo = StampaNonRiuscita(contesto.lingua, MotivoStampa(contesto.lingua, pdfScelto, causa));
+    contesto.dialogs.message(contesto.finestra, QString::fromStdString(testo), kNomeProgramma,
+                             Dialogs::Icon::Critical, Dialogs::Buttons::Ok, QString::fromStdString(guasto));
     return false;
 }
 

@@ -7,8 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPrinter>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +20,7 @@
 #include "app/results/TestiGrafici.h"
 #include "app/results/gui/VistaGrafico.h"
 #include "app/store/ModelloProgetto.h"
+#include "platform/print/QtPrinterSurface.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
 
@@ -289,10 +289,9 @@ bool Grafici::graficoVisibile() const { return !grafico_->isHidden(); }
 bool Grafici::avvisoVisibile() const { return !avviso_->isHidden(); }
 
 // The system's default printer; where there is none, a PDF file the user picks.
-std::unique_ptr<QPrinter> Grafici::stampanteDelSistema() {
-    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    if (!predefinita.isNull())
-        return std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
+std::unique_ptr<platform::print::QtPrinterSurface> Grafici::stampanteDelSistema() {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        return platform::print::QtPrinterSurface::onDefaultPrinter();
     const std::string& lingua = contesto().stato.Lingua;
     Dialogs::FileRequest richiesta;
     richiesta.title = Q(SceltaFilePdf(lingua));
@@ -306,20 +305,24 @@ std::unique_ptr<QPrinter> Grafici::stampanteDelSistema() {
         contesto().dialogs.message(this, Q(DomandaSovrascriverePdf(lingua)), kNomeProgramma, Dialogs::Icon::Question,
                                    Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return nullptr;
-    auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    pdf->setOutputFormat(QPrinter::PdfFormat);
-    pdf->setOutputFileName(*scelto);
-    return pdf;
+    return platform::print::QtPrinterSurface::onPdfFile(scelto->toStdString());
 }
 
 void Grafici::stampa() {
     if (!graficoVisibile())
         return;
-    std::unique_ptr<QPrinter> stampante = stampante_ ? stampante_() : nullptr;
-    if (!stampante)
+    std::unique_ptr<platform::print::QtPrinterSurface> carta = stampante_ ? stampante_() : nullptr;
+    if (!carta)
         return;
-    stampante->setPageOrientation(QPageLayout::Landscape);
-    if (!StampaGrafico(grafico(), separatore(), *stampante))
-        contesto().dialogs.message(this, Q(StampaNonRiuscita(contesto().stato.Lingua, stampante->outputFileName().toStdString())),
-                                   kNomeProgramma, Dialogs::Icon::Critical);
+    carta->setOrientation(platform::print::kLandscape);
+    carta->paint([this](QPainter& pittore, const QRectF& pagina) {
+        DisegnaGrafico(grafico(), separatore(), pittore, pagina);
+    });
+    carta->endDoc();
+    if (carta->failure().empty())
+        return;
+    const std::string& lingua = contesto().stato.Lingua;
+    contesto().dialogs.message(
+        this, Q(StampaNonRiuscita(lingua, MotivoStampa(lingua, carta->pdfPath(), carta->failureCause()))),
+        kNomeProgramma, Dialogs::Icon::Critical, Dialogs::Buttons::Ok, Q(carta->failure()));
 }

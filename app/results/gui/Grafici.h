@@ -12,19 +12,23 @@
 class QComboBox;
 class QFrame;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QWidget;
 class VistaGrafico;
+
+namespace platform::print {
+class QtPrinterSurface;
+}
 
 // The pathway charts: for one zone and one contaminant, a bar per exposure pathway (human
 // receptors, hydrocarbon fractions) or per source (groundwater resource), or the no-data panel.
 class Grafici : public FinestraRisultati {
     Q_OBJECT
 public:
-    // Where a print goes: a printer ready to print, or nothing when the user gave up.
-    using SceltaStampante = std::function<std::unique_ptr<QPrinter>()>;
+    // Where a print goes: a printer, or a PDF file replaced only once complete; nothing when
+    // the user gave up.
+    using SceltaStampante = std::function<std::unique_ptr<platform::print::QtPrinterSurface>()>;
 
     explicit Grafici(const ContestoFinestra& contesto, QWidget* parent = nullptr);
     // As above, printing where `stampante` says (tests print to a PDF file of their own).
@@ -60,7 +64,7 @@ private:
     void mostra(const std::optional<ChartSpec>& spec);
     MezzoGrafico mezzo() const;
     void cambioMezzo(bool falda);
-    std::unique_ptr<QPrinter> stampanteDelSistema();
+    std::unique_ptr<platform::print::QtPrinterSurface> stampanteDelSistema();
 
     SceltaStampante stampante_;
     QComboBox* contCancUomo_ = nullptr;

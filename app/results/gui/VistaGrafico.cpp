@@ -6,7 +6,6 @@
 #include <QGraphicsScene>
 #include <QLocale>
 #include <QPainter>
-#include <QPrinter>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -75,19 +74,14 @@ void VistaGrafico::mostra(const ChartSpec& spec, char separatore) {
     delete vecchio;
 }
 
-bool StampaGrafico(const ChartSpec& spec, char separatore, QPrinter& stampante) {
-    QPainter pittore;
-    if (!pittore.begin(&stampante))
-        return false;
-    const QRect pagina = stampante.pageLayout().paintRectPixels(stampante.resolution());
+void DisegnaGrafico(const ChartSpec& spec, char separatore, QPainter& pittore, const QRectF& pagina) {
     // Laid out at a screen size of the page's proportions and scaled to the page, so fonts
     // keep their proportion to the bars.
     QGraphicsScene scena;
     QChart* grafico = CreaGrafico(spec, separatore);
     scena.addItem(grafico);
-    const QSizeF dimensione(1000.0, 1000.0 * pagina.height() / std::max(1, pagina.width()));
+    const QSizeF dimensione(1000.0, 1000.0 * pagina.height() / std::max(1.0, pagina.width()));
     grafico->resize(dimensione);
     scena.setSceneRect(QRectF(QPointF(0, 0), dimensione));
-    scena.render(&pittore, QRectF(0, 0, pagina.width(), pagina.height()), scena.sceneRect());
-    return pittore.end();
+    scena.render(&pittore, pagina, scena.sceneRect());
 }

@@ -7,7 +7,8 @@
 
 #include "app/results/ChartSpec.h"
 
-class QPrinter;
+class QPainter;
+class QRectF;
 
 class VistaGrafico : public QChartView {
     Q_OBJECT
@@ -24,6 +25,5 @@ private:
 // A new chart drawn from `grafico`; the caller owns it.
 QChart* CreaGrafico(const ChartSpec& grafico, char separatore);
 
-// Prints the chart of `grafico` on one page of the printer, filling its printable area.
-// False when the printer refuses to start (a PDF file that cannot be written).
-bool StampaGrafico(const ChartSpec& grafico, char separatore, QPrinter& stampante);
+// Draws the chart of `grafico` with `pittore` over the whole of `pagina`, a printed page.
+void DisegnaGrafico(const ChartSpec& grafico, char separatore, QPainter& pittore, const QRectF& pagina);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "app/common/Esito.h"
 #include "app/common/MotivoErrore.h"
 #include "platform/db/Error.h"
@@ -51,3 +54,38 @@ TEST(MotivoOTesto, WordsForAKnownCauseTheLimitInTheUsersLanguageElseTheFailuresO
     }
 }
 
+// SQLite says only "disk I/O error" for a failed write: the system's errno behind it gives the
+// cause (a file-size limit is a full disk to the user); a writer's std::system_error is worded by
+// its code, never by its text.
+TEST(MotivoErroreSistema, TheSystemsCauseBehindAFailureIsWordedInBothLanguages) {
+    const platform::db::Error scritturaLimitata(SQLITE_IOERR_WRITE, "disk I/O error", {}, EFBIG);
+    const platform::db::Error discoPieno(SQLITE_IOERR_FSYNC, "disk I/O error", {}, ENOSPC);
+    const platform::db::Error cartellaNegata(SQLITE_CANTOPEN, "unable to open database file", {}, EACCES);
+    const platform::db::Error letturaFallita(SQLITE_IOERR_READ, "disk I/O error", {}, EIO);
+    const platform::db::Error ioSenzaCausa(SQLITE_IOERR_WRITE, "disk I/O error");
+    const std::system_error negato(EACCES, std::generic_category(), "Cannot write the file /x/punti.csv");
+    const std::system_error limite(EFBIG, std::generic_category(), "Cannot write the file /x/punti.csv");
+    struct Caso {
+        const std::exception& errore;
+        const char* italiano;
+        const char* inglese;
+    };
+    for (const Caso& c : {Caso{scritturaLimitata, "il disco è pieno", "the disk is full"},
+                          Caso{discoPieno, "il disco è pieno", "the disk is full"},
+                          Caso{cartellaNegata, "mancano i permessi di scrittura", "there is no permission to write there"},
+                          Caso{letturaFallita, "non è stato possibile leggere il file", "the file could not be read"},
+                          Caso{ioSenzaCausa, "errore imprevisto (vedere i dettagli)", "unforeseen error (see the details)"},
+                          Caso{negato, "mancano i permessi di scrittura", "there is no permission to write there"},
+                          Caso{limite, "il disco è pieno", "the disk is full"}}) {
+        EXPECT_EQ(MotivoErrore(c.errore, true), c.italiano) << c.errore.what();
+        EXPECT_EQ(MotivoErrore(c.errore, false), c.inglese) << c.errore.what();
+    }
+}
+
+TEST(Frase, ACauseBecomesASentenceOfItsOwn) {
+    EXPECT_EQ(Frase("il disco è pieno"), "Il disco è pieno.");
+    EXPECT_EQ(Frase("the disk is full"), "The disk is full.");
+    EXPECT_EQ(Frase("unforeseen error (see the details)"), "Unforeseen error (see the details).");
+    EXPECT_EQ(Frase("Already one."), "Already one.");
+    EXPECT_EQ(Frase(""), "");
+}

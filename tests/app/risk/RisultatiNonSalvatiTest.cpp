@@ -126,7 +126,7 @@ void GuastoInScrittura(const std::string& tabella, const char* modo) {
                           : CalcolaRischi(p.stato, p.modello, p.notifier));
 
     ASSERT_NO_FATAL_FAILURE(NonSalvatoComePrima(p, falda, prima));
-    EXPECT_TRUE(Contiene(p.notifier.messaggi[0].testo, "disk I/O error")) << p.notifier.messaggi[0].testo;
+    EXPECT_TRUE(Contiene(p.notifier.messaggi[0].testo, "I/O error")) << p.notifier.messaggi[0].testo;
 }
 
 TEST(RisultatiNonSalvati, AFailedWriteInAnyResultTableKeepsEveryOldResultAndIsToldOnce) {
@@ -193,19 +193,19 @@ TEST(RisultatiNonSalvati, OpeningAProjectGoesOnAfterTheMessage) {
     EXPECT_EQ(stato.RisultatoDisponibileHIFalda, 1);
 }
 
-// Another program holds the file while the results are rebuilt: the cause is told in words, not in
-// SQLite's text and statement, and the old results stay.
+// Another program holds the file while the results are rebuilt: the cause is told in words, a
+// sentence of its own, not in SQLite's text and statement, and the old results stay.
 TEST(RisultatiNonSalvati, AFileInUseIsToldInWordsInTheUsersLanguage) {
     struct Caso { const char* lingua; bool falda; const char* atteso; };
     for (const Caso& c : {
              Caso{"IT", false, "Impossibile salvare il calcolo dei rischi: restano i risultati precedenti.\n"
-                               "il file è in uso da un altro programma"},
+                               "Il file è in uso da un altro programma."},
              Caso{"UK", false, "The risk computation could not be saved: the previous results stay.\n"
-                               "the file is in use by another program"},
+                               "The file is in use by another program."},
              Caso{"IT", true, "Impossibile salvare il calcolo degli indici per la falda: restano i risultati "
-                              "precedenti.\nil file è in uso da un altro programma"},
+                              "precedenti.\nIl file è in uso da un altro programma."},
              Caso{"UK", true, "The groundwater index computation could not be saved: the previous results stay.\n"
-                              "the file is in use by another program"}}) {
+                              "The file is in use by another program."}}) {
         SCOPED_TRACE(std::string(c.lingua) + (c.falda ? " HIFalda" : " rischi"));
         ProgettoRischi p;
         OgniTabella(p);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/print/QtPrinterSurface.h"
+#include "support/Child.h"
 #include "support/FolderContents.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
@@ -94,6 +95,25 @@ TEST_F(QtPrinterSurfaceTest, AUsersFileBesideThePdfIsLeftAloneAndTheRenameIsSync
 
     EXPECT_NE(pdfText(pdf).find("Printed line"), std::string::npos);
     EXPECT_TRUE(testsupport::onlyTargetReplacedThenSynced(folder.path(), before, "report.pdf", syncs));
+}
+
+TEST_F(QtPrinterSurfaceTest, AFullDiskKeepsTheOldPdfWholeAndSaysTheDiskIsFull) {
+    const std::string pdf = folder.textFile("t.pdf", "%PDF-1.4 the user's old report");
+    const testsupport::FolderContents before = testsupport::folderContents(folder.path());
+    // Fonts are looked up before the child is made, so only the PDF meets the limit.
+    QtPrinterSurface::onPdfFile(folder.file("warm.pdf"))->textWidth("x");
+    const std::string seen = testsupport::inChild({.fileSizeBytes = 16 * 1024}, [&] {
+        auto paper = QtPrinterSurface::onPdfFile(pdf);
+        for (int page = 0; page < 20; ++page) {
+            for (int line = 0; line < 40; ++line)
+                paper->printLine("Line " + std::to_string(line) + " of page " + std::to_string(page) + " 0123456789");
+            paper->newPage();
+        }
+        paper->endDoc();
+        return std::to_string(paper->failureCause().value()) + " " + paper->failure();
+    });
+    EXPECT_EQ(seen.substr(0, seen.find(' ')), std::to_string(EFBIG)) << seen;
+    EXPECT_EQ(testsupport::folderContents(folder.path()), before) << "the old file stays, no temporary is left";
 }
 
 }  // namespace

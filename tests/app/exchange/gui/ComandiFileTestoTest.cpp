@@ -191,7 +191,8 @@ TEST_F(ComandiFileTesto, QuandoNonSiScriveIlVecchioFileResta) {
     dialogs.chooseFile(QString::fromStdString(altrove));
     EsportaRisultatiCsv(contesto(), nullptr, FileRisultati::CRAIdrocarburi);
     EXPECT_EQ(testi(), std::vector<std::string>{"Impossibile scrivere il file " + altrove +
-                                                ".csv (un file già presente con questo nome resta com'era)"});
+                                                ".csv: la cartella o il file non esiste (un file già presente con "
+                                                "questo nome resta com'era)"});
     EXPECT_FALSE(std::filesystem::exists(cartella.file("manca")));
 }
 

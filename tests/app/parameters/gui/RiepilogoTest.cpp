@@ -460,6 +460,28 @@ TEST_F(RiepilogoTest, ACatalogueThatCannotBeReadIsToldAndShowsTheHeadAlone) {
     EXPECT_FALSE(editor().isVisible());
 }
 
+// Opened while another program holds the file whole: the cause in words naming the file, in the
+// user's language; SQLite's text and statement only in the details.
+TEST_F(RiepilogoTest, AFileHeldByAnotherProgramWhenTheWindowOpensIsToldInWordsNamingTheFile) {
+    struct Caso { const char* lingua; std::string atteso; };
+    for (const Caso& c : {Caso{"IT", "I parametri non sono stati letti: il file " + p.copia.path() +
+                                         " è in uso da un altro programma"},
+                          Caso{"UK", "The parameters could not be read: the file " + p.copia.path() +
+                                         " is in use by another program"}}) {
+        p.stato.Lingua = c.lingua;
+        p.stato.PercorsoProgetto = p.copia.path();
+        p.dialogs.clear();
+        {
+            testsupport::FileBloccato blocco(p.db(), p.copia.path(), testsupport::FileBloccato::Blocco::Esclusivo);
+            apri();
+        }
+        ASSERT_GE(p.dialogs.messages().size(), 1u) << c.lingua;
+        EXPECT_EQ(p.dialogs.messages()[0].text.toStdString(), c.atteso);
+        EXPECT_TRUE(p.dialogs.messages()[0].detail.contains("database is locked"))
+            << p.dialogs.messages()[0].detail.toStdString();
+    }
+}
+
 TEST_F(RiepilogoTest, TheCatalogueOpensTheSummaryFromItsMenuEntry) {
     const Catalogo& catalogo = CatalogoFinestre();
     const auto riga = std::find_if(catalogo.begin(), catalogo.end(),

@@ -261,7 +261,8 @@ TEST_F(StampaConConferma, AFailedPrintIsReported) {
     dialogs.answerNext(Dialogs::Answer::Yes);
     EXPECT_FALSE(StampaReport(contesto, reportDi(griglia)));
     ASSERT_EQ(dialogs.calls().size(), 2u);
-    EXPECT_EQ(dialogs.calls()[1].text, "La stampa non è riuscita: printer offline");
+    EXPECT_EQ(dialogs.calls()[1].text, "La stampa non è riuscita: la stampante ha rifiutato il documento.");
+    EXPECT_EQ(dialogs.calls()[1].detail, "printer offline");
     EXPECT_EQ(dialogs.calls()[1].icon, Dialogs::Icon::Critical);
 }
 
@@ -278,7 +279,8 @@ TEST_F(StampaConConferma, APrinterThatCannotBeOpenedIsReported) {
     dialogs.answerNext(Dialogs::Answer::Yes);
     EXPECT_FALSE(StampaReport({dialogs, irraggiungibile, "UK"}, reportDi(griglia)));
     ASSERT_EQ(dialogs.calls().size(), 2u);
-    EXPECT_EQ(dialogs.calls()[1].text, "The report could not be printed: The printer could not be opened");
+    EXPECT_EQ(dialogs.calls()[1].text, "The report could not be printed: the printer refused the document.");
+    EXPECT_EQ(dialogs.calls()[1].detail, "The printer could not be opened");
 }
 
 TEST_F(StampaConConferma, APrintedPdfHoldsEveryRowOverItsPagesWithTheHeadRowOnEach) {

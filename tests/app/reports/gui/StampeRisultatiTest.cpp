@@ -160,7 +160,8 @@ TEST_F(StampeRisultati, OnTheDefaultPrinterTheDocumentIsEndedAndAFailureIsTold) 
     ASSERT_EQ(stampanti.opened.size(), 1u);
     EXPECT_EQ(stampanti.opened[0]->calls().back(), "EndDoc");
     EXPECT_EQ(stampanti.opened[0]->placedAs("C>12").size(), 1u);
-    EXPECT_EQ(dialogs.calls().back().text, "La stampa non è riuscita: paper jam");
+    EXPECT_EQ(dialogs.calls().back().text, "La stampa non è riuscita: la stampante ha rifiutato il documento.");
+    EXPECT_EQ(dialogs.calls().back().detail, "paper jam");
 }
 
 }  // namespace

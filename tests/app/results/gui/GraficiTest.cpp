@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGraphicsTextItem>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <fstream>
@@ -13,6 +12,9 @@
 
 #include "FinestraFaldaIdrocarburi.h"
 #include "app/results/gui/Grafici.h"
+#include "platform/print/QtPrinterSurface.h"
+#include "support/Child.h"
+#include "support/FolderContents.h"
 
 namespace risultatitest {
 namespace {
@@ -33,10 +35,7 @@ protected:
         p.stato.Lingua = lingua;
         finestra = std::make_unique<Grafici>(p.contesto(), [this] {
             ++stampe;
-            auto pdf = std::make_unique<QPrinter>();
-            pdf->setOutputFormat(QPrinter::PdfFormat);
-            pdf->setOutputFileName(QString::fromStdString(pdfStampato));
-            return pdf;
+            return platform::print::QtPrinterSurface::onPdfFile(pdfStampato);
         });
         finestra->show();
         return *finestra;
@@ -168,6 +167,25 @@ TEST_F(GraficiTest, PrintingPutsTheShownChartOnOnePdfPageAndDoesNothingWhileItIs
         pagine += testo.compare(i, 12, "/Type /Pages") != 0;
     EXPECT_EQ(pagine, 1);
     EXPECT_TRUE(p.dialogs.messages().empty());
+}
+
+// The chart replaces a PDF only once it is complete: on a full disk the old file stays as it
+// was and the message says why, naming the file.
+TEST_F(GraficiTest, PrintingOnAFullDiskKeepsTheOldPdfAndSaysTheDiskIsFull) {
+    const std::string vecchio = "%PDF-1.4 the user's old chart";
+    std::ofstream(pdfStampato, std::ios::binary) << vecchio;
+    apri();
+    scegli("ContCancUomo", "Benzene");
+    const testsupport::FolderContents prima = testsupport::folderContents(p.cartella.path());
+    const std::string visto = testsupport::inChild({.fileSizeBytes = 100}, [&] {
+        controllo<QPushButton>("Command2").click();
+        return p.dialogs.messages().empty() ? std::string("(no message)")
+                                            : p.dialogs.messages().back().text.toStdString();
+    });
+    EXPECT_NE(visto.find("il disco è pieno"), std::string::npos) << visto;
+    EXPECT_NE(visto.find(pdfStampato), std::string::npos) << visto;
+    EXPECT_EQ(testsupport::folderContents(p.cartella.path()), prima) << "the old file stays, nothing beside it";
+    EXPECT_EQ(prima.at("grafico.pdf"), vecchio);
 }
 
 TEST_F(GraficiTest, EnglishTexts) {
