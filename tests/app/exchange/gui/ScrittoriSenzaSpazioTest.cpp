@@ -119,7 +119,7 @@ TEST_F(ScrittoriSenzaSpazio, OgniScrittoreLasciaIlVecchioFileEDiceLaCausaNominan
                  [](const AvanzamentoFoglio&) {
                      platform::sheet::SheetModel foglio("Punti");
                      for (int riga = 1; riga <= 200; ++riga)
-                         foglio.cell("A" + std::to_string(riga)).value = "Riga " + std::to_string(riga);
+                         foglio.set("A" + std::to_string(riga), platform::sheet::Cell{"Riga " + std::to_string(riga)});
                      return foglio;
                  },
                  c);
