@@ -145,6 +145,16 @@ public:
         return row >= 0 && col >= 0 ? model()->index(row, col) : QModelIndex();
     }
 
+    // Puts a body row first, within the scroll range of the rows as they now stand. Sizes that
+    // change later keep it first while the range allows (see updateGeometries).
+    void putFirst(int row) {
+        executeDelayedItemsLayout();
+        if (!isRowHidden(row))
+            bringIntoView(down(), row, true);
+    }
+
+    int firstShown() const { return rowAt(frozenHeight()); }
+
     // A fixed cell made current scrolls nothing along its fixed side; a body cell comes out
     // whole from under the fixed part and from past the edge.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
@@ -628,6 +638,13 @@ int FlexGrid::col() const { return table_->currentIndex().column(); }
 void FlexGrid::setRow(int row) { setCurrent(row, std::max(0, col())); }
 
 void FlexGrid::setCol(int col) { setCurrent(std::max(0, this->row()), col); }
+
+int FlexGrid::topRow() const { return table_->firstShown(); }
+
+void FlexGrid::setTopRow(int row) {
+    if (row >= data_.fixedRows() && row < data_.rows())
+        table_->putFirst(row);
+}
 
 void FlexGrid::setCurrent(int row, int col) { table_->setCurrentIndex(model_->index(row, col)); }
 
