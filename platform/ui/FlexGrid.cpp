@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPaintEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -118,6 +119,16 @@ public:
                 [this](int action) { landOnStop(across(), action); });
         connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
                 [this](int action) { landOnStop(down(), action); });
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            if (!keeping_)
+                first_ = -1;
+        });
+    }
+
+    void setModel(QAbstractItemModel* model) override {
+        QTableView::setModel(model);
+        for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, signal, this, [this] { first_ = -1; });
     }
 
     // The width of the fixed columns and the height of the fixed rows on screen.
@@ -145,12 +156,13 @@ public:
         return row >= 0 && col >= 0 ? model()->index(row, col) : QModelIndex();
     }
 
-    // Puts a body row first, within the scroll range of the rows as they now stand. Sizes that
-    // change later keep it first while the range allows (see updateGeometries).
+    // Puts a body row first, as far as the scroll range allows. The range changes as the grid is
+    // laid out on screen, its columns fitted and a scroll bar shown, so the row is put first again
+    // at each change until the body scrolls some other way or the rows change.
     void putFirst(int row) {
         executeDelayedItemsLayout();
-        if (!isRowHidden(row))
-            bringIntoView(down(), row, true);
+        first_ = row;
+        keepFirst();
     }
 
     int firstShown() const { return rowAt(frozenHeight()); }
@@ -212,15 +224,19 @@ protected:
     void updateGeometries() override {
         const int x = horizontalScrollBar()->value();
         const int y = verticalScrollBar()->value();
-        QTableView::updateGeometries();
-        for (const auto& [axis, value] : {std::pair{across(), x}, std::pair{down(), y}}) {
-            axis.bar.setPageStep(std::max(1, axis.shown - axis.frozen));
-            axis.bar.setSingleStep(std::max(1, axis.head.defaultSectionSize()));
-            axis.bar.setRange(0, lastStop(axis));
+        {
+            const QScopedValueRollback keeping(keeping_, true);
+            QTableView::updateGeometries();
+            for (const auto& [axis, value] : {std::pair{across(), x}, std::pair{down(), y}}) {
+                axis.bar.setPageStep(std::max(1, axis.shown - axis.frozen));
+                axis.bar.setSingleStep(std::max(1, axis.head.defaultSectionSize()));
+                axis.bar.setRange(0, lastStop(axis));
+            }
+            // Sizes that changed move the stops: the cell at the fixed edge stays there.
+            for (const auto& [axis, value] : {std::pair{across(), x}, std::pair{down(), y}})
+                axis.bar.setValue(stopAtOrBefore(axis, std::min(value, axis.bar.maximum())));
         }
-        // Sizes that changed move the stops: the cell at the fixed edge stays there.
-        for (const auto& [axis, value] : {std::pair{across(), x}, std::pair{down(), y}})
-            axis.bar.setValue(stopAtOrBefore(axis, std::min(value, axis.bar.maximum())));
+        keepFirst();
     }
 
 private:
@@ -335,6 +351,13 @@ private:
             axis.bar.setValue(stopAtOrAfter(axis, position + size - axis.shown));
     }
 
+    void keepFirst() {
+        if (first_ < 0 || first_ >= model()->rowCount() || isRowHidden(first_))
+            return;
+        const QScopedValueRollback keeping(keeping_, true);
+        bringIntoView(down(), first_, true);
+    }
+
     // Paints the cells that fall in `area` as they lie with the heads at the given offsets.
     void paintAt(const QPaintEvent& event, const QRect& area, int dx, int dy) {
         const QRegion region = event.region().intersected(area);
@@ -353,6 +376,8 @@ private:
     }
 
     const GridData& data_;
+    int first_ = -1;         // the body row put first, while it is kept first
+    bool keeping_ = false;   // the grid itself moves the body, not the user
 };
 
 FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {

@@ -539,13 +539,12 @@ TEST(FlexGrid, TheEndShowsTheLastCellsWholeFromTheHeadsEdge) {
 
 // A row put on top is the first body row shown, at the head row's edge, whether it is put there
 // while the grid shows or before it first shows (made current too, as a window opening on a
-// picked row does); near the end the last rows show whole instead, that row among them. The
-// columns stay where they were.
+// picked row does); near the end the last rows show whole instead, that row among them. So it
+// stays when the room changes after, as a window laying out its grid does. The columns stay.
 TEST(FlexGrid, TheTopRowStartsAtTheHeadsEdgeAndNearTheEndTheLastRowsShowWhole) {
     struct Caso { int riga; bool primaDiMostrare; bool inFondo; };
     for (const Caso& c : {Caso{30, false, false}, Caso{30, true, false}, Caso{1, false, true},
                           Caso{56, false, false}, Caso{56, true, false}}) {
-        const std::string caso = std::to_string(c.riga) + (c.primaDiMostrare ? " before showing" : "");
         FlexGrid g;
         riempiVario(g, !c.primaDiMostrare);
         QTableView* t = g.tableView();
@@ -556,24 +555,47 @@ TEST(FlexGrid, TheTopRowStartsAtTheHeadsEdgeAndNearTheEndTheLastRowsShowWhole) {
         const int sinistra = t->horizontalScrollBar()->value();
         g.setTopRow(c.riga);
         g.show();
+        for (const int alta : {300, 240, 330}) {
+            const std::string caso =
+                std::to_string(c.riga) + (c.primaDiMostrare ? " before showing, " : ", ") + std::to_string(alta);
+            g.resize(420, alta);
+            QApplication::processEvents();
+            QScrollBar* barra = t->verticalScrollBar();
+            ASSERT_GT(barra->maximum(), 0) << caso;
+            EXPECT_EQ(tagliateAlleTeste(g), "") << caso;
+            const QRect riga = t->visualRect(t->model()->index(c.riga, 1));
+            EXPECT_GE(riga.top(), t->rowHeight(0)) << caso;
+            EXPECT_LE(riga.bottom(), t->viewport()->rect().bottom()) << caso;
+            if (c.riga == 56) {   // past the last stop: the end, the last row whole
+                EXPECT_EQ(barra->value(), barra->maximum()) << caso;
+                EXPECT_LT(g.topRow(), c.riga) << caso;
+                EXPECT_LE(t->visualRect(t->model()->index(59, 1)).bottom(), t->viewport()->rect().bottom()) << caso;
+            } else {
+                EXPECT_EQ(g.topRow(), c.riga) << caso;
+                EXPECT_EQ(riga.top(), t->rowHeight(0)) << caso;
+            }
+            if (!c.primaDiMostrare) {
+                EXPECT_EQ(t->horizontalScrollBar()->value(), sinistra) << caso;
+            }
+        }
+    }
+}
+
+// Once the body is scrolled some other way, or the rows change, the row put on top is not
+// put there again when the room changes.
+TEST(FlexGrid, TheTopRowIsLetGoByAnotherScrollOrNewRows) {
+    struct Caso { const char* come; std::function<void(FlexGrid&)> poi; int primaAttesa; };
+    for (const Caso& c : {Caso{"arrow", [](FlexGrid& g) { cliccaBarra(g.tableView()->verticalScrollBar(), QStyle::SC_ScrollBarAddLine); }, 31},
+                          Caso{"current cell", [](FlexGrid& g) { g.setRow(1); }, 1},
+                          Caso{"rows", [](FlexGrid& g) { g.removeItem(1); }, 29}}) {
+        FlexGrid g;
+        riempiVario(g);
+        g.setTopRow(30);
+        c.poi(g);
         QApplication::processEvents();
-        QScrollBar* barra = t->verticalScrollBar();
-        ASSERT_GT(barra->maximum(), 0) << caso;
-        EXPECT_EQ(tagliateAlleTeste(g), "") << caso;
-        const QRect riga = t->visualRect(t->model()->index(c.riga, 1));
-        EXPECT_GE(riga.top(), t->rowHeight(0)) << caso;
-        EXPECT_LE(riga.bottom(), t->viewport()->rect().bottom()) << caso;
-        if (c.riga == 56) {   // past the last stop: the end, the last row whole
-            EXPECT_EQ(barra->value(), barra->maximum()) << caso;
-            EXPECT_LT(g.topRow(), c.riga) << caso;
-            EXPECT_LE(t->visualRect(t->model()->index(59, 1)).bottom(), t->viewport()->rect().bottom()) << caso;
-        } else {
-            EXPECT_EQ(g.topRow(), c.riga) << caso;
-            EXPECT_EQ(riga.top(), t->rowHeight(0)) << caso;
-        }
-        if (!c.primaDiMostrare) {
-            EXPECT_EQ(t->horizontalScrollBar()->value(), sinistra) << caso;
-        }
+        g.resize(420, 240);
+        QApplication::processEvents();
+        EXPECT_EQ(g.topRow(), c.primaAttesa) << c.come;
     }
 }
 
