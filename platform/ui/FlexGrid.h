@@ -89,8 +89,8 @@ public:
     // The first body row shown, at the fixed rows' edge; -1 while none shows.
     int topRow() const;
     // Scrolls so that a body row is the first shown, as far as the scroll range allows: near the
-    // end the last rows show whole, that one among them. Set before the grid shows, it holds
-    // once the grid is laid out on screen, as far as its range there allows.
+    // end the last rows show whole, that one among them. It stays so while the grid is laid out
+    // or resized (before it first shows too), until the body scrolls some other way or rows come or go.
     void setTopRow(int row);
 
     // Keeps `label` over columns first to last as they stand on screen, through widths, hidden
