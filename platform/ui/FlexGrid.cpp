@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPaintEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -118,6 +119,16 @@ public:
                 [this](int action) { landOnStop(across(), action); });
         connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
                 [this](int action) { landOnStop(down(), action); });
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            if (!keeping_)
+                first_ = -1;
+        });
+    }
+
+    void setModel(QAbstractItemModel* model) override {
+        QTableView::setModel(model);
+        for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, signal, this, [this] { first_ = -1; });
     }
 
     // The width of the fixed columns and the height of the fixed rows on screen.
@@ -144,6 +155,17 @@ public:
             row = rowAt(point.y() - verticalOffset());
         return row >= 0 && col >= 0 ? model()->index(row, col) : QModelIndex();
     }
+
+    // Puts a body row first, as far as the scroll range allows. The range changes as the grid is
+    // laid out on screen, its columns fitted and a scroll bar shown, so the row is put first again
+    // at each change until the body scrolls some other way or the rows change.
+    void putFirst(int row) {
+        executeDelayedItemsLayout();
+        first_ = row;
+        keepFirst();
+    }
+
+    int firstShown() const { return rowAt(frozenHeight()); }
 
     // A fixed cell made current scrolls nothing along its fixed side; a body cell comes out
     // whole from under the fixed part and from past the edge.
@@ -202,15 +224,19 @@ protected:
     void updateGeometries() override {
         const int x = horizontalScrollBar()->value();
         const int y = verticalScrollBar()->value();
-        QTableView::updateGeometries();
-        for (const auto& [axis, value] : {std::pair{across(), x}, std::pair{down(), y}}) {
-            axis.bar.setPageStep(std::max(1, axis.shown - axis.frozen));
-            axis.bar.setSingleStep(std::max(1, axis.head.defaultSectionSize()));
-            axis.bar.setRange(0, lastStop(axis));
+        {
+            const QScopedValueRollback keeping(keeping_, true);
+            QTableView::updateGeometries();
+            for (const auto& [axis, value] : {std::pair{across(), x}, std::pair{down(), y}}) {
+                axis.bar.setPageStep(std::max(1, axis.shown - axis.frozen));
+                axis.bar.setSingleStep(std::max(1, axis.head.defaultSectionSize()));
+                axis.bar.setRange(0, lastStop(axis));
+            }
+            // Sizes that changed move the stops: the cell at the fixed edge stays there.
+            for (const auto& [axis, value] : {std::pair{across(), x}, std::pair{down(), y}})
+                axis.bar.setValue(stopAtOrBefore(axis, std::min(value, axis.bar.maximum())));
         }
-        // Sizes that changed move the stops: the cell at the fixed edge stays there.
-        for (const auto& [axis, value] : {std::pair{across(), x}, std::pair{down(), y}})
-            axis.bar.setValue(stopAtOrBefore(axis, std::min(value, axis.bar.maximum())));
+        keepFirst();
     }
 
 private:
@@ -325,6 +351,13 @@ private:
             axis.bar.setValue(stopAtOrAfter(axis, position + size - axis.shown));
     }
 
+    void keepFirst() {
+        if (first_ < 0 || first_ >= model()->rowCount() || isRowHidden(first_))
+            return;
+        const QScopedValueRollback keeping(keeping_, true);
+        bringIntoView(down(), first_, true);
+    }
+
     // Paints the cells that fall in `area` as they lie with the heads at the given offsets.
     void paintAt(const QPaintEvent& event, const QRect& area, int dx, int dy) {
         const QRegion region = event.region().intersected(area);
@@ -343,6 +376,8 @@ private:
     }
 
     const GridData& data_;
+    int first_ = -1;         // the body row put first, while it is kept first
+    bool keeping_ = false;   // the grid itself moves the body, not the user
 };
 
 FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
@@ -628,6 +663,13 @@ int FlexGrid::col() const { return table_->currentIndex().column(); }
 void FlexGrid::setRow(int row) { setCurrent(row, std::max(0, col())); }
 
 void FlexGrid::setCol(int col) { setCurrent(std::max(0, this->row()), col); }
+
+int FlexGrid::topRow() const { return table_->firstShown(); }
+
+void FlexGrid::setTopRow(int row) {
+    if (row >= data_.fixedRows() && row < data_.rows())
+        table_->putFirst(row);
+}
 
 void FlexGrid::setCurrent(int row, int col) { table_->setCurrentIndex(model_->index(row, col)); }
 

@@ -89,6 +89,13 @@ public:
     void setRow(int row);
     void setCol(int col);
 
+    // The first body row shown, at the fixed rows' edge; -1 while none shows.
+    int topRow() const;
+    // Scrolls so that a body row is the first shown, as far as the scroll range allows: near the
+    // end the last rows show whole, that one among them. It stays so while the grid is laid out
+    // or resized (before it first shows too), until the body scrolls some other way or rows come or go.
+    void setTopRow(int row);
+
     // Keeps `label` over columns first to last as they stand on screen, through widths, hidden
     // columns and sideways scrolling: its left edge and width follow the columns, cut where they
     // go under the fixed columns or past the grid's edge, hidden while none of them shows. Its top

@@ -215,10 +215,12 @@ void Contaminanti::abilitaCaselle() {
 
 void Contaminanti::mostra() {
     VedoElencoContaminanti();
+    // The contaminant being modified opens current and first in the list.
     if (TipoEdit == "M")
         for (int r = 1; r < elenco_->rows(); ++r)
             if (elenco_->rowData(r) == IDContaminante) {
                 elenco_->setRow(r);
+                elenco_->setTopRow(r);
                 break;
             }
     // Each modify opening is for a point of its own: what an earlier opening or pick left

@@ -294,7 +294,7 @@ TEST(FlexGrid, ADescriptionColumnCutsItsTextsButNotItsHeading) {
 namespace {
 
 // A grid with a head row and a head column and more rows and columns than its window shows.
-void riempiGrande(FlexGrid& g) {
+void riempiGrande(FlexGrid& g, bool mostra = true) {
     g.setRows(60);
     g.setCols(20);
     g.setFixedRows(1);
@@ -306,7 +306,8 @@ void riempiGrande(FlexGrid& g) {
     g.setColWidth(0, 1500);
     g.setRowHeight(0, 500);
     g.resize(420, 300);
-    g.show();
+    if (mostra)
+        g.show();
     QApplication::processEvents();
 }
 
@@ -386,8 +387,8 @@ TEST(FlexGrid, ClicksOnTheHeadsReachTheCellsShownThere) {
 namespace {
 
 // A grid whose columns and rows differ in size, so that a scroll by pixels lands inside a cell.
-void riempiVario(FlexGrid& g) {
-    riempiGrande(g);
+void riempiVario(FlexGrid& g, bool mostra = true) {
+    riempiGrande(g, mostra);
     for (int c = 1; c < 20; ++c)
         g.setColWidth(c, 700 + (c * 371) % 1300);
     for (int r = 1; r < 60; ++r)
@@ -534,6 +535,68 @@ TEST(FlexGrid, TheEndShowsTheLastCellsWholeFromTheHeadsEdge) {
     const QRect ultima = t->visualRect(t->model()->index(59, 19));
     EXPECT_TRUE(t->viewport()->rect().contains(ultima)) << ultima.x() << "," << ultima.y();
     EXPECT_EQ(tagliateAlleTeste(g), "");
+}
+
+// A row put on top is the first body row shown, at the head row's edge, whether it is put there
+// while the grid shows or before it first shows (made current too, as a window opening on a
+// picked row does); near the end the last rows show whole instead, that row among them. So it
+// stays when the room changes after, as a window laying out its grid does. The columns stay.
+TEST(FlexGrid, TheTopRowStartsAtTheHeadsEdgeAndNearTheEndTheLastRowsShowWhole) {
+    struct Caso { int riga; bool primaDiMostrare; bool inFondo; };
+    for (const Caso& c : {Caso{30, false, false}, Caso{30, true, false}, Caso{1, false, true},
+                          Caso{56, false, false}, Caso{56, true, false}}) {
+        FlexGrid g;
+        riempiVario(g, !c.primaDiMostrare);
+        QTableView* t = g.tableView();
+        if (c.primaDiMostrare)
+            g.setRow(c.riga);
+        else
+            scorri(g, c.inFondo, true);
+        const int sinistra = t->horizontalScrollBar()->value();
+        g.setTopRow(c.riga);
+        g.show();
+        for (const int alta : {300, 240, 330}) {
+            const std::string caso =
+                std::to_string(c.riga) + (c.primaDiMostrare ? " before showing, " : ", ") + std::to_string(alta);
+            g.resize(420, alta);
+            QApplication::processEvents();
+            QScrollBar* barra = t->verticalScrollBar();
+            ASSERT_GT(barra->maximum(), 0) << caso;
+            EXPECT_EQ(tagliateAlleTeste(g), "") << caso;
+            const QRect riga = t->visualRect(t->model()->index(c.riga, 1));
+            EXPECT_GE(riga.top(), t->rowHeight(0)) << caso;
+            EXPECT_LE(riga.bottom(), t->viewport()->rect().bottom()) << caso;
+            if (c.riga == 56) {   // past the last stop: the end, the last row whole
+                EXPECT_EQ(barra->value(), barra->maximum()) << caso;
+                EXPECT_LT(g.topRow(), c.riga) << caso;
+                EXPECT_LE(t->visualRect(t->model()->index(59, 1)).bottom(), t->viewport()->rect().bottom()) << caso;
+            } else {
+                EXPECT_EQ(g.topRow(), c.riga) << caso;
+                EXPECT_EQ(riga.top(), t->rowHeight(0)) << caso;
+            }
+            if (!c.primaDiMostrare) {
+                EXPECT_EQ(t->horizontalScrollBar()->value(), sinistra) << caso;
+            }
+        }
+    }
+}
+
+// Once the body is scrolled some other way, or the rows change, the row put on top is not
+// put there again when the room changes.
+TEST(FlexGrid, TheTopRowIsLetGoByAnotherScrollOrNewRows) {
+    struct Caso { const char* come; std::function<void(FlexGrid&)> poi; int primaAttesa; };
+    for (const Caso& c : {Caso{"arrow", [](FlexGrid& g) { cliccaBarra(g.tableView()->verticalScrollBar(), QStyle::SC_ScrollBarAddLine); }, 31},
+                          Caso{"current cell", [](FlexGrid& g) { g.setRow(1); }, 1},
+                          Caso{"rows", [](FlexGrid& g) { g.removeItem(1); }, 29}}) {
+        FlexGrid g;
+        riempiVario(g);
+        g.setTopRow(30);
+        c.poi(g);
+        QApplication::processEvents();
+        g.resize(420, 240);
+        QApplication::processEvents();
+        EXPECT_EQ(g.topRow(), c.primaAttesa) << c.come;
+    }
 }
 
 // Columns widened by their texts carry the labels over them: each stands over its columns'

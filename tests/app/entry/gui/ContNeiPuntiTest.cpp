@@ -428,6 +428,56 @@ TEST_F(FinestraContaminazione, ModifyKeepsOpenABoxThatHoldsAValueTheSampleNeverH
     EXPECT_FALSE(d.casella(4)->isEnabled());
 }
 
+// Modify opens the list on the picked contaminant: its row is current and the first shown, at
+// the head's edge; one among the last rows shows with them, whole.
+TEST_F(FinestraContaminazione, ModifyShowsThePickedContaminantFirstInTheList) {
+    for (const char* lingua : {"IT", "UK"}) {
+        prepara(lingua);
+        apri();
+        scegliPunto(1, 1);
+        finestra->onAggiungi();
+        const platform::ui::FlexGrid* catalogo = finestra->dialogo()->elenco();
+        ASSERT_GT(catalogo->rows(), 60) << lingua;   // far more than the list shows
+        const int idAMeta = static_cast<int>(catalogo->rowData(catalogo->rows() / 2));
+        ASSERT_NE(idAMeta, kIdOrganico);
+        finestra->dialogo()->close();
+        QTest::qWait(0);
+        p->contaminante("Z1", "P1", idAMeta, "12", "10");
+        p->contaminante("Z1", "P1", kIdOrganico, "5", "4");   // "ZZ ...": among the last rows
+        scegliPunto(1, 1);
+        for (const int id : {idAMeta, kIdOrganico}) {
+            const std::string caso = std::string(lingua) + ", ID " + std::to_string(id);
+            int rigaPunto = -1;
+            for (int r = 1; r < griglia().rows(); ++r)
+                if (finestra->griglia()->rowData(r) == id)
+                    rigaPunto = r;
+            ASSERT_GT(rigaPunto, 0) << caso;
+            finestra->onModifica();
+            finestra->clickGriglia(rigaPunto);
+            Contaminanti& d = *finestra->dialogo();
+            QApplication::processEvents();
+            platform::ui::FlexGrid* elenco = d.elenco();
+            const QTableView* t = elenco->tableView();
+            const int riga = rigaDi(elenco, id);
+            EXPECT_EQ(elenco->row(), riga) << caso;
+            const QRect mostrata = t->visualRect(t->model()->index(riga, 1));
+            EXPECT_GE(mostrata.top(), t->rowHeight(0)) << caso;
+            EXPECT_LE(mostrata.bottom(), t->viewport()->rect().bottom()) << caso;
+            if (id == idAMeta) {
+                EXPECT_EQ(elenco->topRow(), riga) << caso;
+                EXPECT_EQ(mostrata.top(), t->rowHeight(0)) << caso;
+            } else {
+                const QRect ultima = t->visualRect(t->model()->index(elenco->rows() - 1, 1));
+                EXPECT_LE(ultima.bottom(), t->viewport()->rect().bottom()) << caso;
+                EXPECT_EQ(t->rowViewportPosition(elenco->topRow()), t->rowHeight(0)) << caso;
+            }
+            d.annulla();
+            QTest::qWait(0);
+        }
+        delete finestra.data();
+    }
+}
+
 TEST_F(FinestraContaminazione, PickButtonsSwitchAndCancel) {
     prepara();
     p->contaminante("Z1", "P1", kIdOrganico, "1");
