@@ -46,9 +46,29 @@ QString filterFor(const Dialogs::FileRequest& request) {
     return request.filterDescription + QStringLiteral(" (") + pattern + QLatin1Char(')');
 }
 
+// A question waits for the user, even during long work: the arrow over it, the busy pointer
+// again once it is answered.
+class ArrowWhileAsked {
+public:
+    ArrowWhileAsked() : busy_(QApplication::overrideCursor() != nullptr) {
+        if (busy_)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileAsked() {
+        if (busy_)
+            QApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsked(const ArrowWhileAsked&) = delete;
+    ArrowWhileAsked& operator=(const ArrowWhileAsked&) = delete;
+
+private:
+    bool busy_;
+};
+
 std::optional<QString> runFileDialog(QWidget* parent, const Dialogs::FileRequest& request,
                                      QFileDialog::AcceptMode mode) {
     const ProgressDialog::StandAside aside;
+    const ArrowWhileAsked arrow;
     QFileDialog dialog(parent, request.title);
     KeepAboveToolWindows(dialog);
     dialog.setAcceptMode(mode);
@@ -78,6 +98,7 @@ void KeepAboveToolWindows(QWidget& window) {
 Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& text, const QString& title, Icon icon,
                                    Buttons buttons, const QString& detail) {
     const ProgressDialog::StandAside aside;
+    const ArrowWhileAsked arrow;
     QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
     KeepAboveToolWindows(box);
     if (!detail.isEmpty())

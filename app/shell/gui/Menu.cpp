@@ -1,6 +1,5 @@
 #include "app/shell/gui/Menu.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QCoreApplication>
@@ -240,13 +239,7 @@ void Menu::messaggio(const std::string& testoMessaggio, const std::string& titol
     const Dialogs::Icon icona = tipo == Tipo::Informazione ? Dialogs::Icon::Information
                                 : tipo == Tipo::Attenzione ? Dialogs::Icon::Warning
                                                            : Dialogs::Icon::Critical;
-    // A message told during long work waits for the user: the arrow over it, the wait after it.
-    const bool occupato = QApplication::overrideCursor() != nullptr;
-    if (occupato)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialogs_.message(this, testo(testoMessaggio), testo(titolo), icona, Dialogs::Buttons::Ok);
-    if (occupato)
-        QApplication::restoreOverrideCursor();
 }
 
 void Menu::abilitaMenu(VoceMenu nome, bool abilitata) { voce(nome)->setEnabled(abilitata && costruita(nome)); }

@@ -6,8 +6,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/WaitCursor.h"
 
 using platform::ui::Dialogs;
 using platform::ui::ScriptedDialogs;
@@ -79,5 +83,41 @@ TEST(QtDialogs, AMessageStandsAboveAToolWindowKeptOnTop) {
         platform::ui::QtDialogs().message(&principale, "File in uso", "Attenzione", Dialogs::Icon::Critical,
                                           Dialogs::Buttons::Ok);
         EXPECT_EQ(sopra, attrezzo) << "with a tool window up: " << attrezzo;
+    }
+}
+
+// A message or a file prompt during long work waits for the user: the arrow while it is up,
+// the busy pointer again once it is answered; with no work under way the pointer is left alone.
+TEST(QtDialogs, AQuestionDuringLongWorkShowsTheArrowAndTheBusyPointerComesBack) {
+    for (const bool occupato : {false, true}) {
+        QWidget principale;
+        principale.show();
+        std::optional<platform::ui::WaitCursor> attesa;
+        if (occupato)
+            attesa.emplace();
+        std::vector<std::optional<Qt::CursorShape>> visti;
+        // Looks once the box is up, then answers it; a box slow to come up is looked for again.
+        std::function<void(Qt::Key, int)> guardaERispondi = [&](Qt::Key tasto, int volte) {
+            QTimer::singleShot(volte == 0 ? 0 : 20, [&, tasto, volte] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (!w && volte < 500)
+                    return guardaERispondi(tasto, volte + 1);
+                const QCursor* c = QApplication::overrideCursor();
+                visti.push_back(c ? std::optional(c->shape()) : std::nullopt);
+                if (w)
+                    QTest::keyClick(w, tasto);
+            });
+        };
+        guardaERispondi(Qt::Key_Return, 0);
+        platform::ui::QtDialogs().message(&principale, "Disco pieno", "Attenzione", Dialogs::Icon::Warning,
+                                          Dialogs::Buttons::Ok);
+        guardaERispondi(Qt::Key_Escape, 0);
+        platform::ui::QtDialogs().saveFile(&principale, Dialogs::FileRequest{"Salva", "PDF", "*.pdf", "pdf", ""});
+        ASSERT_EQ(visti.size(), 2u);
+        for (const auto& visto : visti)
+            EXPECT_EQ(visto, occupato ? std::optional(Qt::ArrowCursor) : std::nullopt) << "busy: " << occupato;
+        const QCursor* dopo = QApplication::overrideCursor();
+        EXPECT_EQ(dopo ? std::optional(dopo->shape()) : std::nullopt,
+                  occupato ? std::optional(Qt::WaitCursor) : std::nullopt);
     }
 }
