@@ -17,9 +17,10 @@ public:
     // Creates the temporary file, empty, in the target's folder (a rename cannot cross file
     // systems), with the permissions of the file it replaces. A target that is a link is
     // followed, link by link, to the file it names: that file's folder takes the temporary
-    // file, and that file is replaced, made if it is not there yet. `suffix` ends its name (a PDF writer wants ".pdf"); the name with any of
-    // `companions` appended must be free as well, for a writer that keeps files beside the
-    // one it writes (a database's journal). Throws std::system_error when it cannot.
+    // file, and that file is replaced, made if it is not there yet. `suffix` ends its name (a
+    // PDF writer wants ".pdf"); the name with any of `companions` appended must be free as well,
+    // for a writer that keeps files beside the one it writes (a database's journal). Throws
+    // std::system_error when it cannot.
     explicit FileReplacement(std::string target, const std::string& suffix = ".tmp",
                              std::vector<std::string> companions = {});
     // Removes the temporary file and its companions unless committed.
