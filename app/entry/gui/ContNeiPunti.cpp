@@ -488,12 +488,38 @@ void ContNeiPunti::eliminaRiga(int riga) {
     aggiornaComandi();
 }
 
+int ContNeiPunti::rigaDi(const std::string& codiceZona, const std::string& codicePunto, long id) const {
+    for (int r = 1; r < griglia_->rows(); ++r)
+        if (griglia_->rowData(r) == id && griglia_->textMatrix(r, 7).toStdString() == codiceZona &&
+            griglia_->textMatrix(r, 8).toStdString() == codicePunto)
+            return r;
+    return -1;
+}
+
 void ContNeiPunti::modificaRiga(int riga) {
     mettiCroce(false);
     const std::string codiceZona = griglia_->textMatrix(riga, 7).toStdString();
     const std::string codicePunto = griglia_->textMatrix(riga, 8).toStdString();
+    const long id = griglia_->rowData(riga);
+    // What the dialog holds typed is for its own point and contaminant: it is saved before the boxes
+    // take the picked row. Refused, the user has been told and mends it: the pick ends there.
+    if (dialogo_ && !dialogo_->salvaEditAperto()) {
+        terminaScelta();
+        return;
+    }
+    // A save redraws the grid, which may move the picked row, and ends the pick this one carries on.
+    riga = rigaDi(codiceZona, codicePunto, id);
+    if (riga < 1) {
+        terminaScelta();
+        return;
+    }
+    griglia_->setRow(riga);
+    if (tipoEditCont_ != "M") {
+        iniziaScelta("M", cmdModifica_, T::AvvisoModifica);
+        mettiCroce(false);
+    }
     Contaminanti& d = apriDialogo();
-    d.IDContaminante = static_cast<int>(griglia_->rowData(riga));
+    d.IDContaminante = static_cast<int>(id);
     d.TipoEdit = "M";
     d.NumeroZona = TrovaIndiceZona(contesto_.modello, codiceZona);
     d.NumeroPunto = TrovaIndicePunto(contesto_.modello, codiceZona, codicePunto);

@@ -85,6 +85,8 @@ private:
     void dopoImportazione();
     void eliminaRiga(int riga);
     void modificaRiga(int riga);
+    // The grid's row of the contaminant at the point; -1 when none shows it.
+    int rigaDi(const std::string& codiceZona, const std::string& codicePunto, long id) const;
 
     ContestoFinestra contesto_;
     CalcoliChiusura calcoli_;

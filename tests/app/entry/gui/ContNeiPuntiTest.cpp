@@ -95,12 +95,20 @@ protected:
         d.conferma();
         return d;
     }
-    // A concentration stored for the contaminant at P1.
-    double salvato(const char* campo, int id) {
+    // A concentration stored for the contaminant at the point (point codes are unique in these projects).
+    double salvato(const char* campo, int id, const char* punto = "P1") {
         return p->valore(std::string("SELECT ") + campo +
-                             " FROM ContaminantiSelezionati WHERE CodicePunto = 'P1' AND IDContaminante = ?",
-                         {id})
+                             " FROM ContaminantiSelezionati WHERE CodicePunto = ? AND IDContaminante = ?",
+                         {std::string(punto), id})
             .toDouble();
+    }
+    // "Modifica" pressed until a pick is pending (a second press ends one the dialog still holds),
+    // then a click on the row.
+    void scegliRiga(int riga) {
+        for (int i = 0; i < 2 && !finestra->sceltaInCorso(); ++i)
+            pulsante("CmdModificaContaminante")->click();
+        ASSERT_TRUE(finestra->sceltaInCorso());
+        finestra->clickGriglia(riga);
     }
     // Every row written to the file by the project's connection so far.
     int scritture() { return sqlite3_total_changes(p->db().handle()); }
@@ -476,6 +484,107 @@ TEST_F(FinestraContaminazione, ModifyShowsThePickedContaminantFirstInTheList) {
         }
         delete finestra.data();
     }
+}
+
+// A pick in the grid fills the dialog with another row: what the dialog holds typed for its own point
+// is first saved as its Conferma would save it; refused, the refusal is told, the pick stops and the
+// dialog keeps its entry for the user to mend. A dialog left as it opened, or as a contaminant's pick
+// in its list left it, writes nothing. The picks are made in the summary of all points, on a point of
+// the same zone and on one of another zone, in Italian and in English.
+TEST_F(FinestraContaminazione, APickFirstSavesOrRefusesWhatTheDialogHolds) {
+    struct Caso {
+        const char* nome;
+        char modo;              // 'M': P2's row picked first; 'A': an add on P6 with the contaminant `id`
+        int id;
+        const char* ss;         // typed in s.s. (nullptr: nothing typed)
+        const char* tq;         // typed in t.q. in 'A'
+        const char* scelto;     // the point whose row is picked next: P1 (zone Z1) or Q1 (zone Z2)
+        const char* messaggio[2];   // the refusal, Italian and English, or none
+    };
+    const char* kTQOltreSS[2] = {
+        "Attenzione, la concentrazione del Suolo T.Q. non può essere maggiore di quella del Suolo S.S.",
+        "Concentration soil TQ must not exceed concentration Soil S.S."};
+    const char* kGiaPresente[2] = {"Contaminante già presente nel punto : ID = 9101",
+                                   "Contaminant already present in this point"};
+    const Caso casi[] = {
+        {"M typed, same zone", 'M', kIdOrganico, "55", nullptr, "P1", {}},
+        {"M typed, other zone", 'M', kIdOrganico, "55", nullptr, "Q1", {}},
+        {"M unchanged", 'M', kIdOrganico, nullptr, nullptr, "Q1", {}},
+        {"M refused", 'M', kIdOrganico, "30", nullptr, "P1", {kTQOltreSS[0], kTQOltreSS[1]}},
+        {"A typed, same zone", 'A', kIdInorganico, "33", "30", "P1", {}},
+        {"A typed, other zone", 'A', kIdInorganico, "33", "30", "Q1", {}},
+        {"A picked only", 'A', kIdInorganico, nullptr, nullptr, "Q1", {}},
+        {"A refused", 'A', kIdOrganico, "33", "30", "Q1", {kGiaPresente[0], kGiaPresente[1]}},
+    };
+    for (const char* lingua : {"IT", "UK"})
+        for (const Caso& c : casi) {
+            const std::string caso = std::string(c.nome) + ", " + lingua;
+            const bool it = std::string(lingua) == "IT";
+            prepara(lingua);
+            p->punto("Z1", "P6");
+            p->zona("Z2");
+            p->punto("Z2", "Q1");
+            p->contaminante("Z1", "P1", kIdOrganico, "12", "10");
+            p->contaminante("Z1", "P2", kIdOrganico, "52", "40");
+            p->contaminante("Z1", "P6", kIdOrganico, "5", "4");
+            p->contaminante("Z2", "Q1", kIdOrganico, "30", "20");
+            dialogs.clear();
+            apri();
+            if (c.modo == 'M') {
+                pulsante("Command2")->click();
+                scegliRiga(rigaNelRiassuntivo("P2", kIdOrganico));
+                if (c.ss)
+                    finestra->dialogo()->casella(0)->setText(c.ss);
+            } else {
+                scegliPunto(1, 3);
+                finestra->onAggiungi();
+                Contaminanti& d = *finestra->dialogo();
+                d.clickElenco(rigaDi(d.elenco(), c.id));
+                if (c.ss)
+                    d.riempiCaselle({c.ss, c.tq, "", "", ""});
+                pulsante("Command2")->click();
+            }
+            const QStringList tenute = finestra->dialogo()->caselle();
+            const int scrittePrima = scritture();
+
+            scegliRiga(rigaNelRiassuntivo(c.scelto, kIdOrganico));
+            Contaminanti& d = *finestra->dialogo();
+            ASSERT_TRUE(d.isVisible()) << caso;
+            if (c.messaggio[0]) {
+                ASSERT_EQ(dialogs.messages().size(), 1u) << caso;
+                EXPECT_EQ(dialogs.messages()[0].text, QString::fromUtf8(c.messaggio[it ? 0 : 1])) << caso;
+                EXPECT_EQ(scritture(), scrittePrima) << caso;
+                EXPECT_EQ(d.TipoEdit, std::string(1, c.modo)) << caso;
+                EXPECT_EQ(d.CodicePunto, c.modo == 'M' ? "P2" : "P6") << caso;
+                EXPECT_EQ(d.caselle(), tenute) << caso;
+                EXPECT_EQ(finestra->TipoEditCont(), "") << caso;
+                EXPECT_EQ(QApplication::overrideCursor(), nullptr) << caso;
+                delete finestra.data();
+                continue;
+            }
+            EXPECT_TRUE(dialogs.messages().empty()) << caso;
+            if (!c.ss) {
+                EXPECT_EQ(scritture(), scrittePrima) << caso;
+            }
+            if (c.modo == 'M')
+                EXPECT_DOUBLE_EQ(salvato("ConcSuoloSS", kIdOrganico, "P2"), c.ss ? 55 : 52) << caso;
+            else
+                EXPECT_EQ(p->righe("Z1", "P6"), c.ss ? 2 : 1) << caso;
+            // The dialog now holds the picked row, with the pick as a fresh one leaves it.
+            EXPECT_EQ(d.TipoEdit, "M") << caso;
+            EXPECT_EQ(d.CodicePunto, c.scelto) << caso;
+            EXPECT_EQ(d.IDContaminante, kIdOrganico) << caso;
+            EXPECT_EQ(d.caselle(), std::string(c.scelto) == "P1" ? QStringList({"12", "10", "0", "0", "0"})
+                                                                 : QStringList({"30", "20", "0", "0", "0"}))
+                << caso;
+            EXPECT_EQ(finestra->TipoEditCont(), "M") << caso;
+            EXPECT_FALSE(finestra->sceltaInCorso()) << caso;
+            EXPECT_EQ(pulsante("CmdModificaContaminante")->text(), it ? "Annulla" : "Quit") << caso;
+            d.casella(0)->setText("31");
+            ASSERT_TRUE(d.conferma()) << caso;
+            EXPECT_DOUBLE_EQ(salvato("ConcSuoloSS", kIdOrganico, c.scelto), 31) << caso;
+            delete finestra.data();
+        }
 }
 
 TEST_F(FinestraContaminazione, PickButtonsSwitchAndCancel) {
