@@ -5,12 +5,15 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -36,6 +39,7 @@ namespace {
 constexpr int kStretto = 4110;
 constexpr int kLargo = 7905;
 constexpr int kAlto = 6795;
+constexpr int kLarghezzaElenco = 3885;
 constexpr const char* kNomiCaselle[5] = {"EditSuoloSS", "EditSuoloTQ", "EditFalda", "EditEluato", "EditEluato2"};
 const QColor kRosso{255, 0, 0};
 
@@ -60,7 +64,7 @@ Contaminanti::Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& fines
 
     elenco_ = new FlexGrid(this);
     elenco_->setObjectName(QStringLiteral("GrigliaElencoContaminanti"));
-    elenco_->setMinimumSize(Twip(3885), Twip(5610) * 2 / 3);
+    elenco_->setMinimumSize(Twip(kLarghezzaElenco), Twip(5610) * 2 / 3);
     QFont piccolo = elenco_->font();
     piccolo.setPointSizeF(piccolo.pointSizeF() * 0.85);
     elenco_->setFont(piccolo);
@@ -152,6 +156,8 @@ Contaminanti::Contaminanti(const ContestoFinestra& contesto, ContNeiPunti& fines
     righe->addLayout(sinistra);
     righe->addWidget(destra_);
     allarga(false);
+    connect(elenco_->tableView()->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &Contaminanti::faiPostoAlleColonne);
 }
 
 QString Contaminanti::testo(TestoContaminazione chiave) const {
@@ -199,18 +205,21 @@ double Contaminanti::umidita() const {
 }
 
 // A box is open for a sample the point had. One that holds a value all the same (stored
-// before, or not a number) stays open, so that the user can correct or empty it.
+// before, or not a number) stays open, so that the user can correct or empty it. The two soil
+// boxes open as a pair: Conferma weighs one against the other, and asks for t.q. beside an s.s.
 void Contaminanti::abilitaCaselle() {
     const DatiPunto nessuno;
     const DatiPunto& p = punto() ? *punto() : nessuno;
-    const bool preso[5] = {p.CampioneSuolo == "1", p.CampioneSuolo == "1", p.CampioneFalda == "1",
-                           p.CampioneEluato == "1", p.Eluatosopra2mm == "1"};
+    bool aperta[5] = {p.CampioneSuolo == "1", p.CampioneSuolo == "1", p.CampioneFalda == "1",
+                      p.CampioneEluato == "1", p.Eluatosopra2mm == "1"};
     for (int i = 0; i < 5; ++i) {
         const std::string t = caselle_[i]->text().trimmed().toStdString();
         const auto numero = platform::numbers::parseNumber(t, contesto_.stato.SeparatoreDecimale);
-        const bool valore = !t.empty() && (!numero || *numero != 0);
-        caselle_[i]->setEnabled(preso[i] || valore);
+        aperta[i] = aperta[i] || (!t.empty() && (!numero || *numero != 0));
     }
+    aperta[0] = aperta[1] = aperta[0] || aperta[1];
+    for (int i = 0; i < 5; ++i)
+        caselle_[i]->setEnabled(aperta[i]);
 }
 
 void Contaminanti::mostra() {
@@ -235,6 +244,21 @@ void Contaminanti::mostra() {
     activateWindow();
     if (TipoEdit == "M")
         inPrimaCasella();
+}
+
+// The CAS column is as wide as its codes need, bold once picked, and may pass its design width:
+// the list widens with it, so that both columns show whole beside the vertical scroll bar and a
+// click on a name scrolls nothing sideways.
+void Contaminanti::faiPostoAlleColonne() {
+    const QTableView* t = elenco_->tableView();
+    const int barra = t->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t->verticalScrollBar());
+    const int colonne = t->columnWidth(0) + t->columnWidth(1);
+    const int larghezza = std::max(Twip(kLarghezzaElenco), colonne + barra + 2 * t->frameWidth());
+    // Only ever wider: a dialog that narrowed again as the codes shown change would jump under the mouse.
+    if (larghezza <= elenco_->minimumWidth())
+        return;
+    elenco_->setMinimumWidth(larghezza);
+    allarga(largo());
 }
 
 void Contaminanti::allarga(bool largo) {

@@ -62,6 +62,7 @@ protected:
 private:
     QString testo(TestoContaminazione chiave) const;
     void allarga(bool largo);
+    void faiPostoAlleColonne();
     void svuota();
     void inPrimaCasella();
     void avvisa(const QString& messaggio);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -434,6 +435,76 @@ TEST_F(FinestraContaminazione, ModifyKeepsOpenABoxThatHoldsAValueTheSampleNeverH
     finestra->clickGriglia(1);
     EXPECT_EQ(d.caselle(), QStringList({"12", "10", "0", "0", "0"}));
     EXPECT_FALSE(d.casella(4)->isEnabled());
+}
+
+// The soil boxes open as a pair: on a point whose soil was never sampled, a stored s.s. opens the
+// t.q. box too, and a stored t.q. the s.s. box, so that what Conferma asks for can be typed.
+TEST_F(FinestraContaminazione, ModifyOpensTheSoilBoxesAsAPair) {
+    const char* kTQMancante = "Attenzione, manca la concentrazione del Suolo T.Q.: scriverla nella relativa casella o "
+                              "premere \"Calcola t.q.\". Senza di essa il rischio del suolo sarebbe calcolato da 0.";
+    const char* kTQOltreSS = "Attenzione, la concentrazione del Suolo T.Q. non può essere maggiore di quella del Suolo S.S.";
+    struct Caso {
+        const char* ss;
+        const char* tq;
+        const char* rifiuto;    // Conferma's answer to the values as stored
+        int casella;            // the box the user then types in
+        const char* scritto;    // what is typed there
+    };
+    for (const Caso& c : {Caso{"12", "", kTQMancante, 1, "9"}, Caso{"", "5", kTQOltreSS, 0, "6"}}) {
+        prepara();
+        p->punto("Z1", "P3", ProgettoContaminazione::Campioni{0, 1, 0, 0});
+        p->contaminante("Z1", "P3", kIdOrganico, c.ss, c.tq, "0.3");
+        dialogs.clear();
+        apri();
+        scegliPunto(1, 3);
+        finestra->onModifica();
+        finestra->clickGriglia(1);
+        Contaminanti& d = *finestra->dialogo();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(d.casella(i)->isEnabled()) << c.ss << "/" << c.tq << ", box " << i;
+        EXPECT_FALSE(d.conferma());
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text, QString::fromUtf8(c.rifiuto));
+        if (c.casella == 1) {
+            EXPECT_EQ(d.focusWidget(), d.casella(1));
+        }
+        d.casella(c.casella)->setText(c.scritto);
+        ASSERT_TRUE(d.conferma());
+        EXPECT_DOUBLE_EQ(salvato(c.casella == 1 ? "ConcSuoloTQ" : "ConcSuoloSS", kIdOrganico, "P3"),
+                         std::stod(c.scritto));
+        delete finestra.data();
+    }
+}
+
+// The list has room for both its columns beside its vertical scroll bar: a click on a name, bold once
+// picked, scrolls nothing sideways, and the CAS numbers stay in view at the next opening too.
+TEST_F(FinestraContaminazione, AClickOnANameKeepsBothListColumnsInView) {
+    for (const char* lingua : {"IT", "UK"}) {
+        prepara(lingua);
+        apri();
+        scegliPunto(1, 1);
+        for (int apertura = 0; apertura < 2; ++apertura) {
+            const std::string caso = std::string(lingua) + ", opening " + std::to_string(apertura + 1);
+            finestra->onAggiungi();
+            Contaminanti& d = *finestra->dialogo();
+            QApplication::processEvents();
+            const QTableView* t = d.elenco()->tableView();
+            ASSERT_TRUE(t->verticalScrollBar()->isVisible()) << caso;
+            for (int riga : {2, 5, 3}) {
+                QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                                  t->visualRect(t->model()->index(riga, 1)).center());
+                QApplication::processEvents();
+                ASSERT_TRUE(d.largo()) << caso;
+                ASSERT_EQ(d.IDContaminante, d.elenco()->rowData(riga)) << caso;
+                EXPECT_EQ(t->horizontalScrollBar()->value(), 0) << caso << ", row " << riga;
+                EXPECT_EQ(t->columnViewportPosition(0), 0) << caso << ", row " << riga;
+                EXPECT_LE(t->columnViewportPosition(1) + t->columnWidth(1), t->viewport()->width())
+                    << caso << ", row " << riga;
+            }
+            d.annulla();   // narrowed, the same dialog shows again at the next "Inserisci"
+        }
+        delete finestra.data();
+    }
 }
 
 // Modify opens the list on the picked contaminant: its row is current and the first shown, at
