@@ -17,10 +17,11 @@ public:
     // Creates the temporary file, empty, in the target's folder (a rename cannot cross file
     // systems), with the permissions of the file it replaces. A target that is a link is
     // followed, link by link, to the file it names: that file's folder takes the temporary
-    // file, and that file is replaced, made if it is not there yet. `suffix` ends its name (a
-    // PDF writer wants ".pdf"); the name with any of `companions` appended must be free as well,
-    // for a writer that keeps files beside the one it writes (a database's journal). Throws
-    // std::system_error when it cannot.
+    // file, and that file is replaced, made if it is not there yet. `suffix`, a dot and letters
+    // or digits, ends its name (a PDF writer wants ".pdf"); the name with any of `companions`
+    // appended must be free as well, for a writer that keeps files beside the one it writes (a
+    // database's "-journal", "-wal" and "-shm", the only companions a stopped write's clean-up
+    // removes). Throws std::system_error when it cannot.
     explicit FileReplacement(std::string target, const std::string& suffix = ".tmp",
                              std::vector<std::string> companions = {});
     // Removes the temporary file and its companions unless committed.
@@ -50,8 +51,11 @@ private:
 
 // Removes the temporary files, with their companions, of writes stopped half-way, as their
 // records name them; a record a running write holds, in this program or another, is passed
-// over, and a file no record names is left alone. Cheap when nothing was left: every write
-// runs it before it starts, and the program at its start.
+// over, and a file no record names is left alone. Only what the program made is touched: the
+// records folder when it is a folder of the user's, not a link; entries named as records, and
+// regular files, opened without waiting; and of each record only a temporary file named as a
+// writer names it, beside the record's target. Cheap when nothing was left: every write runs
+// it before it starts, and the program at its start.
 void removeStoppedWrites();
 
 // The folder a path lies in ("." for a bare name).
@@ -72,6 +76,16 @@ public:
 
 private:
     std::function<void(const std::string&)> previous_;
+};
+
+// While one lives, no write's record can be locked, as on a file system without locks (ENOLCK):
+// the seam through which tests see such a system. Writes then go on without records.
+class FailingRecordLocks {
+public:
+    FailingRecordLocks();
+    ~FailingRecordLocks();
+    FailingRecordLocks(const FailingRecordLocks&) = delete;
+    FailingRecordLocks& operator=(const FailingRecordLocks&) = delete;
 };
 
 }  // namespace platform::system

@@ -197,6 +197,10 @@ void Riepilogo::riempi(int vista) {
 }
 
 void Riepilogo::clickGriglia() {
+    // An edit left pending (the keyboard went to the menu bar) is settled by a click on any cell,
+    // as the editor's loss of focus would settle it, whether or not that cell takes the editor.
+    if (spostamento_ == 0)
+        lasciaEditor();
     const int r = griglia_->row();
     const int c = griglia_->col();
     if (r <= 0 || c <= 0 || r >= griglia_->rows() || tipoVista_ != kVistaChimicoFisici)
@@ -205,9 +209,6 @@ void Riepilogo::clickGriglia() {
                         griglia_->textMatrix(r, kColonnaKdModificabile).toStdString()) == 1.0;
     if (c != kColonnaSol && !(c == kColonnaKoc && kd))
         return;
-    // An edit left pending (the keyboard went to the menu bar) is committed before another cell's.
-    if (spostamento_ == 0)
-        lasciaEditor();
     // The cell comes whole into view first: that scroll would otherwise close the editor opened on it.
     QTableView* vista = griglia_->tableView();
     const QModelIndex indice = vista->model()->index(r, c);

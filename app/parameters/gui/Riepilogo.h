@@ -30,7 +30,8 @@ public:
     void SettaGriglia(int tipo);
     void VedoChimicoFisici();
     void VedoTossicologici();
-    // The grid's click: opens the cell editor on the current cell where it may edit.
+    // The grid's click: settles an edit left pending, then opens the cell editor on the current
+    // cell where it may edit.
     void clickGriglia();
     // Commits the editor's text into the cell it was opened on and saves it; false when
     // the text was refused (the user is told, nothing is written and the cell keeps what

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "FinestraParametri.h"
 #include "app/parameters/gui/Riepilogo.h"
@@ -644,27 +645,52 @@ TEST_F(RiepilogoNelMenu, AMenuClosedWithTheMouseOrWithEscapeLeavesTheEditPending
         }
 }
 
-// Left pending on the menu bar by Escape, an edit is committed when the user clicks another cell,
-// not dropped by the editor's move there.
-TEST_F(RiepilogoNelMenu, AnEditLeftPendingIsCommittedByAClickOnAnotherCell) {
+// Left pending on the menu bar by Escape, an edit is settled by the user's next click on a cell as a
+// loss of focus settles it: committed (or refused, told) before the editor moves or goes, whether
+// or not the clicked cell takes an editor.
+TEST_F(RiepilogoNelMenu, AnEditLeftPendingIsSettledByAClickOnAnyOtherCell) {
     ASSERT_TRUE(w);
     m.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
     const long id = w->Griglia().rowData(1);
-    CliccaCella(w->griglia(), 1, 5);
-    w->InsTab()->selectAll();
-    QTest::keyClicks(w->InsTab(), "25");
-    ASSERT_NO_FATAL_FAILURE(apriMenu());
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    QApplication::processEvents();
-    ASSERT_TRUE(w->InsTab()->isVisible());
+    struct Caso {
+        const char* cella;
+        int riga, colonna;
+        const char* digitato;
+        std::optional<double> scritto;   // none: refused
+        bool editorDopo;                 // the clicked cell takes an editor
+    };
+    const Caso casi[] = {
+        {"solubility of another row", 2, 5, "25", 25, true},
+        {"molecular weight", 2, 1, "30", 30, false},
+        {"contaminant's name", 2, 0, "35", 35, false},
+        {"molecular weight, over text that is no number", 2, 1, "1.2.3", std::nullopt, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cella + std::string(" ") + c.digitato);
+        dialogs.clear();
+        const QString cella = w->Griglia().textMatrix(1, 5);
+        const double prima = sol(id);
+        CliccaCella(w->griglia(), 1, 5);
+        w->InsTab()->selectAll();
+        QTest::keyClicks(w->InsTab(), c.digitato);
+        ASSERT_NO_FATAL_FAILURE(apriMenu());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->InsTab()->isVisible());
 
-    CliccaCella(w->griglia(), 2, 5);
-    EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_DOUBLE_EQ(sol(id), 25);
-    EXPECT_EQ(w->Griglia().textMatrix(1, 5), "25");
-    EXPECT_TRUE(w->InsTab()->isVisible());
-    EXPECT_EQ(w->RigaInModifica(), 2);
+        CliccaCella(w->griglia(), c.riga, c.colonna);
+        EXPECT_EQ(dialogs.messages().size(), c.scritto ? 0u : 1u);
+        EXPECT_DOUBLE_EQ(sol(id), c.scritto.value_or(prima));
+        EXPECT_EQ(w->Griglia().textMatrix(1, 5), c.scritto ? QString::fromLatin1(c.digitato) : cella);
+        EXPECT_EQ(w->InsTab()->isVisible(), c.editorDopo);
+        if (c.editorDopo) {
+            EXPECT_EQ(w->RigaInModifica(), 2);
+        }
+        EXPECT_EQ(w->griglia().row(), c.riga);
+        if (w->InsTab()->isVisible())
+            QTest::keyClick(w->InsTab(), Qt::Key_Escape);
+    }
 }
 
 class RiepilogoIngleseTest : public RiepilogoTest {
