@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,9 +129,12 @@ public:
 private:
     struct Conteggi : platform::system::Progress {
         Conteggi(std::vector<Orologio::time_point>& t, TestoAvanzamento testo)
-            : tempi(t), finestra(nullptr, {QStringLiteral("Corvanel31"), [testo = std::move(testo)](int fatti, int totale) {
-                                               return QString::fromStdString(testo(fatti, totale));
-                                           }, QString()}) {}
+            : tempi(t), finestra(nullptr, {QStringLiteral("Corvanel31"), Parole(std::move(testo)), QString()}) {}
+        static std::function<QString(int, int)> Parole(TestoAvanzamento testo) {
+            return [testo = std::move(testo)](int fatti, int totale) {
+                return QString::fromStdString(testo(fatti, totale));
+            };
+        }
         bool advance(int fatti, int totale) override {
             tempi.push_back(Orologio::now());
             return finestra.advance(fatti, totale);

@@ -144,7 +144,9 @@ public:
     }
 
 private:
-    std::uint32_t posto(int z, int p) const { return primo_[static_cast<std::size_t>(z)] + static_cast<std::uint32_t>(p - 1); }
+    std::uint32_t posto(int z, int p) const {
+        return primo_[static_cast<std::size_t>(z)] + static_cast<std::uint32_t>(p - 1);
+    }
 
     std::vector<std::uint32_t> primo_;    // by zone, the place of its first point
     std::vector<std::uint32_t> inizio_;   // by place, where its sums start in somme_; one more at the end
