@@ -6,8 +6,6 @@
 // Every export starts on a heap that has handed its free pages back, as the program's does
 // after each export: the sheet is built on pages the system has yet to give.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +20,7 @@
 #include "app/store/ModelloProgetto.h"
 #include "platform/sheet/XlsxWriter.h"
 #include "platform/ui/GridData.h"
+#include "support/PagineToccate.h"
 #include "support/ProgettoSintetico.h"
 
 namespace {
@@ -109,14 +108,6 @@ std::string Percorso(const std::string& nome) {
 
 double Secondi(Orologio::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The page faults this thread has taken so far: a page the heap asks of the system is given
-// at its first touch.
-long PagineToccate() {
-    rusage uso{};
-    getrusage(RUSAGE_THREAD, &uso);
-    return uso.ru_minflt + uso.ru_majflt;
-}
-
 // Where an export stands once its grid is read.
 struct GrigliaLetta {
     Orologio::time_point quando;
@@ -137,7 +128,7 @@ void Esporta(benchmark::State& state, const std::string& nome, Prepara prepara) 
     std::size_t numeroCelle = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0);   // as the program does after every export
+        RestituisciPagine();   // as the program does after every export
         state.ResumeTiming();
         const auto inizio = Orologio::now();
         GrigliaLetta letta;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedTree.h"
+#include "platform/ui/ProgressDialog.h"
 #include "support/AttorniFinestra.h"
+#include "support/PagineToccate.h"
 #include "support/ProgettoRiempito.h"
 #include "support/SitoGrande.h"
 
@@ -115,22 +118,29 @@ void BM_Livello1Riassuntivo(benchmark::State& state) {
 }
 BENCHMARK(BM_Livello1Riassuntivo)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// The times of the progress counts of the work under way.
+// The program's progress dialog, as its main window gives it, with the times of its counts.
 class AvvisiCronometrati : public NessunAvviso {
 public:
-    std::unique_ptr<platform::system::Progress> avanzamento(TestoAvanzamento) override {
-        return std::make_unique<Conteggi>(conteggi);
+    std::unique_ptr<platform::system::Progress> avanzamento(TestoAvanzamento testo) override {
+        return std::make_unique<Conteggi>(conteggi, std::move(testo));
     }
     std::vector<Orologio::time_point> conteggi;
 
 private:
     struct Conteggi : platform::system::Progress {
-        explicit Conteggi(std::vector<Orologio::time_point>& t) : tempi(t) {}
-        bool advance(int, int) override {
+        Conteggi(std::vector<Orologio::time_point>& t, TestoAvanzamento testo)
+            : tempi(t), finestra(nullptr, {QStringLiteral("Corvanel31"), Parole(std::move(testo)), QString()}) {}
+        static std::function<QString(int, int)> Parole(TestoAvanzamento testo) {
+            return [testo = std::move(testo)](int fatti, int totale) {
+                return QString::fromStdString(testo(fatti, totale));
+            };
+        }
+        bool advance(int fatti, int totale) override {
             tempi.push_back(Orologio::now());
-            return true;
+            return finestra.advance(fatti, totale);
         }
         std::vector<Orologio::time_point>& tempi;
+        platform::ui::ProgressDialog finestra;
     };
 };
 
@@ -157,39 +167,80 @@ SitoCronometrato& sito(bool gruppi) {
 
 // The general summary of the site of 100,000 points (with one group sum per point for
 // `gruppi:1`), from the click to the grid painted, against the area window's general summary
-// shown on the same site. `gap_s` is the longest pause of its progress in any iteration.
+// of the same site, as the program runs them: each in a new window, opened and shown untimed,
+// on a heap that has given its free pages back. `ratio` is the level-1 summary's time over the
+// area summary's, both timed in the same iterations; `faults_per_row` and `area_faults_per_row`
+// are the pages each took from the system per row of its grid; `cpu_ratio` is the ratio of the
+// processor time, steadier than `ratio` on a busy machine; `gap_s` is the longest pause of
+// the level-1 summary's progress in any iteration. The time reported is the level-1 summary's.
 void BM_Livello1RiassuntivoSito(benchmark::State& state) {
     SitoCronometrato& s = sito(state.range(0) != 0);
+    s.stato.Lingua = state.range(1) != 0 ? "UK" : "IT";
     AttorniFinestra attorni;
-    auto livello1 = std::make_unique<Livello1>(attorni.contesto(s));
-    MostraFinestra(*livello1);
-    auto area = std::make_unique<DatiIniziali>(attorni.contesto(s));
-    MostraFinestra(*area);
     double pausa = 0;
-    double tempoArea = 0;
-    Confronta(
-        state,
-        [&] {
-            s.avvisi.conteggi.clear();
-            const auto inizio = Orologio::now();
-            livello1->riassuntivoGenerale();
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(livello1->griglia().rows());
-            pausa = std::max(pausa, PausaPiuLunga(inizio, s.avvisi.conteggi, Orologio::now()));
-        },
-        [&] {
-            const auto inizio = Orologio::now();
-            area->VedoRiassuntivo();
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(area->GrigliaRiass().rows());
-            tempoArea += Secondi(inizio);
-        });
+    int righe = 0, righeArea = 0;
+    // A new window shown, then the heap's free pages given back; `riassunto` timed, with its
+    // processor time and the pages it took.
+    struct Misura {
+        double tempo = 0, cpu = 0, pagine = 0;
+    } livello1Misura, areaMisura;
+    const auto freddo = [](auto& finestra, auto nuova, auto riassunto, Misura& misura) {
+        finestra.reset();
+        finestra = nuova();
+        MostraFinestra(*finestra);
+        RestituisciPagine();
+        const long prima = PagineToccate();
+        const double cpu = SecondiProcessore();
+        const auto inizio = Orologio::now();
+        riassunto();
+        misura.tempo += Secondi(inizio);
+        misura.cpu += SecondiProcessore() - cpu;
+        misura.pagine += static_cast<double>(PagineToccate() - prima);
+    };
+    std::unique_ptr<Livello1> livello1;
+    std::unique_ptr<DatiIniziali> area;
+    for (auto _ : state) {
+        const double finoA = livello1Misura.tempo;
+        area.reset();
+        freddo(
+            livello1, [&] { return std::make_unique<Livello1>(attorni.contesto(s)); },
+            [&] {
+                s.avvisi.conteggi.clear();
+                const auto inizio = Orologio::now();
+                livello1->riassuntivoGenerale();
+                QApplication::processEvents();
+                pausa = std::max(pausa, PausaPiuLunga(inizio, s.avvisi.conteggi, Orologio::now()));
+            },
+            livello1Misura);
+        righe = livello1->griglia().rows();
+        livello1.reset();
+        freddo(
+            area, [&] { return std::make_unique<DatiIniziali>(attorni.contesto(s)); },
+            [&] {
+                area->VedoRiassuntivo();
+                QApplication::processEvents();
+            },
+            areaMisura);
+        righeArea = area->GrigliaRiass().rows();
+        state.SetIterationTime(livello1Misura.tempo - finoA);
+    }
+    const double giri = static_cast<double>(state.iterations());
+    state.counters["ratio"] = livello1Misura.tempo / areaMisura.tempo;
+    state.counters["cpu_ratio"] = livello1Misura.cpu / areaMisura.cpu;
+    state.counters["level1_s"] = livello1Misura.tempo / giri;
+    state.counters["area_s"] = areaMisura.tempo / giri;
+    state.counters["faults_per_row"] = livello1Misura.pagine / giri / righe;
+    state.counters["area_faults_per_row"] = areaMisura.pagine / giri / righeArea;
     state.counters["gap_s"] = pausa;
-    state.counters["area_s"] = tempoArea / static_cast<double>(state.iterations());
-    state.counters["rows"] = livello1->griglia().rows();
-    state.counters["area_rows"] = area->GrigliaRiass().rows();
+    state.counters["rows"] = righe;
+    state.counters["area_rows"] = righeArea;
 }
-BENCHMARK(BM_Livello1RiassuntivoSito)->ArgName("gruppi")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Livello1RiassuntivoSito)
+    ->ArgNames({"gruppi", "uk"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // The summary's rows alone, handed on as the window takes them, without the grid: the window's
 // own share is what is left.

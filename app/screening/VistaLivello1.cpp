@@ -5,11 +5,10 @@
 #include <functional>
 #include <limits>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 #include "app/screening/TestiLivello1.h"
-#include "app/store/ChiaveCodice.h"
+#include "app/store/IndicePunti.h"
 #include "platform/db/Recordset.h"
 #include "platform/numbers/Format.h"
 
@@ -61,7 +60,7 @@ struct Somma {
     double suolo, falda, limiteSuoloA, limiteSuoloB, limiteFalda;
     std::string descrizione, descrizioneUK;
 };
-using SommePunto = std::vector<Somma>;   // in the order the rows were written
+using SommePunto = std::span<const Somma>;   // in the order the rows were written
 
 // The fields of a sum, first in every query that reads sums.
 constexpr const char* kCampiSomma =
@@ -72,15 +71,9 @@ Somma SommaLetta(const platform::db::Recordset& rs) {
             rs[5].toText(),   rs[6].toText()};
 }
 
-std::string ChiavePunto(const std::string& codiceZona, const std::string& codicePunto) {
-    std::string chiave;
-    AggiungiChiave(chiave, codiceZona);
-    AggiungiChiave(chiave, codicePunto);
-    return chiave;
-}
-
-SommePunto LeggiSommePunto(platform::db::Database& db, const std::string& codiceZona, const std::string& codicePunto) {
-    SommePunto somme;
+std::vector<Somma> LeggiSommePunto(platform::db::Database& db, const std::string& codiceZona,
+                                   const std::string& codicePunto) {
+    std::vector<Somma> somme;
     for (auto rs = db.query(std::string("SELECT ") + kCampiSomma +
                                 " FROM RagSup WHERE CodiceCatastaleZona = ? AND CodicePunto = ? ORDER BY rowid",
                             {codiceZona, codicePunto});
@@ -89,27 +82,76 @@ SommePunto LeggiSommePunto(platform::db::Database& db, const std::string& codice
     return somme;
 }
 
-// Every sum of the project, by point, each row read once: RagSup has no index on its codes, so a
-// read per point would go through the whole table for each. The rows come by slices in rowid
-// order, `tra` called before each.
+// Every sum of the project, each row read once: RagSup has no index on its codes, so a read per
+// point would go through the whole table for each. The rows come by slices in rowid order, `tra`
+// called before each; each goes to the points of its codes, and the sums are then laid out point
+// after point in the model's order, so that the summary's walk finds a point's sums by its place
+// alone, with no code looked up or copied per point.
 constexpr int kSommePerLettura = 10000;
 
-std::unordered_map<std::string, SommePunto> LeggiSommeProgetto(platform::db::Database& db,
-                                                              const std::function<void()>& tra) {
-    std::unordered_map<std::string, SommePunto> somme;
-    const std::string sql = std::string("SELECT ") + kCampiSomma +
-                            ", CodiceCatastaleZona, CodicePunto, rowid FROM RagSup WHERE rowid > ? ORDER BY rowid LIMIT ?";
-    std::int64_t ultima = std::numeric_limits<std::int64_t>::min();
-    for (int lette = kSommePerLettura; lette == kSommePerLettura;) {
-        tra();
-        lette = 0;
-        for (auto rs = db.query(sql, {ultima, kSommePerLettura}); !rs.eof(); rs.moveNext(), ++lette) {
-            somme[ChiavePunto(rs[7].toText(), rs[8].toText())].push_back(SommaLetta(rs));
-            ultima = rs[9].toInt();
+class SommeProgetto {
+public:
+    SommeProgetto(platform::db::Database& db, const ModelloProgetto& m, const std::function<void()>& tra) {
+        primo_.assign(static_cast<std::size_t>(m.NumeroZone) + 1, 0);
+        std::uint32_t punti = 0;
+        for (int z = 1; z <= m.NumeroZone; ++z) {
+            primo_[z] = punti;
+            punti += static_cast<std::uint32_t>(std::max(m.NumeroPuntiZona[z], 0));
         }
+        std::vector<std::pair<std::uint32_t, Somma>> lette;   // (point's place, sum) in rowid order
+        const IndicePunti indice(m);
+        IndicePunti::Punti trovati;
+        std::string zona, punto;
+        const std::string sql = std::string("SELECT ") + kCampiSomma +
+                                ", CodiceCatastaleZona, CodicePunto, rowid FROM RagSup WHERE rowid > ? ORDER BY rowid "
+                                "LIMIT ?";
+        std::int64_t ultima = std::numeric_limits<std::int64_t>::min();
+        for (int n = kSommePerLettura; n == kSommePerLettura;) {
+            tra();
+            n = 0;
+            for (auto rs = db.query(sql, {ultima, kSommePerLettura}); !rs.eof(); rs.moveNext(), ++n) {
+                ultima = rs[9].toInt();
+                // A point's sums mostly follow one another: its codes answer again without a lookup.
+                if (std::string zonaRiga = rs[7].toText(), puntoRiga = rs[8].toText();
+                    n == 0 || zonaRiga != zona || puntoRiga != punto) {
+                    zona = std::move(zonaRiga);
+                    punto = std::move(puntoRiga);
+                    indice.trova(zona, punto, trovati);
+                }
+                if (trovati.empty())
+                    continue;
+                Somma somma = SommaLetta(rs);
+                for (std::size_t i = 0; i + 1 < trovati.size(); ++i)
+                    lette.emplace_back(posto(trovati[i].first, trovati[i].second), somma);
+                lette.emplace_back(posto(trovati.back().first, trovati.back().second), std::move(somma));
+            }
+        }
+        // Counted out by place, each point's sums keeping the order of their rows.
+        inizio_.assign(static_cast<std::size_t>(punti) + 1, 0);
+        for (const auto& [at, somma] : lette)
+            ++inizio_[at + 1];
+        for (std::size_t i = 1; i < inizio_.size(); ++i)
+            inizio_[i] += inizio_[i - 1];
+        std::vector<std::uint32_t> prossimo(inizio_.begin(), inizio_.end() - 1);
+        somme_.resize(lette.size());
+        for (auto& [at, somma] : lette)
+            somme_[prossimo[at]++] = std::move(somma);
     }
-    return somme;
-}
+
+    SommePunto di(int z, int p) const {
+        const std::uint32_t at = posto(z, p);
+        return SommePunto(somme_).subspan(inizio_[at], inizio_[at + 1] - inizio_[at]);
+    }
+
+private:
+    std::uint32_t posto(int z, int p) const {
+        return primo_[static_cast<std::size_t>(z)] + static_cast<std::uint32_t>(p - 1);
+    }
+
+    std::vector<std::uint32_t> primo_;    // by zone, the place of its first point
+    std::vector<std::uint32_t> inizio_;   // by place, where its sums start in somme_; one more at the end
+    std::vector<Somma> somme_;
+};
 
 bool ContaminanteEccede(const DatiContaminantePunto& c) {
     return c.SuperamentoLiv1 == 1 || c.SuperamentoFalda == 1 || c.SuperamentoEluato == 1 || c.SuperamentoEluato2mm == 1;
@@ -137,7 +179,7 @@ std::span<const DatiContaminantePunto> ContaminantiPunto(const ModelloProgetto& 
 
 // How many rows the point gives: its exceeding contaminants and, when it has sums, an empty row
 // and the sums that exceed.
-int RighePunto(const ModelloProgetto& m, int z, int p, const SommePunto& somme) {
+int RighePunto(const ModelloProgetto& m, int z, int p, SommePunto somme) {
     const auto contaminanti = ContaminantiPunto(m, z, p);
     int righe = static_cast<int>(std::count_if(contaminanti.begin(), contaminanti.end(), ContaminanteEccede));
     if (somme.empty())
@@ -148,7 +190,7 @@ int RighePunto(const ModelloProgetto& m, int z, int p, const SommePunto& somme) 
                                           [residenziale](const Somma& s) { return SommaEccede(s, residenziale); }));
 }
 
-void AggiungiGruppi(const ModelloProgetto& m, int z, const SommePunto& somme, const OpzioniLivello1& o,
+void AggiungiGruppi(const ModelloProgetto& m, int z, SommePunto somme, const OpzioniLivello1& o,
                     const Destinazione& righe) {
     if (somme.empty())
         return;
@@ -179,7 +221,7 @@ void AggiungiGruppi(const ModelloProgetto& m, int z, const SommePunto& somme, co
 }
 
 // The rows of point p of zone z: its exceeding contaminants, then its exceeding groups among `somme`.
-void AggiungiPunto(const ModelloProgetto& m, int z, int p, const SommePunto& somme, const OpzioniLivello1& o,
+void AggiungiPunto(const ModelloProgetto& m, int z, int p, SommePunto somme, const OpzioniLivello1& o,
                    const Destinazione& righe) {
     for (const DatiContaminantePunto& c : ContaminantiPunto(m, z, p))
         if (ContaminanteEccede(c))
@@ -194,16 +236,13 @@ Riga Intestazione(Riga::Tipo tipo, std::string colonna0, std::string colonna1) {
     return riga;
 }
 
-// The general summary's walk: the sums of each exceeding point, found in the project's sums read once.
+// The general summary's walk: the sums of each exceeding point, found among the project's sums read once.
 class Riassuntivo {
 public:
     Riassuntivo(platform::db::Database& db, const ModelloProgetto& m, const std::function<void()>& lettura)
-        : m_(m), somme_(LeggiSommeProgetto(db, lettura)) {}
+        : m_(m), somme_(db, m, lettura) {}
 
-    const SommePunto& somme(int z, int p) const {
-        const auto trovate = somme_.find(ChiavePunto(m_.ElencoZone[z].CodiceCatastale, m_.ElencoPunti[z][p].Codice));
-        return trovate == somme_.end() ? nessuna_ : trovate->second;
-    }
+    SommePunto somme(int z, int p) const { return somme_.di(z, p); }
 
     // Calls `punto(z, p, primoDellaZona)` for every exceeding point in model order.
     template <typename Punto>
@@ -232,8 +271,7 @@ public:
 
 private:
     const ModelloProgetto& m_;
-    const std::unordered_map<std::string, SommePunto> somme_;
-    const SommePunto nessuna_;
+    const SommeProgetto somme_;
 };
 
 }  // namespace
@@ -247,8 +285,8 @@ std::vector<Riga> RigheLivello1Punto(platform::db::Database& db, const ModelloPr
                                      const std::string& codiceZona, const std::string& codicePunto,
                                      const OpzioniLivello1& opzioni) {
     std::vector<Riga> righe;
-    AggiungiPunto(m, TrovaIndiceZona(m, codiceZona), TrovaIndicePunto(m, codiceZona, codicePunto),
-                  LeggiSommePunto(db, codiceZona, codicePunto), opzioni,
+    const std::vector<Somma> somme = LeggiSommePunto(db, codiceZona, codicePunto);
+    AggiungiPunto(m, TrovaIndiceZona(m, codiceZona), TrovaIndicePunto(m, codiceZona, codicePunto), somme, opzioni,
                   [&righe](Riga&& r) { righe.push_back(std::move(r)); });
     return righe;
 }

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/store/ChiaveCodice.h"
 #include "app/common/Esito.h"
+#include "app/store/IndicePunti.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/LetturaCampi.h"
 #include "platform/db/Error.h"
@@ -86,51 +86,7 @@ DatiContaminantePunto leggiRiga(const Campi& campo) {
     return c;
 }
 
-using Punti = std::vector<std::pair<int, int>>;   // (zone index, point index)
-
-std::uint64_t Impronta(std::string_view zona, std::string_view punto) {
-    return AggiungiImpronta(AggiungiImpronta(kImprontaVuota, zona), punto);
-}
-
-// Every loaded point, found by its zone and point codes as the database compares them. An
-// open-addressing table of point numbers: no code copied and nothing allocated per point, which
-// on projects of a hundred thousand points weighed more than the rows themselves.
-class IndicePunti {
-public:
-    explicit IndicePunti(const ModelloProgetto& m) : m_(m) {
-        for (int z = 1; z <= m.NumeroZone; ++z)
-            for (int p = 1; p <= m.NumeroPuntiZona[z]; ++p)
-                punti_.emplace_back(z, p);
-        std::size_t posti = 16;
-        while (posti < 2 * punti_.size())
-            posti *= 2;
-        posti_.assign(posti, 0);
-        // Points of the same codes follow one another along the probe in the model's order.
-        for (std::uint32_t i = 0; i < punti_.size(); ++i) {
-            const auto [z, p] = punti_[i];
-            std::size_t at = Impronta(m.ElencoZone[z].CodiceCatastale, m.ElencoPunti[z][p].Codice) & (posti - 1);
-            while (posti_[at] != 0)
-                at = (at + 1) & (posti - 1);
-            posti_[at] = i + 1;
-        }
-    }
-
-    // The points of these codes in the model's order; none when no point has them.
-    void trova(const std::string& zona, const std::string& punto, Punti& trovati) const {
-        trovati.clear();
-        const std::size_t maschera = posti_.size() - 1;
-        for (std::size_t at = Impronta(zona, punto) & maschera; posti_[at] != 0; at = (at + 1) & maschera) {
-            const auto [z, p] = punti_[posti_[at] - 1];
-            if (db::sameName(m_.ElencoZone[z].CodiceCatastale, zona) && db::sameName(m_.ElencoPunti[z][p].Codice, punto))
-                trovati.emplace_back(z, p);
-        }
-    }
-
-private:
-    const ModelloProgetto& m_;
-    Punti punti_;
-    std::vector<std::uint32_t> posti_;   // 1 + an index into punti_; 0 for a free place
-};
+using Punti = IndicePunti::Punti;
 
 // The points of each row, found by its zone and point codes; rows come point by point, so the
 // codes of the row before usually answer without a lookup.

@@ -3,8 +3,33 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace platform::ui {
+
+namespace {
+
+// Asks the system to back the whole large pages within [begin, begin + bytes) with large pages. A
+// grid sized for a summary of a hundred thousand rows takes tens of megabytes at once, which the
+// rows then touch page after page: at a fault per 4 kB page, the faults cost more than the filling.
+void largePages(const void* begin, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    const auto from = (reinterpret_cast<std::uintptr_t>(begin) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(kLargePage - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);   // advice: a refusal changes nothing
+#else
+    (void)begin;
+    (void)bytes;
+#endif
+}
+
+}  // namespace
 
 int GridView::colWidth(int col) const {
     if (col < 0 || col >= cols_)
@@ -53,7 +78,10 @@ void GridData::setRows(int rows) {
 
 void GridData::reserveRows(int rows) {
     rows = std::max(rows, 0);
+    const std::size_t before = cells_.capacity();
     cells_.reserve(static_cast<std::size_t>(rows) * cols_);
+    if (cells_.capacity() != before)
+        largePages(cells_.data(), cells_.capacity() * sizeof(Cell));
     rowTwips_.reserve(rows);
     rowData_.reserve(rows);
 }
@@ -99,8 +127,10 @@ void GridData::setFixedAlignment(int col, int code) {
         fixedAlignment_[col] = code;
 }
 
+// Called for every cell a window colours: a look the grid already holds is found without
+// allocating (emplace would make a node first, and drop it).
 std::uint32_t GridData::styleIndex(const Style& look) {
-    const auto [found, added] = styleIndexes_.emplace(look, static_cast<std::uint32_t>(styles_.size()));
+    const auto [found, added] = styleIndexes_.try_emplace(look, static_cast<std::uint32_t>(styles_.size()));
     if (added)
         styles_.push_back(look);
     return found->second;

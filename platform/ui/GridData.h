@@ -17,6 +17,7 @@ public:
     // Cells that remain keep their texts and looks; new ones are empty and plain.
     void setRows(int rows);
     // Room for this many rows of the present columns: a grid grown up to them moves no cell.
+    // A large room is backed by the system's large pages where it has them.
     void reserveRows(int rows);
     void setCols(int cols);
     void setFixedRows(int rows) { fixedRows_ = std::max(rows, 0); }

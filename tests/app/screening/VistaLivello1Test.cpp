@@ -217,6 +217,7 @@ TEST_F(VistaLivello1Test, TheSummaryShowsEachPointsOwnGroupsWhateverTheCaseOfThe
     somma("B", "P1", "G5", 20);
     somma("B", "P1", "G2", 30);
     somma("C", "P1", "G4", 30);
+    somma("A", "P1", "G6", 30);   // after another point's: still after G1
 
     std::vector<std::string> viste;
     int annunciate = -1, date = 0;
@@ -227,7 +228,8 @@ TEST_F(VistaLivello1Test, TheSummaryShowsEachPointsOwnGroupsWhateverTheCaseOfThe
                              if (riga.tipo == Tipo::Punto || riga.tipo == Tipo::Gruppo)
                                  viste.push_back(riga.celle[0] + " " + riga.celle[1]);
                          }});
-    EXPECT_EQ(viste, (std::vector<std::string>{"PUNTO P1", "GRUPPO G1", "PUNTO P1", "GRUPPO G3", "GRUPPO G2"}));
+    EXPECT_EQ(viste, (std::vector<std::string>{"PUNTO P1", "GRUPPO G1", "GRUPPO G6", "PUNTO P1", "GRUPPO G3",
+                                               "GRUPPO G2"}));
     EXPECT_EQ(annunciate, date) << "the count told first is the rows that follow";
 }
 
