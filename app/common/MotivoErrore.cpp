@@ -76,7 +76,6 @@ Motivo motivoDi(const std::exception& errore) {
     case SQLITE_AUTH:
         return Motivo::Permesso;
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
         return Motivo::InUso;
     case SQLITE_NOTADB:
         return Motivo::NonProgetto;

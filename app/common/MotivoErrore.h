@@ -16,7 +16,10 @@ std::string MotivoErrore(const std::exception& errore, bool italiano);
 // A cause above written as a sentence of its own: a capital first, a full stop last.
 std::string Frase(std::string testo);
 
-// True when the failure is another program holding the file.
+// True when the failure is another program holding the file: SQLite's busy answer, or the
+// system's. A locked answer comes only from a connection in its own way (no cache is shared
+// between connections): a fault of the work under way, worded as unforeseen, never as another
+// program the user should close.
 bool FileInUso(const std::exception& errore);
 
 // As MotivoErrore, naming the file held by another program: the one the failure knows (an

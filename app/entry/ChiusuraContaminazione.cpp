@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/common/ComandoDiCalcolo.h"
 #include "app/common/MotivoErrore.h"
 #include "app/common/Testi.h"
 #include "app/risk/CalcolaHIFalda.h"
@@ -25,6 +26,7 @@ void ChiusuraContaminazione(const ProgramState& stato, const CalcoliChiusura& ca
     std::vector<const std::function<void()>*> passi{&calcoli.VerificaSuperamenti};
     if (stato.casoSemplice())
         passi.insert(passi.end(), {&calcoli.CalcolaStatistiche, &calcoli.CalcolaRischi, &calcoli.CalcolaHIFalda});
+    ComandoDiCalcolo comando(notifier);
     for (const auto* passo : passi) {
         if (!*passo)
             continue;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "app/common/ComandoDiCalcolo.h"
 #include "app/common/Esito.h"
 #include "app/common/MotivoErrore.h"
 #include "app/common/Testi.h"
@@ -46,6 +47,7 @@ void ChiusuraPercorsi(const ProgramState& stato, const PassiChiusuraPercorsi& pa
         }
         if (!stato.casoSemplice())
             return;
+        ComandoDiCalcolo comando(notifier);
         for (const auto* passo : {&passi.CalcolaStatistiche, &passi.CalcolaRischi, &passi.CalcolaHIFalda})
             if (*passo)
                 (*passo)();

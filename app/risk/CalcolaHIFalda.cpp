@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/common/MotivoErrore.h"
 #include "app/risk/Aritmetica.h"
 #include "app/risk/AttenuazioneFalda.h"
 #include "app/risk/CalcolaHIFaldaMessaggi.h"
@@ -70,16 +69,17 @@ private:
 void CalcoloHIFalda::esegui() {
     const int prima = stato_.RisultatoDisponibileHIFalda;
     try {
-        // The risk computation that comes before it has told the user already.
-        if (StatisticheInterrotte(db_))
+        if (StatisticheInterrotte(db_)) {
+            AvvisaStatisticheNonAggiornate(notifier_, italiano_, CalcoloNonSalvato::HIFalda);
             return;
+        }
         notifier_.abilitaMenu(VoceMenu::MenuHi, false);
         stato_.RisultatoDisponibileHIFalda = 0;
         ricalcola();
     } catch (const db::Error& e) {
         stato_.RisultatoDisponibileHIFalda = prima;
         notifier_.abilitaMenu(VoceMenu::MenuHi, prima == 1);
-        AvvisaCalcoloNonSalvato(notifier_, italiano_, CalcoloNonSalvato::HIFalda, MotivoOTesto(e, italiano_));
+        AvvisaCalcoloNonSalvato(notifier_, italiano_, CalcoloNonSalvato::HIFalda, e);
         return;
     }
     rapporto_.invia(notifier_, italiano_);

@@ -10,5 +10,6 @@
 // stored. Run after CalcolaRischi, never inside it. One transaction: a zone without parameter
 // rows ends the run and keeps the zones before it; a database failure rolls the whole run back,
 // leaves HIFalda, the flag and the menu entry as they were and is told once. While a statistics
-// step that began has not completed, computes nothing: CalcolaRischi has said why.
+// step that began has not completed, computes nothing and says so. Another program's hold on the
+// file and statistics out of date are steps not done (PassoNonEseguito), as for CalcolaRischi.
 void CalcolaHIFalda(ProgramState& stato, const ModelloProgetto& modello, Notifier& notifier);

@@ -4,7 +4,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include "app/common/MotivoErrore.h"
 #include "app/risk/ConcentrazioniResidue.h"
 #include "app/risk/ContestoCalcolo.h"
 #include "app/risk/IngressiRischio.h"
@@ -123,7 +122,7 @@ void CalcoloRischi::esegui() {
         prima[i] = risultati[i].flag;
     try {
         if (StatisticheInterrotte(db_)) {
-            AvvisaStatisticheNonAggiornate(notifier_, italiano_);
+            AvvisaStatisticheNonAggiornate(notifier_, italiano_, CalcoloNonSalvato::Rischi);
             return;
         }
         azzeraRisultati();
@@ -133,7 +132,7 @@ void CalcoloRischi::esegui() {
             risultati[i].flag = prima[i];
             notifier_.abilitaMenu(risultati[i].menu, prima[i] == 1);
         }
-        AvvisaCalcoloNonSalvato(notifier_, italiano_, CalcoloNonSalvato::Rischi, MotivoOTesto(e, italiano_));
+        AvvisaCalcoloNonSalvato(notifier_, italiano_, CalcoloNonSalvato::Rischi, e);
         return;
     }
     rapporto_.invia(notifier_, italiano_);

@@ -36,13 +36,15 @@ void AvvisaRigaZonaMancante(Notifier& n, bool italiano, RigaZonaMancante tabella
     n.messaggio(testo + codiceZona, Testo(italiano, "Errore", "Error"), Tipo::Attenzione);
 }
 
-void AvvisaStatisticheNonAggiornate(Notifier& n, bool italiano) {
-    n.messaggio(Testo(italiano,
-                      "Le statistiche non sono aggiornate: il loro ultimo calcolo non è stato completato. "
-                      "I rischi non sono stati calcolati; ripetere il calcolo delle statistiche.",
-                      "The statistics are out of date: their last computation did not complete. "
-                      "No risk was computed; run the statistics again."),
-                Testo(italiano, "Attenzione", "Warning"), Tipo::Attenzione);
+void AvvisaStatisticheNonAggiornate(Notifier& n, bool italiano, CalcoloNonSalvato calcolo) {
+    n.nonEseguito({PassoNonEseguito::Causa::StatisticheNonAggiornate,
+                   calcolo == CalcoloNonSalvato::Rischi
+                       ? Testo(italiano, "I rischi non sono stati calcolati: restano i risultati precedenti.",
+                               "No risk was computed: the previous results stay.")
+                       : Testo(italiano,
+                               "Gli indici per la falda non sono stati calcolati: restano i risultati precedenti.",
+                               "No groundwater index was computed: the previous results stay."),
+                   italiano});
 }
 
 void AvvisaParametriContaminanteMancanti(Notifier& n, std::int64_t idContaminante) {
@@ -56,15 +58,20 @@ void AvvisaContaminanteFuoriCatalogo(Notifier& n, std::int64_t idContaminante, c
                 "Errore interno", Tipo::Attenzione);
 }
 
-void AvvisaCalcoloNonSalvato(Notifier& n, bool italiano, CalcoloNonSalvato calcolo, const std::string& dettaglio) {
+void AvvisaCalcoloNonSalvato(Notifier& n, bool italiano, CalcoloNonSalvato calcolo, const std::exception& errore) {
     const std::string testo =
         calcolo == CalcoloNonSalvato::Rischi
-            ? Testo(italiano, "Impossibile salvare il calcolo dei rischi: restano i risultati precedenti.\n",
-                    "The risk computation could not be saved: the previous results stay.\n")
+            ? Testo(italiano, "Impossibile salvare il calcolo dei rischi: restano i risultati precedenti.",
+                    "The risk computation could not be saved: the previous results stay.")
             : Testo(italiano,
-                    "Impossibile salvare il calcolo degli indici per la falda: restano i risultati precedenti.\n",
-                    "The groundwater index computation could not be saved: the previous results stay.\n");
-    n.messaggio(testo + Frase(dettaglio), Testo(italiano, "Errore", "Error"), Tipo::Errore);
+                    "Impossibile salvare il calcolo degli indici per la falda: restano i risultati precedenti.",
+                    "The groundwater index computation could not be saved: the previous results stay.");
+    if (FileInUso(errore)) {
+        n.nonEseguito({PassoNonEseguito::Causa::FileInUso, testo, italiano});
+        return;
+    }
+    n.messaggio(testo + "\n" + Frase(MotivoOTesto(errore, italiano)), Testo(italiano, "Errore", "Error"),
+                Tipo::Errore);
 }
 
 std::string AvanzamentoCalcolo(CalcoloNonSalvato calcolo, int zone, int totale, bool italiano) {

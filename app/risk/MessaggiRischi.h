@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,12 +14,15 @@ void AvvisaRigaZonaMancante(Notifier& n, bool italiano, RigaZonaMancante tabella
 void AvvisaParametriContaminanteMancanti(Notifier& n, std::int64_t idContaminante);
 void AvvisaContaminanteFuoriCatalogo(Notifier& n, std::int64_t idContaminante, const std::string& descrizione);
 
-// A statistics step began and did not complete: its results are out of date, nothing is computed from them.
-void AvvisaStatisticheNonAggiornate(Notifier& n, bool italiano);
-
-// A database failure rolled a run back: the result tables keep what they held before it.
 enum class CalcoloNonSalvato { Rischi, HIFalda };
-void AvvisaCalcoloNonSalvato(Notifier& n, bool italiano, CalcoloNonSalvato calcolo, const std::string& dettaglio);
+
+// A statistics step began and did not complete: its results are out of date, nothing is computed
+// from them. A step not done (PassoNonEseguito): the command tells the cause at its end.
+void AvvisaStatisticheNonAggiornate(Notifier& n, bool italiano, CalcoloNonSalvato calcolo);
+
+// A database failure rolled a run back: the result tables keep what they held before it. Another
+// program's hold on the file is a step not done, as above.
+void AvvisaCalcoloNonSalvato(Notifier& n, bool italiano, CalcoloNonSalvato calcolo, const std::exception& errore);
 // The words of a computation's progress, `zone` zones done of `totale`.
 std::string AvanzamentoCalcolo(CalcoloNonSalvato calcolo, int zone, int totale, bool italiano);
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/common/MotivoErrore.h"
 #include "app/screening/ContaminantiElaborati.h"
 #include "app/screening/EseguiScenario.h"
 #include "app/screening/IngressoScenario.h"
@@ -33,7 +34,7 @@ void SvuotaTabelleMotore(db::Database& d, MancanzeStatistiche& mancanze) {
                 d.execute("DELETE FROM " + db::quote(tabella));
         } catch (const db::Error& e) {
             mancanze.tabelle.push_back(tabella);
-            mancanze.fileInUso = mancanze.fileInUso || FileTenutoDaAltri(e);
+            mancanze.fileInUso = mancanze.fileInUso || FileInUso(e);
         }
     }
 }
@@ -76,7 +77,7 @@ void EseguiScenari(ProgramState& stato, platform::component::ComponentRuntime& c
                 IngressoScenarioVuoto(stato.DatabaseProgetto, numero))
                 continue;
         } catch (const std::exception& e) {
-            inUso = FileTenutoDaAltri(e);
+            inUso = FileInUso(e);
             motivo = e.what();
         }
         if (inUso) {
@@ -107,7 +108,7 @@ void CalcolaStatistiche(ProgramState& stato, const ModelloProgetto& m,
     try {
         SegnaStatisticheInCorso(stato.DatabaseProgetto);
     } catch (const std::exception& e) {
-        AvvisaStatisticheNonIniziate(notifier, stato.italiano(), FileTenutoDaAltri(e), e.what());
+        AvvisaStatisticheNonIniziate(notifier, stato.italiano(), FileInUso(e), e.what());
         return;
     }
     SvuotaTabelleMotore(stato.DatabaseProgetto, mancanze);

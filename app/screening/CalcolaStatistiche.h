@@ -18,8 +18,9 @@
 // Every part is attempted. What fails (a scenario, the engine itself, a table, a row) is told
 // once at the end, naming it: risks computed from missing statistics must not pass unnoticed.
 // Another program holding the file is no fault of the data: the step stops where it met the
-// hold and keeps its mark, as a step that was killed, and the message says why in words. The
-// hold is known by SQLite's busy answer, to the program's connection or to an engine run (which
+// hold and keeps its mark, as a step that was killed, and says what it left undone as a step not
+// done (PassoNonEseguito), whose command tells the cause in words at its end. The hold is known
+// by SQLite's busy answer (FileInUso), to the program's connection or to an engine run (which
 // keeps a record of it, however short the hold); a locked answer is a fault of the run.
 // A scenario whose input has no row has nothing to analyse: its table stays empty, untold.
 // Point rows whose soil "as received" is missing beside a dry-substance value are named in

@@ -6,6 +6,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "app/common/MotivoErrore.h"
 #include "app/screening/CercaCampione.h"
 #include "app/store/ChiaveCodice.h"
 #include "app/store/ScritturaRighe.h"
@@ -165,6 +166,6 @@ void RicostruisciContaminantiElaborati(ProgramState& stato, const ModelloProgett
         Ricostruzione(stato, m, mancanze).esegui();
     } catch (const std::exception& e) {
         mancanze.ricostruzione = e.what();
-        mancanze.fileInUso = mancanze.fileInUso || FileTenutoDaAltri(e);
+        mancanze.fileInUso = mancanze.fileInUso || FileInUso(e);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/screening/MessaggiScreening.h"
 
+#include "app/common/MotivoErrore.h"
 #include "app/common/Testi.h"
 
 namespace {
@@ -31,17 +32,18 @@ void AvvisaFuoriCatalogo(Notifier& n, bool italiano, const std::vector<std::stri
                 Testo(TestoComune::Attenzione, italiano), Notifier::Tipo::Attenzione);
 }
 
-void AvvisaVerificaFallita(Notifier& n, bool italiano, const std::string& dettaglio) {
-    n.messaggio((italiano ? "Verifica dei superamenti non eseguita, il progetto non è stato modificato: "
-                          : "Level 1 check not carried out, the project was not changed: ") +
-                    dettaglio,
-                Testo(TestoComune::Attenzione, italiano), Notifier::Tipo::Errore);
+void AvvisaVerificaFallita(Notifier& n, bool italiano, const std::exception& errore) {
+    const char* testo = italiano ? "Verifica dei superamenti non eseguita, il progetto non è stato modificato"
+                                 : "Level 1 check not carried out, the project was not changed";
+    if (FileInUso(errore)) {
+        n.nonEseguito({PassoNonEseguito::Causa::FileInUso, std::string(testo) + ".", italiano});
+        return;
+    }
+    n.messaggio(std::string(testo) + ": " + MotivoOTesto(errore, italiano), Testo(TestoComune::Attenzione, italiano),
+                Notifier::Tipo::Errore);
 }
 
 namespace {
-
-const char* FileInUsoIT = "Il file di progetto è in uso da un altro programma: chiuderlo e ripetere il calcolo.";
-const char* FileInUsoUK = "The project file is in use by another program: close it and run the computation again.";
 
 std::string ElencoSuoloSenzaTalQuale(bool italiano, const std::vector<std::string>& righe) {
     if (righe.empty())
@@ -56,22 +58,24 @@ std::string ElencoSuoloSenzaTalQuale(bool italiano, const std::vector<std::strin
 }  // namespace
 
 void AvvisaStatisticheNonIniziate(Notifier& n, bool italiano, bool fileInUso, const std::string& dettaglio) {
-    std::string testo = italiano ? "Statistiche non ricalcolate, nessun dato è stato cancellato."
-                                 : "Statistics not recomputed, no data was emptied.";
-    testo += "\n" + (fileInUso ? std::string(italiano ? FileInUsoIT : FileInUsoUK) : dettaglio);
-    n.messaggio(testo, Testo(TestoComune::Attenzione, italiano), Notifier::Tipo::Attenzione);
+    const std::string testo = italiano ? "Statistiche non ricalcolate, nessun dato è stato cancellato."
+                                       : "Statistics not recomputed, no data was emptied.";
+    if (fileInUso) {
+        n.nonEseguito({PassoNonEseguito::Causa::FileInUso, testo, italiano});
+        return;
+    }
+    n.messaggio(testo + "\n" + dettaglio, Testo(TestoComune::Attenzione, italiano), Notifier::Tipo::Attenzione);
 }
 
 void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStatistiche& m) {
     std::string testo;
     if (m.fileInUso)
-        testo = std::string(italiano ? "Calcolo delle statistiche interrotto: nessun rischio sarà calcolato da "
-                                       "statistiche incomplete. Il calcolo sarà ripetuto alla prossima apertura "
-                                       "del progetto o alla prossima richiesta dei rischi."
-                                     : "Statistics computation interrupted: no risk will be computed from "
-                                       "incomplete statistics. The computation will be run again at the next "
-                                       "opening of the project or the next request for risks.") +
-                "\n" + (italiano ? FileInUsoIT : FileInUsoUK);
+        testo = italiano ? "Calcolo delle statistiche interrotto: nessun rischio sarà calcolato da statistiche "
+                           "incomplete. Il calcolo sarà ripetuto alla prossima apertura del progetto o alla "
+                           "prossima richiesta dei rischi."
+                         : "Statistics computation interrupted: no risk will be computed from incomplete "
+                           "statistics. The computation will be run again at the next opening of the project or "
+                           "the next request for risks.";
     else if (!m.vuote())
         testo = italiano ? "Statistiche incomplete: i rischi che ne dipendono mancano o sono parziali."
                          : "Statistics incomplete: the risks that depend on them are missing or partial.";
@@ -84,5 +88,10 @@ void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStati
                  m.ricostruzione;
     if (const std::string suolo = ElencoSuoloSenzaTalQuale(italiano, m.suoloSenzaTalQuale); !suolo.empty())
         testo += (testo.empty() ? "" : "\n\n") + suolo;
+    // Another program's hold is told, with what else it left undone, where the command ends.
+    if (m.fileInUso) {
+        n.nonEseguito({PassoNonEseguito::Causa::FileInUso, testo, italiano});
+        return;
+    }
     n.messaggio(testo, Testo(TestoComune::Attenzione, italiano), Notifier::Tipo::Attenzione);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ void AvvisaRigaNonTrovata(Notifier& n, RigaNonTrovata cosa);
 // Contaminants left out of the check, each named as "ID n (zona, punto)".
 void AvvisaFuoriCatalogo(Notifier& n, bool italiano, const std::vector<std::string>& voci);
 
-// The check failed and the project was left as it was before it.
-void AvvisaVerificaFallita(Notifier& n, bool italiano, const std::string& dettaglio);
+// The check failed and the project was left as it was before it. Another program's hold on the
+// file is a step not done (PassoNonEseguito), told with the cause where the command ends.
+void AvvisaVerificaFallita(Notifier& n, bool italiano, const std::exception& errore);
 
 // What the statistics step could not do, told once at its end.
 struct MancanzeStatistiche {
@@ -32,8 +34,10 @@ struct MancanzeStatistiche {
 };
 
 // Tells what failed and names the rows whose soil "as received" is missing, in one message. A step
-// that another program stopped is told as interrupted, to be repeated.
+// that another program stopped is told as interrupted, to be repeated: a step not done
+// (PassoNonEseguito), whose cause is told where the command ends.
 void AvvisaStatisticheIncomplete(Notifier& n, bool italiano, const MancanzeStatistiche& mancanze);
 
-// The step could not mark the file and so emptied nothing.
+// The step could not mark the file and so emptied nothing; when another program holds it, a step
+// not done, as above.
 void AvvisaStatisticheNonIniziate(Notifier& n, bool italiano, bool fileInUso, const std::string& dettaglio);

@@ -21,7 +21,6 @@
 #include "app/screening/RigheSalvate.h"
 #include "app/screening/TestiLivello1.h"
 #include "app/common/Esito.h"
-#include "app/common/MotivoErrore.h"
 #include "app/store/LeggiProgetto.h"
 #include "app/store/TuttoONiente.h"
 #include "platform/db/Recordset.h"
@@ -433,7 +432,7 @@ void VerificaSuperamenti(ProgramState& stato, ModelloProgetto& m, Notifier& noti
         fuoriCatalogo = verifica.fuoriCatalogo();
     } catch (const std::exception& e) {
         RiallineaModello(stato, m);
-        AvvisaVerificaFallita(notifier, stato.italiano(), MotivoOTesto(e, stato.italiano()));
+        AvvisaVerificaFallita(notifier, stato.italiano(), e);
         return;
     }
     if (!fuoriCatalogo.empty())

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/common/ComandoDiCalcolo.h"
 #include "app/common/Notifier.h"
 #include "app/common/ProgramState.h"
 #include "app/common/VociMenu.h"
@@ -239,12 +240,15 @@ EsitoComando ApriProgetto(ProgramState& stato, const std::string& percorso, cons
         return fallitoSenzaProgetto(stato, notifier, percorso, e);
     }
     AbilitaMenu(notifier);
+    // What the computations could not do for one cause is told once, with the bar at its end.
+    ComandoDiCalcolo calcolo(conto);
     try {
         conto.parte(zone);
         esegui(servizi.CalcolaRischi, stato, conto);
         conto.parte(zone);
         esegui(servizi.CalcolaHIFalda, stato, conto);
         conto.fine();
+        calcolo.concludi();
     } catch (const std::exception& e) {
         // The project is loaded and usable; only its results are missing.
         return {EsitoComando::Stato::Fallito,

@@ -1,7 +1,5 @@
 #include "app/store/StatisticheInCorso.h"
 
-#include <sqlite3.h>
-
 namespace {
 
 constexpr const char* kTabella = "StatisticheInCorso";
@@ -24,9 +22,4 @@ void ChiudiStatisticheInCorso(platform::db::Database& d) {
 bool StatisticheInterrotte(platform::db::Database& d) {
     return d.hasTable(kTabella) &&
            d.scalar("SELECT EXISTS (SELECT 1 FROM " + platform::db::quote(kTabella) + ")").toInt() != 0;
-}
-
-bool FileTenutoDaAltri(const std::exception& errore) {
-    const auto* db = dynamic_cast<const platform::db::Error*>(&errore);
-    return db && (db->number() & 0xff) == SQLITE_BUSY;
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include <exception>
-
 #include "platform/db/Database.h"
 
 // The statistics step writes through two connections, the program's and the engine's, so no
@@ -15,7 +13,3 @@ void SegnaStatisticheInCorso(platform::db::Database& d);
 void ChiudiStatisticheInCorso(platform::db::Database& d);
 // True while a step that began has not completed: ContaminantiElaborati is not current.
 bool StatisticheInterrotte(platform::db::Database& d);
-// True when a failure of the step is another program holding the file: SQLite's "busy" answer,
-// which leaves the step to be repeated whole. A "locked" answer comes only from a connection in
-// its own way (no cache is shared between connections) and is a fault of the step like any other.
-bool FileTenutoDaAltri(const std::exception& errore);

@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "app/common/ChiaviAlbero.h"
+#include "app/common/ComandoDiCalcolo.h"
 #include "app/common/Testi.h"
 #include "app/common/Notifier.h"
 #include "app/common/ProgramState.h"
@@ -391,6 +392,7 @@ void Statistiche::calcolaRischio() {
             w->calcola_->setEnabled(true);
         }
     } fine{this};
+    ComandoDiCalcolo comando(contesto_.notifier);
 
     AbilitaMenu(contesto_.notifier);
     calcoli_.statistiche();
@@ -526,6 +528,7 @@ void Statistiche::rieseguiRischi() {
     if (calcoloInCorso_)
         return;
     const platform::ui::WaitCursor attesa;
+    ComandoDiCalcolo comando(contesto_.notifier);
     calcoli_.rischi();
     calcoli_.hiFalda();
 }

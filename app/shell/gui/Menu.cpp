@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/common/ComandoDiCalcolo.h"
 #include "app/common/IntestazioneDocumenti.h"
 #include "app/common/ProgramState.h"
 #include "app/common/Testi.h"
@@ -310,6 +311,7 @@ void Menu::calcola(Calcolo calcolo) {
         operazioni.push_back(&servizi_.CalcolaHIFalda);
         break;
     }
+    ComandoDiCalcolo comando(*this);
     for (const ServiziProgetto::Operazione* operazione : operazioni)
         if (*operazione)
             (*operazione)(stato_, *this);

@@ -19,7 +19,6 @@ TEST(MotivoErroreDatabase, EachPrimaryCodeHasItsCauseInBothLanguages) {
     const Caso casi[] = {
         {SQLITE_BUSY, "il file è in uso da un altro programma", "the file is in use by another program"},
         {SQLITE_BUSY_SNAPSHOT, "il file è in uso da un altro programma", "the file is in use by another program"},
-        {SQLITE_LOCKED_SHAREDCACHE, "il file è in uso da un altro programma", "the file is in use by another program"},
         {SQLITE_FULL, "il disco è pieno", "the disk is full"},
         {SQLITE_CORRUPT, "il file è danneggiato", "the file is damaged"},
         {SQLITE_CORRUPT_INDEX, "il file è danneggiato", "the file is damaged"},
@@ -29,6 +28,27 @@ TEST(MotivoErroreDatabase, EachPrimaryCodeHasItsCauseInBothLanguages) {
         const platform::db::Error errore(c.codice, "raw text");
         EXPECT_EQ(MotivoErrore(errore, true), c.italiano) << c.codice;
         EXPECT_EQ(MotivoErrore(errore, false), c.inglese) << c.codice;
+    }
+}
+
+// Only SQLite's busy answer is another program holding the file. A locked answer comes from the
+// program's own connection in its own way (no cache is shared between connections): the user is
+// not sent to close another program, and the failure's own text says what it met.
+TEST(FileInUso, OnlyABusyAnswerIsAnotherProgramHoldingTheFile) {
+    struct Caso {
+        int codice;
+        bool inUso;
+    };
+    for (const Caso& c : {Caso{SQLITE_BUSY, true}, Caso{SQLITE_BUSY_SNAPSHOT, true}, Caso{SQLITE_BUSY_TIMEOUT, true},
+                          Caso{SQLITE_LOCKED, false}, Caso{SQLITE_LOCKED_SHAREDCACHE, false},
+                          Caso{SQLITE_LOCKED_VTAB, false}}) {
+        const platform::db::Error errore(c.codice, "database table is locked: StatisticheSuoli");
+        EXPECT_EQ(FileInUso(errore), c.inUso) << c.codice;
+        const bool parlaDiUso = MotivoErrore(errore, true).find("in uso") != std::string::npos;
+        EXPECT_EQ(parlaDiUso, c.inUso) << c.codice;
+        EXPECT_EQ(MotivoOTesto(errore, false),
+                  c.inUso ? "the file is in use by another program" : "database table is locked: StatisticheSuoli")
+            << c.codice;
     }
 }
 

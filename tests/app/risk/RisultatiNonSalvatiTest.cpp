@@ -91,12 +91,13 @@ void Guasta(ProgettoRischi& p, const std::string& tabella, const std::string& mo
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
 // The run was told once as not saved, and the old results stay, so do their flags and menu entries.
-void NonSalvatoComePrima(ProgettoRischi& p, bool falda, const std::string& prima) {
+// Another program's hold is no fault of the program: a warning.
+void NonSalvatoComePrima(ProgettoRischi& p, bool falda, const std::string& prima, bool inUso = false) {
     EXPECT_EQ(Contenuto(p), prima);
     ASSERT_EQ(p.notifier.messaggi.size(), 1u);
     const auto& m = p.notifier.messaggi[0];
-    EXPECT_EQ(m.tipo, Notifier::Tipo::Errore);
-    EXPECT_EQ(m.titolo, "Errore");
+    EXPECT_EQ(m.tipo, inUso ? Notifier::Tipo::Attenzione : Notifier::Tipo::Errore);
+    EXPECT_EQ(m.titolo, inUso ? "Attenzione" : "Errore");
     EXPECT_TRUE(Contiene(m.testo, falda ? "Impossibile salvare il calcolo degli indici per la falda"
                                         : "Impossibile salvare il calcolo dei rischi"))
         << m.testo;
@@ -157,7 +158,7 @@ TEST(RisultatiNonSalvati, AFileLockedAsTheComputationBeginsIsToldByTheComputatio
             ASSERT_NO_THROW(falda ? CalcolaHIFalda(p.stato, p.modello, p.notifier)
                                   : CalcolaRischi(p.stato, p.modello, p.notifier));
         }
-        NonSalvatoComePrima(p, falda, prima);
+        NonSalvatoComePrima(p, falda, prima, true);
     }
 }
 
@@ -199,13 +200,17 @@ TEST(RisultatiNonSalvati, AFileInUseIsToldInWordsInTheUsersLanguage) {
     struct Caso { const char* lingua; bool falda; const char* atteso; };
     for (const Caso& c : {
              Caso{"IT", false, "Impossibile salvare il calcolo dei rischi: restano i risultati precedenti.\n"
-                               "Il file è in uso da un altro programma."},
+                               "Il file di progetto è in uso da un altro programma: chiuderlo e ripetere il "
+                               "calcolo."},
              Caso{"UK", false, "The risk computation could not be saved: the previous results stay.\n"
-                               "The file is in use by another program."},
+                               "The project file is in use by another program: close it and run the computation "
+                               "again."},
              Caso{"IT", true, "Impossibile salvare il calcolo degli indici per la falda: restano i risultati "
-                              "precedenti.\nIl file è in uso da un altro programma."},
+                              "precedenti.\nIl file di progetto è in uso da un altro programma: chiuderlo e "
+                              "ripetere il calcolo."},
              Caso{"UK", true, "The groundwater index computation could not be saved: the previous results stay.\n"
-                              "The file is in use by another program."}}) {
+                              "The project file is in use by another program: close it and run the computation "
+                              "again."}}) {
         SCOPED_TRACE(std::string(c.lingua) + (c.falda ? " HIFalda" : " rischi"));
         ProgettoRischi p;
         OgniTabella(p);

@@ -342,10 +342,12 @@ TEST(VerificaSuperamenti, AFailedWriteLeavesTheProjectAndTheModelAsTheyWere) {
 // Another program holds the file: the cause in words, not SQLite's text and statement.
 TEST(VerificaSuperamenti, AFileInUseIsToldInWordsAndNothingChanges) {
     struct Caso { const char* lingua; const char* atteso; };
-    for (const Caso& c : {Caso{"IT", "Verifica dei superamenti non eseguita, il progetto non è stato modificato: "
-                                     "il file è in uso da un altro programma"},
-                          Caso{"UK", "Level 1 check not carried out, the project was not changed: "
-                                     "the file is in use by another program"}}) {
+    for (const Caso& c : {Caso{"IT", "Verifica dei superamenti non eseguita, il progetto non è stato modificato.\n"
+                                     "Il file di progetto è in uso da un altro programma: chiuderlo e ripetere il "
+                                     "calcolo."},
+                          Caso{"UK", "Level 1 check not carried out, the project was not changed.\n"
+                                     "The project file is in use by another program: close it and run the "
+                                     "computation again."}}) {
         ProgettoScreening p;
         p.stato.Lingua = c.lingua;
         p.zona("Z1");

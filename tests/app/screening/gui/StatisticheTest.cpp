@@ -13,6 +13,7 @@
 #include "app/screening/gui/Statistiche.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedTree.h"
+#include "support/AltroProgramma.h"
 #include "support/FileBloccato.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
@@ -444,6 +445,69 @@ TEST_F(SceltaFileInUsoTest, APercentileBeyondTheIntegerRangeIsNotAvailable) {
     ASSERT_EQ(p.notifier.messaggi.size(), 1u);
     EXPECT_NE(p.notifier.messaggi[0].testo.find("99999999999"), std::string::npos) << p.notifier.messaggi[0].testo;
     EXPECT_TRUE(fatti.empty());
+}
+
+}  // namespace
+}  // namespace screeningtest
+
+namespace screeningtest {
+namespace {
+
+// "CALCOLA RISCHIO" on a file another program holds, through the project's own computations: the
+// statistics step is refused before it begins, and the risks and the indices cannot be saved. No
+// message comes while the command goes on: one at its end names the three, the cause once, last.
+TEST(CalcolaRischioSuFileTenuto, OneMessageAtTheEndNamesWhatWasNotDoneAndTheCauseOnce) {
+    struct Caso {
+        const char* lingua;
+        std::vector<const char*> nonFatti;
+        const char* causa;
+        const char* inUso;
+    };
+    const Caso casi[] = {
+        {"IT",
+         {"Statistiche non ricalcolate, nessun dato è stato cancellato.",
+          "Impossibile salvare il calcolo dei rischi: restano i risultati precedenti.",
+          "Impossibile salvare il calcolo degli indici per la falda: restano i risultati precedenti."},
+         "Il file di progetto è in uso da un altro programma: chiuderlo e ripetere il calcolo.",
+         "in uso da un altro programma"},
+        {"UK",
+         {"Statistics not recomputed, no data was emptied.",
+          "The risk computation could not be saved: the previous results stay.",
+          "The groundwater index computation could not be saved: the previous results stay."},
+         "The project file is in use by another program: close it and run the computation again.",
+         "in use by another program"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        ProgettoConFinestra p;
+        p.stato.Lingua = c.lingua;
+        p.zona("A");
+        p.punto("A", "P1");
+        p.contaminante("A", "P1", kIdSolo, {"50", "50", "2"});
+        Statistiche w(p.contesto());
+
+        {
+            testsupport::AltroProgramma altro(p.percorso, "");
+            altro.osserva(p.db());
+            w.findChild<QPushButton*>("Command1")->click();
+            ASSERT_TRUE(altro.preso());
+        }
+
+        ASSERT_TRUE(p.dialogs.messages().empty()) << p.dialogs.messages()[0].text.toStdString();
+        std::string tutti;
+        for (const auto& m : p.notifier.messaggi)
+            tutti += "[" + m.testo + "]\n";
+        ASSERT_EQ(p.notifier.messaggi.size(), 1u) << tutti;
+        const std::string& testo = p.notifier.messaggi[0].testo;
+        std::size_t dopo = 0;
+        for (const char* nonFatto : c.nonFatti) {
+            const std::size_t dove = testo.find(nonFatto, dopo);
+            ASSERT_NE(dove, std::string::npos) << nonFatto << "\n" << testo;
+            dopo = dove;
+        }
+        EXPECT_TRUE(testo.ends_with(c.causa)) << testo;
+        EXPECT_EQ(testo.find(c.inUso), testo.rfind(c.inUso)) << testo;
+    }
 }
 
 }  // namespace

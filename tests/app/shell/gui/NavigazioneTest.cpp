@@ -16,6 +16,7 @@
 
 #include "app/common/ProgramState.h"
 #include "app/common/gui/VistaZone.h"
+#include "app/shell/ServiziDelProgramma.h"
 #include "app/shell/gui/DiagrammaFlusso.h"
 #include "app/shell/gui/Menu.h"
 #include "app/shell/gui/Sito.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/ProgressDialog.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Twips.h"
+#include "support/AltroProgramma.h"
 #include "support/FileBloccato.h"
 #include "support/TempFolder.h"
 
@@ -325,6 +327,46 @@ TEST_F(Navigazione, TheGroundwaterIndexEntryFirstRepeatsAStatisticsStepLeftHalfW
         EXPECT_NE(m.finestra(Finestra::HIFalda), nullptr);
         m.ChiudiForm();
     }
+}
+
+// The same road through the program's own computations, on a file another program holds: the step
+// run again cannot mark the file, and the risks and the indices find the statistics out of date
+// because of that hold. One message, at the end of the computation, names the three and the cause
+// once, last; the window opens all the same.
+TEST_F(Navigazione, TheGroundwaterIndexRoadOnAHeldFileTellsTheCauseOnceAtItsEnd) {
+    stato.Lingua = "IT";
+    stato.ModoProgramma = "E";
+    menu = std::make_unique<Menu>(Programma{stato, dialogs, modello, componenti,
+                                            ServiziDelProgramma(modello, &componenti), cartella.path(),
+                                            CORVANEL_BIN_DIR "/help"},
+                                  catalogo);
+    AbilitaMenu(*menu);
+    stato.FaseDiagramma = 5;
+    SegnaStatisticheInCorso(stato.DatabaseProgetto);
+    dialogs.clear();
+    {
+        testsupport::AltroProgramma altro(cartella.file("p.mdb"), "");
+        altro.osserva(stato.DatabaseProgetto);
+        menu->esegui(VoceMenu::MenuHi);
+        ASSERT_TRUE(altro.preso());
+    }
+    QString tutti;
+    for (const auto& m : dialogs.messages())
+        tutti += "[" + m.text + "]\n";
+    ASSERT_EQ(dialogs.messages().size(), 1u) << tutti.toStdString();
+    const std::string testo = dialogs.messages()[0].text.toStdString();
+    std::size_t dopo = 0;
+    for (const char* nonFatto : {"Statistiche non ricalcolate, nessun dato è stato cancellato.",
+                                 "I rischi non sono stati calcolati: restano i risultati precedenti.",
+                                 "Gli indici per la falda non sono stati calcolati: restano i risultati precedenti."}) {
+        const std::size_t dove = testo.find(nonFatto, dopo);
+        ASSERT_NE(dove, std::string::npos) << nonFatto << "\n" << testo;
+        dopo = dove;
+    }
+    EXPECT_TRUE(testo.ends_with("Il file di progetto è in uso da un altro programma: chiuderlo e ripetere il calcolo."))
+        << testo;
+    EXPECT_EQ(testo.find("in uso da un altro programma"), testo.rfind("in uso da un altro programma")) << testo;
+    EXPECT_NE(menu->finestra(Finestra::HIFalda), nullptr);
 }
 
 // Opening a result window twice computes twice; with no project, or no window built, nothing runs.
