@@ -241,7 +241,11 @@ FileReplacement::FileReplacement(std::string target, const std::string& suffix, 
     : target_(fileNamed(target)), companions_(std::move(companions)) {
     removeStoppedWrites();
     struct stat old {};
-    const bool replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool found = ::stat(target_.c_str(), &old) == 0;
+    // A folder is no file to replace: said now, before the writer fills a file the rename refuses.
+    if (found && S_ISDIR(old.st_mode))
+        throw failure(EISDIR, "Cannot replace the folder " + target_ + " with a file");
+    const bool replacing = found && S_ISREG(old.st_mode);
     const std::string folder = folderOf(target_);
     std::size_t longestCompanion = 0;
     for (const std::string& companion : companions_)

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <unistd.h>
 #include <sstream>
-#include <stdexcept>
 #include <system_error>
 
 #include "platform/system/FileReplacement.h"
@@ -118,24 +121,42 @@ bool IniFile::remove(const std::string& section, const std::string& key) {
 }
 
 void IniFile::save() const {
-    const std::filesystem::path target(path_);
-    if (target.has_parent_path())
-        std::filesystem::create_directories(target.parent_path());
+    const std::string what = "Cannot write the settings file " + path_;
     try {
-        FileReplacement file(path_);
-        std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
+        const std::filesystem::path target(path_);
+        if (target.has_parent_path())
+            std::filesystem::create_directories(target.parent_path());
+        std::string text;
         for (const Section& s : sections_) {
-            out << '[' << s.name << "]\n";
+            text += '[' + s.name + "]\n";
             for (const auto& [k, v] : s.entries)
-                out << k << '=' << v << '\n';
-            out << '\n';
+                text += k + '=' + v + '\n';
+            text += '\n';
         }
-        out.close();
-        if (!out)
-            throw std::runtime_error("Cannot write the settings file " + path_);
+        FileReplacement file(path_);
+        // Written through the descriptor, so a refused write keeps the system's cause.
+        const int fd = ::open(file.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0)
+            throw std::system_error(errno, std::generic_category(), what);
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const int error = n < 0 ? errno : ENOSPC;
+                ::close(fd);
+                throw std::system_error(error, std::generic_category(), what);
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        if (::close(fd) != 0)
+            throw std::system_error(errno, std::generic_category(), what);
         file.commit();
     } catch (const std::system_error& e) {
-        throw std::runtime_error("Cannot write the settings file " + path_ + ": " + e.code().message());
+        if (std::string_view(e.what()).starts_with(what))
+            throw;
+        throw std::system_error(e.code(), what + ": " + e.code().message());
     }
 }
 
