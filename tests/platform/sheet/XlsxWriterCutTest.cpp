@@ -14,7 +14,7 @@
 #include "support/FolderContents.h"
 #include "support/StreamWriteFault.h"
 #include "support/TempFolder.h"
-#include "support/WorkbookParts.h"
+#include "support/WriteLimits.h"
 
 namespace {
 

@@ -1,14 +1,19 @@
 #pragma once
-// The files a workbook's writer makes, read from a workbook written without limits: each part
-// of the zip is first a temporary file of libxlsxwriter's as large as the part, the sheet's rows
-// a temporary of their own, and the zip itself the last; the limits a sweep of the file-size
-// limit must cross follow from their sizes.
+// File-size limits for a sweep that cuts, in turn, every file a writer makes. Files other than
+// a workbook: the new version itself, and the small ones beside it (the record of the write under
+// way, a database's journal). A workbook's, read from one written without limits: each part of
+// the zip is first a temporary file of libxlsxwriter's as large as the part, the sheet's rows a
+// temporary of their own, and the zip itself the last.
 #include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace testsupport {
+
+// Limits crossing files of these sizes: none, even steps to past the largest, each size and a
+// byte either side, and every 16 bytes up to 256, where the small files beside a write lie.
+std::set<std::size_t> limitsAcross(const std::vector<std::size_t>& sizes);
 
 struct WorkbookPart {
     std::string name;

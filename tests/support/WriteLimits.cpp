@@ -1,4 +1,4 @@
-#include "support/WorkbookParts.h"
+#include "support/WriteLimits.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +8,18 @@
 #include "support/ToolOutput.h"
 
 namespace testsupport {
+
+std::set<std::size_t> limitsAcross(const std::vector<std::size_t>& sizes) {
+    std::set<std::size_t> limits;
+    for (std::size_t limit = 0; limit <= 256; limit += 16)
+        limits.insert(limit);
+    const std::size_t largest = sizes.empty() ? 0 : *std::max_element(sizes.begin(), sizes.end());
+    for (std::size_t step = 1; step <= 12; ++step)
+        limits.insert(largest * step / 10);
+    for (const std::size_t s : sizes)
+        limits.insert({s > 0 ? s - 1 : 0, s, s + 1});
+    return limits;
+}
 
 std::vector<WorkbookPart> workbookParts(const std::string& xlsx) {
     std::vector<WorkbookPart> parts;
@@ -33,15 +45,10 @@ std::vector<WorkbookPart> workbookParts(const std::string& xlsx) {
 }
 
 std::set<std::size_t> workbookLimits(const std::string& xlsx, std::size_t fineStep) {
-    std::set<std::size_t> limits{0, 1};
     std::vector<std::size_t> sizes{std::filesystem::file_size(xlsx)};
     for (const WorkbookPart& part : workbookParts(xlsx))
         sizes.push_back(part.size);
-    const std::size_t largest = *std::max_element(sizes.begin(), sizes.end());
-    for (std::size_t step = 1; step <= 24; ++step)
-        limits.insert(largest * step / 20);
-    for (const std::size_t s : sizes)
-        limits.insert({s - 1, s, s + 1});
+    std::set<std::size_t> limits = limitsAcross(sizes);
     const std::string sheet = zipMember(xlsx, "xl/worksheets/sheet1.xml");
     const std::size_t head = sheet.find("<sheetData>") + std::string("<sheetData>").size();
     const std::size_t rows = sheet.find("</sheetData>") - head;
