@@ -281,6 +281,133 @@ TEST_F(ScrittoriSenzaSpazio, OgniScrittoreLasciaIlVecchioFileEDiceLaCausaNominan
     }
 }
 
+// Each writer under a file-size limit swept across the size of every file it makes, its
+// temporaries included (for the workbook, finely around its rows' size): each write ends with
+// the old file byte for byte and the disk full named, or a file with the content of a write
+// made without a limit. The language alternates from one limit to the next.
+// One case a writer, so the sweeps run side by side.
+class LimitiScrittore : public ScrittoriSenzaSpazio, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(LimitiScrittore, SottoOgniLimiteScriveTuttoOLasciaIlVecchioFile) {
+    {
+        const Scrittore s = scrittori().at(GetParam());
+        const std::string percorso = s.file ? destinazione + "/" + s.file : std::string();
+        const auto vecchioFile = [&] {
+            if (s.file)
+                scriviFile(percorso, std::string("%PDF-1.4 the user's old ") + s.file);
+        };
+        vecchioFile();
+        p.stato.Lingua = "UK";
+        const std::string libero = testsupport::inChild({}, [&] { return s.scrivi(*this, percorso); });
+        const std::string scritto = s.file ? percorso : foglioScritto();
+        ASSERT_FALSE(scritto.empty()) << s.nome << ": " << libero;
+        const std::string atteso = contenuto(scritto);
+        const std::set<std::size_t> limiti = s.file ? testsupport::limitsAcross({std::filesystem::file_size(scritto)})
+                                                    : testsupport::workbookLimits(scritto, 50);
+        if (!s.file)
+            std::filesystem::remove(scritto);
+        std::size_t rifiutati = 0;
+        bool italiano = false;
+        for (const std::size_t limite : limiti) {
+            italiano = !italiano;
+            p.stato.Lingua = italiano ? "IT" : "UK";
+            vecchioFile();
+            const testsupport::FolderContents prima = testsupport::folderContents(destinazione);
+            const std::string visto = testsupport::inChild({.fileSizeBytes = limite}, [&] {
+                const std::string tenuti = testsupport::deletedFilesHeld();
+                return conTenuti(s.scrivi(*this, percorso), tenuti);
+            });
+            const std::string caso = std::string(s.nome) + ", limit " + std::to_string(limite) + ":\n" + visto;
+            EXPECT_EQ(visto.find("(still held"), std::string::npos) << caso;
+            testsupport::FolderContents dopo = testsupport::folderContents(destinazione);
+            if (dopo == prima) {
+                ++rifiutati;
+                const std::string messaggio = visto.substr(0, visto.find("\n--\n"));
+                EXPECT_NE(messaggio.find(italiano ? kDiscoPieno.italiano : kDiscoPieno.inglese), std::string::npos)
+                    << caso;
+                continue;
+            }
+            const std::string nuovo = s.file ? percorso : foglioScritto();
+            EXPECT_EQ(contenuto(nuovo), atteso) << caso;
+            // Nothing else changed beside it.
+            dopo.erase(std::filesystem::path(nuovo).filename().string());
+            testsupport::FolderContents primaSenza = prima;
+            primaSenza.erase(std::filesystem::path(nuovo).filename().string());
+            EXPECT_EQ(dopo, primaSenza) << caso;
+            if (!s.file)
+                std::filesystem::remove(nuovo);
+        }
+        EXPECT_GT(rifiutati, 0u) << s.nome;
+        EXPECT_LT(rifiutati, limiti.size()) << s.nome;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scrittori, LimitiScrittore, ::testing::Range<std::size_t>(0, scrittori().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             std::string nome = scrittori().at(info.param).nome;
+                             std::erase_if(nome, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return nome;
+                         });
+
+// Room short while the workbook's rows go out, and back before it is assembled (another
+// program freed some): the sheet's own temporary and the zip are written whole around rows cut
+// in the middle, and the export is refused all the same.
+TEST_F(ScrittoriSenzaSpazio, UnFoglioConLeSoleRigheTroncateVieneRifiutato) {
+    // Room again once the cells are written: the export's progress reaches the cells' end.
+    struct SpazioDopoLeCelle final : platform::system::Progress {
+        bool advance(int fatte, int totale) override {
+            if (totale > 0 && fatte * 10 >= totale * 8) {
+                rlimit nessuno{};
+                ::getrlimit(RLIMIT_FSIZE, &nessuno);
+                nessuno.rlim_cur = nessuno.rlim_max;
+                ::setrlimit(RLIMIT_FSIZE, &nessuno);
+            }
+            return true;
+        }
+    };
+    const testsupport::FolderContents prima = testsupport::folderContents(destinazione);
+    for (const bool italiano : {true, false}) {
+        p.stato.Lingua = italiano ? "IT" : "UK";
+        const std::string visto = testsupport::inChild({.fileSizeBytes = 20000}, [&] {
+            SpazioDopoLeCelle avanzamento;
+            return esportaFoglio(4000, avanzamento);
+        });
+        EXPECT_NE(visto.find(italiano ? kDiscoPieno.italiano : kDiscoPieno.inglese), std::string::npos) << visto;
+        EXPECT_EQ(testsupport::folderContents(destinazione), prima) << visto;
+    }
+}
+
+// The disk fills while the zip takes the workbook's sheet: the library gives up with the sheet's
+// temporary still open. The export says the disk is full and gives back every file it took,
+// so their room is free again.
+TEST_F(ScrittoriSenzaSpazio, UnFoglioCheNonEntraNelloZipRestituisceLoSpazio) {
+    platform::system::NoProgress nessuno;
+    p.stato.Lingua = "UK";
+    testsupport::inChild({}, [&] { return esportaFoglio(4000, nessuno); });
+    const std::string riferimento = foglioScritto();
+    ASSERT_FALSE(riferimento.empty());
+    const auto parti = testsupport::workbookParts(riferimento);
+    std::filesystem::remove(riferimento);
+    const auto foglio =
+        std::find_if(parti.begin(), parti.end(), [](const auto& parte) { return parte.name == "xl/worksheets/sheet1.xml"; });
+    ASSERT_NE(foglio, parti.end());
+    ASSERT_NE(foglio + 1, parti.end());
+    const testsupport::FolderContents prima = testsupport::folderContents(destinazione);
+    for (const bool italiano : {true, false}) {
+        p.stato.Lingua = italiano ? "IT" : "UK";
+        const std::string visto = testsupport::inChild({}, [&] {
+            const std::string tenuti = testsupport::deletedFilesHeld();
+            const testsupport::StreamWriteFault pieno(".xlsx", (foglio->offset + (foglio + 1)->offset) / 2);
+            const std::string messaggio = esportaFoglio(4000, nessuno);
+            return conTenuti(messaggio + (pieno.struck() ? "" : "\n(the disk never filled)"), tenuti);
+        });
+        EXPECT_NE(visto.find(italiano ? kDiscoPieno.italiano : kDiscoPieno.inglese), std::string::npos) << visto;
+        EXPECT_EQ(visto.find("(still held"), std::string::npos) << visto;
+        EXPECT_EQ(visto.find("(the disk never filled)"), std::string::npos) << visto;
+        EXPECT_EQ(testsupport::folderContents(destinazione), prima) << visto;
+    }
+}
+
 // The last step of a save-as, the sync of the copy and its rename, fails on a full disk too:
 // the target stays and the message says so, not that a permission is missing.
 TEST_F(ScrittoriSenzaSpazio, UnSalvataggioCheNonCompletaLaSostituzioneDiceIlDiscoPieno) {
