@@ -122,16 +122,17 @@ TEST_F(XlsxWriterCut, RowsCutWhileTheLaterFilesAreWholeAreRefused) {
     }
 }
 
-// The disk fills while the zip takes the sheet: the library gives up with the sheet's temporary
-// still open, and nothing else would ever close it.
-TEST_F(XlsxWriterCut, AZipThatFailsInTheSheetGivesBackEveryTemporary) {
+// The disk fills while the zip takes a part: before the sheet, the library gives up with that
+// part's temporary still open, and nothing else would ever close it; in the sheet, with the
+// sheet's temporary and the rows' to give back.
+TEST_F(XlsxWriterCut, AZipThatFailsGivesBackEveryTemporary) {
     const auto parts = testsupport::workbookParts(reference);
     const auto sheetPart =
         std::find_if(parts.begin(), parts.end(), [](const auto& p) { return p.name == "xl/worksheets/sheet1.xml"; });
     ASSERT_NE(sheetPart, parts.end());
     ASSERT_NE(sheetPart + 1, parts.end());
     const std::size_t inTheSheet = (sheetPart->offset + (sheetPart + 1)->offset) / 2;
-    for (const std::size_t room : {std::size_t{0}, sheetPart->offset + 100, inTheSheet}) {
+    for (const std::size_t room : {std::size_t{0}, sheetPart->offset / 2, sheetPart->offset + 100, inTheSheet}) {
         const std::string seen = testsupport::inChild({}, [&] {
             const std::string heldBefore = testsupport::deletedFilesHeld();
             const testsupport::StreamWriteFault full(".xlsx", room);

@@ -377,9 +377,9 @@ TEST_F(ScrittoriSenzaSpazio, UnFoglioConLeSoleRigheTroncateVieneRifiutato) {
     }
 }
 
-// The disk fills while the zip takes the workbook's sheet: the library gives up with the sheet's
-// temporary still open. The export says the disk is full and gives back every file it took,
-// so their room is free again.
+// The disk fills while the zip takes the workbook's parts: one before the sheet, which the
+// library leaves open when it gives up, and the sheet. The export says the disk is full and
+// gives back every file it took, so their room is free again.
 TEST_F(ScrittoriSenzaSpazio, UnFoglioCheNonEntraNelloZipRestituisceLoSpazio) {
     platform::system::NoProgress nessuno;
     p.stato.Lingua = "UK";
@@ -393,11 +393,13 @@ TEST_F(ScrittoriSenzaSpazio, UnFoglioCheNonEntraNelloZipRestituisceLoSpazio) {
     ASSERT_NE(foglio, parti.end());
     ASSERT_NE(foglio + 1, parti.end());
     const testsupport::FolderContents prima = testsupport::folderContents(destinazione);
-    for (const bool italiano : {true, false}) {
+    bool italiano = false;
+    for (const std::size_t spazio : {foglio->offset / 2, (foglio->offset + (foglio + 1)->offset) / 2}) {
+        italiano = !italiano;
         p.stato.Lingua = italiano ? "IT" : "UK";
         const std::string visto = testsupport::inChild({}, [&] {
             const std::string tenuti = testsupport::deletedFilesHeld();
-            const testsupport::StreamWriteFault pieno(".xlsx", (foglio->offset + (foglio + 1)->offset) / 2);
+            const testsupport::StreamWriteFault pieno(".xlsx", spazio);
             const std::string messaggio = esportaFoglio(4000, nessuno);
             return conTenuti(messaggio + (pieno.struck() ? "" : "\n(the disk never filled)"), tenuti);
         });
