@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <dlfcn.h>
-#include <filesystem>
 #include <mutex>
 
 namespace testsupport {
@@ -59,19 +58,6 @@ StreamWriteFault::~StreamWriteFault() {
 bool StreamWriteFault::struck() const {
     const std::lock_guard lock(faultMutex);
     return faultStruck;
-}
-
-std::string deletedFilesHeld() {
-    std::string held;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::error_code unread;
-        const std::string target = std::filesystem::read_symlink(it->path(), unread).string();
-        if (!unread && target.ends_with(" (deleted)"))
-            held += target + "\n";
-    }
-    return held;
 }
 
 }  // namespace testsupport

@@ -20,8 +20,4 @@ public:
     bool struck() const;
 };
 
-// The descriptors this process holds on files removed from their folders, one a line: what
-// keeps a disk full after the files are gone.
-std::string deletedFilesHeld();
-
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include "platform/sheet/XlsxWriter.h"
 #include "support/Child.h"
 #include "support/FolderContents.h"
+#include "support/HeldFiles.h"
 #include "support/StreamWriteFault.h"
 #include "support/TempFolder.h"
 #include "support/WriteLimits.h"

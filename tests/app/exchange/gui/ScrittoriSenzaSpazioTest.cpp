@@ -34,6 +34,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/Child.h"
 #include "support/FolderContents.h"
+#include "support/HeldFiles.h"
 #include "support/StreamWriteFault.h"
 #include "support/TempFolder.h"
 #include "support/ToolOutput.h"
