@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
 #include <memory>
 #include <string_view>
 #include <sys/resource.h>
@@ -228,10 +231,28 @@ std::string_view elementName(std::string_view tag) {
     return tag.substr(start, end - start);
 }
 
+// A number as the sheet holds it; none for text that is not one. Numbers at the ends of the
+// range (a subnormal, the largest rounded past it) read as the C library reads them.
+std::optional<double> numberIn(const std::string& text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+        return std::nullopt;
+    if (error == std::errc())
+        return number;
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    char* stop = nullptr;
+    number = strtod_l(text.c_str(), &stop, c);
+    return stop == text.c_str() + text.size() ? std::optional(number) : std::nullopt;
+}
+
 bool sameNumber(double written, double expected) {
     if (written == expected || (std::isnan(written) && std::isnan(expected)))
         return true;
-    // The library prints 16 significant digits.
+    // The library prints 16 significant digits, which can round the largest number past the range.
+    if (std::isinf(written) && !std::isinf(expected))
+        return std::signbit(written) == std::signbit(expected) &&
+               std::fabs(expected) >= std::numeric_limits<double>::max() * (1 - 1e-15);
     return std::fabs(written - expected) <= 1e-15 * std::max(std::fabs(written), std::fabs(expected));
 }
 
@@ -380,9 +401,8 @@ private:
 
     void checkValue() const {
         if (expected_.kind == ExpectedCell::Kind::Number) {
-            double written = 0;
-            const auto [end, error] = std::from_chars(value_.data(), value_.data() + value_.size(), written);
-            if (error != std::errc() || end != value_.data() + value_.size() || !sameNumber(written, expected_.number))
+            const auto written = numberIn(value_);
+            if (!written || !sameNumber(*written, expected_.number))
                 fault("the cell " + reference(expected_) + " holds another number");
             return;
         }

@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <set>
-#include <unistd.h>
 #include <future>
 #include <locale.h>
 #include <map>
+#include <set>
 #include <system_error>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 #include <xlsxwriter.h>
 

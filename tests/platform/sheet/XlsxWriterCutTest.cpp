@@ -163,4 +163,22 @@ TEST_F(XlsxWriterCut, AWriteStoppedAmongTheRowsGivesBackTheirTemporary) {
     EXPECT_EQ(testsupport::folderContents(folder.path()), before);
 }
 
+// The read-back takes every text and number as the library writes them: escaped markup, spaces
+// kept, control characters in Excel's escape, a text that looks like that escape, numbers at the
+// ends of the range. None of them refuses a whole workbook.
+TEST_F(XlsxWriterCut, EveryKindOfCellIsFoundInTheWorkbookReadBack) {
+    SheetModel odd("Strani");
+    const std::string texts[] = {"a & b <c> \"d\" 'e'", "  spaced  ", "tab\there", "line\nbreak", "\x01control",
+                                 "_x0041_ as typed", "Città 4,4'-DDT", "=1+1"};
+    int row = 1;
+    for (const std::string& text : texts)
+        odd.set("A" + std::to_string(row++), Cell{.value = text, .style = {.textFormat = true}});
+    for (const double number : {1e-300, 4.9406564584124654e-324, -0.0, 1.7976931348623157e308, -1.7976931348623157e308,
+                                0.1 + 0.2, -123456789.125})
+        odd.set("B" + std::to_string(row++), Cell{.value = "n", .number = number});
+    odd.set("C" + std::to_string(row), Cell{.value = "", .style = {.bold = true}});   // a formatted blank
+    EXPECT_NO_THROW(writeXlsx(odd, target, '.'));
+}
+
 }  // namespace
+
