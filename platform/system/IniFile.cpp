@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <string_view>
-#include <unistd.h>
 #include <sstream>
 #include <system_error>
 
-#include "platform/system/FileReplacement.h"
+#include "platform/system/TextFile.h"
 
 namespace platform::system {
 
@@ -121,7 +117,6 @@ bool IniFile::remove(const std::string& section, const std::string& key) {
 }
 
 void IniFile::save() const {
-    const std::string what = "Cannot write the settings file " + path_;
     try {
         const std::filesystem::path target(path_);
         if (target.has_parent_path())
@@ -133,30 +128,9 @@ void IniFile::save() const {
                 text += k + '=' + v + '\n';
             text += '\n';
         }
-        FileReplacement file(path_);
-        // Written through the descriptor, so a refused write keeps the system's cause.
-        const int fd = ::open(file.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0)
-            throw std::system_error(errno, std::generic_category(), what);
-        std::size_t done = 0;
-        while (done < text.size()) {
-            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                const int error = n < 0 ? errno : ENOSPC;
-                ::close(fd);
-                throw std::system_error(error, std::generic_category(), what);
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        if (::close(fd) != 0)
-            throw std::system_error(errno, std::generic_category(), what);
-        file.commit();
+        writeFileBytes(path_, text);
     } catch (const std::system_error& e) {
-        if (std::string_view(e.what()).starts_with(what))
-            throw;
-        throw std::system_error(e.code(), what + ": " + e.code().message());
+        throw std::system_error(e.code(), "Cannot write the settings file " + path_);
     }
 }
 
