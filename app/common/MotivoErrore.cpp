@@ -9,7 +9,8 @@
 namespace {
 
 enum class Motivo {
-    DiscoPieno, Permesso, InUso, InUsoIlFile, NonProgetto, Danneggiato, CartellaMancante, NonLetto, Altro, Fine
+    DiscoPieno, Permesso, InUso, InUsoIlFile, NonProgetto, Danneggiato, CartellaMancante, NonLetto, Collegamento,
+    Cartella, Altro, Fine
 };
 constexpr RigaTesto<Motivo> kMotivi[] = {
     {Motivo::DiscoPieno, "il disco è pieno", "the disk is full"},
@@ -20,6 +21,8 @@ constexpr RigaTesto<Motivo> kMotivi[] = {
     {Motivo::Danneggiato, "il file è danneggiato", "the file is damaged"},
     {Motivo::CartellaMancante, "la cartella o il file non esiste", "the folder or the file does not exist"},
     {Motivo::NonLetto, "non è stato possibile leggere il file", "the file could not be read"},
+    {Motivo::Collegamento, "il collegamento non può essere seguito", "the link cannot be followed"},
+    {Motivo::Cartella, "il nome è quello di una cartella", "the name is that of a folder"},
     {Motivo::Altro, "errore imprevisto (vedere i dettagli)", "unforeseen error (see the details)"},
 };
 static_assert(TabellaCompleta(kMotivi));
@@ -37,6 +40,10 @@ Motivo motivoDi(const std::error_code& errore) {
         return Motivo::InUso;
     if (c == std::errc::no_such_file_or_directory || c == std::errc::not_a_directory)
         return Motivo::CartellaMancante;
+    if (c == std::errc::too_many_symbolic_link_levels)
+        return Motivo::Collegamento;
+    if (c == std::errc::is_a_directory)
+        return Motivo::Cartella;
     return Motivo::Altro;
 }
 

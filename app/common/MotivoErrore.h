@@ -5,7 +5,8 @@
 
 // Why a file or database operation failed, in words a user knows and in the language of the
 // run: disk full, no permission, file in use by another program, not a project file (or a
-// damaged one), folder missing, file that could not be read; else an unforeseen error. Every
+// damaged one), folder missing, file that could not be read, a link that cannot be followed (a
+// loop), a name that is a folder's; else an unforeseen error. Every
 // window and command that reports such a failure takes its words from here. A failure is known
 // by its code (errno, std::error_code, a std::system_error, SQLite's result code with the
 // system's errno behind an I/O error), never by its text, which goes to the details.

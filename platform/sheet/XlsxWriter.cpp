@@ -1,18 +1,35 @@
 #include "platform/sheet/XlsxWriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <future>
 #include <locale.h>
 #include <map>
+#include <set>
 #include <system_error>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 #include <xlsxwriter.h>
 
 #include "platform/numbers/Parse.h"
+#include "platform/sheet/XlsxReadBack.h"
 #include "platform/system/FileReplacement.h"
+
+#ifdef __GLIBC__
+// The C library's list of its open streams, with its lock: the only road back to a stream
+// libxlsxwriter has lost.
+extern "C" {
+extern struct _IO_FILE* _IO_list_all;
+void _IO_list_lock();
+void _IO_list_unlock();
+}
+#endif
 
 namespace platform::sheet {
 
@@ -75,6 +92,84 @@ private:
     locale_t previous_{};
 };
 
+// libxlsxwriter writes each part to a temporary file in the workbook's folder, removed from
+// the folder as it is made, and leaves it open when it stops half-way: when a zip write fails,
+// or when a workbook is freed unclosed. Nothing then holds its stream, and the file keeps its
+// room on the disk until the program ends. These are found by their descriptors, which point
+// at the library's names ("tmp." and ten characters) in the folder, and closed.
+class LibraryTemporaries {
+public:
+    explicit LibraryTemporaries(const std::string& folder) : before_(descriptors()) {
+        std::error_code ec;
+        folder_ = std::filesystem::canonical(folder, ec).string();
+        ++live_;
+    }
+    ~LibraryTemporaries() { --live_; }
+    LibraryTemporaries(const LibraryTemporaries&) = delete;
+    LibraryTemporaries& operator=(const LibraryTemporaries&) = delete;
+
+    // Closes those opened since this object was made. Another workbook being written at the
+    // same time could own some of them, so they are then left alone.
+    void release() const {
+        if (live_ != 1 || folder_.empty())
+            return;
+        for (const auto& [fd, file] : descriptors())
+            if (isLibraryTemporary(file) && !before_.contains({fd, file}))
+                closeStream(fd);
+    }
+
+private:
+    // Each open descriptor with the file it points at: a number alone is taken again once freed.
+    static std::set<std::pair<int, std::string>> descriptors() {
+        std::set<std::pair<int, std::string>> open;
+        std::error_code ec;
+        for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            std::error_code unread;
+            const std::string file = std::filesystem::read_symlink(it->path(), unread).string();
+            if (!unread)
+                open.emplace(std::atoi(it->path().filename().c_str()), file);
+        }
+        return open;
+    }
+
+    bool isLibraryTemporary(const std::string& file) const {
+        const std::string head = folder_ + "/tmp.";
+        const std::string tail = " (deleted)";
+        return file.size() == head.size() + 10 + tail.size() && file.starts_with(head) && file.ends_with(tail);
+    }
+
+    // The stream is closed whole where the C library lists its streams; else its descriptor is
+    // pointed at /dev/null, so the stream, never to be used again, writes nowhere at exit.
+    static void closeStream(int fd) {
+        if (FILE* stream = streamOf(fd)) {
+            std::fclose(stream);
+            return;
+        }
+        const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (nowhere < 0)
+            return;
+        ::dup2(nowhere, fd);
+        ::close(nowhere);
+    }
+
+    static FILE* streamOf([[maybe_unused]] int fd) {
+        FILE* found = nullptr;
+#ifdef __GLIBC__
+        _IO_list_lock();
+        for (FILE* f = _IO_list_all; f && !found; f = f->_chain)
+            if (f->_fileno == fd)
+                found = f;
+        _IO_list_unlock();
+#endif
+        return found;
+    }
+
+    std::set<std::pair<int, std::string>> before_;
+    std::string folder_;
+    static inline std::atomic<int> live_{0};
+};
+
 // Progress is told about every this many cells. Assembling and compressing the file at the
 // end takes 1.1 to 1.6 times as long as writing the cells (measured on the large site's
 // summaries), so it counts as much again and a third, told by the time it has taken against
@@ -89,7 +184,7 @@ constexpr double kClosingShare = 1.3;   // closing = cells × this
 // arrive row by row, and a row's height before the next row starts.
 class Workbook {
 public:
-    explicit Workbook(const std::string& path) : folder_(system::folderOf(path)) {
+    explicit Workbook(const std::string& path) : folder_(system::folderOf(path)), temporaries_(folder_) {
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
         options.tmpdir = folder_.data();
@@ -101,12 +196,15 @@ public:
         sheet_ = workbook_add_worksheet(book_, nullptr);
         if (!sheet_) {
             lxw_workbook_free(book_);   // no destructor runs for a constructor that throws
+            temporaries_.release();
             throw SheetError("Cannot add a worksheet to the workbook");
         }
     }
     ~Workbook() {
-        if (book_)
-            lxw_workbook_free(book_);
+        if (!book_)
+            return;
+        lxw_workbook_free(book_);
+        temporaries_.release();
     }
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
@@ -143,13 +241,13 @@ public:
         return f;
     }
 
-    // Writes the file; the workbook is gone afterwards whatever the outcome. libxlsxwriter
-    // tells nothing while it assembles and compresses the file, which takes as long as the
-    // cells did, so it closes on a thread of its own while `waiting` is called here every few
-    // moments: the caller keeps its windows painted and its progress moving.
-    void close(const std::function<void()>& waiting) {
+    // Writes the file, then has `readBack` check it; the workbook is gone afterwards whatever
+    // the outcome. libxlsxwriter tells nothing while it assembles and compresses the file, which
+    // takes as long as the cells did, so it closes on a thread of its own while `waiting` is
+    // called here every few moments: the caller keeps its windows painted and its progress moving.
+    void close(const std::function<void()>& readBack, const std::function<void()>& waiting) {
         lxw_workbook* book = std::exchange(book_, nullptr);
-        auto closing = std::async(std::launch::async, [book] {
+        auto closing = std::async(std::launch::async, [book, &readBack] {
             std::optional<PointDecimals> pointDecimals;   // a thread's locale is its own
             try {
                 pointDecimals.emplace();
@@ -160,12 +258,23 @@ public:
             // The library keeps no cause of its own: the errno of the failed call is it.
             errno = 0;
             const lxw_error error = workbook_close(book);
-            return std::make_pair(error, errno);
+            const int cause = errno;
+            if (error == LXW_NO_ERROR)
+                readBack();
+            return std::make_pair(error, cause);
         });
         while (waiting && closing.wait_for(kWaitingStep) != std::future_status::ready)
             waiting();
-        const auto [error, cause] = closing.get();
-        check(error, "Cannot write the workbook", cause);
+        std::pair<lxw_error, int> outcome;
+        try {
+            outcome = closing.get();
+        } catch (...) {
+            temporaries_.release();
+            throw;
+        }
+        if (outcome.first != LXW_NO_ERROR)
+            temporaries_.release();
+        check(outcome.first, "Cannot write the workbook", outcome.second);
     }
 
     // `cause`: errno as the failed call left it.
@@ -177,23 +286,70 @@ public:
 
 private:
     std::string folder_;
+    LibraryTemporaries temporaries_;
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::map<StyleKey, lxw_format*> formats_;
 };
 
-void writeCell(Workbook& book, const SheetModel::CellView& c, char separator) {
+// What the sheet holds for a cell: a number, a text, or a formatted blank; an empty cell
+// without a format is not written at all. Its text is left to the caller, which has it.
+std::optional<ExpectedCell> planned(const SheetModel::CellView& c, char separator) {
     const CellPosition at = c.position();
-    lxw_format* format = book.formatFor(c.style());
+    ExpectedCell cell;
+    cell.row = static_cast<std::uint32_t>(at.row - 1);
+    cell.col = static_cast<std::uint16_t>(at.col - 1);
     const auto number =
         c.number() ? c.number() : c.style().textFormat ? std::nullopt : cellNumber(c.value(), separator);
+    if (number) {
+        cell.kind = ExpectedCell::Kind::Number;
+        cell.number = *number;
+    } else if (c.value().empty()) {
+        if (c.style() == CellStyle{})
+            return std::nullopt;
+        cell.kind = ExpectedCell::Kind::Blank;
+    }
+    return cell;
+}
+
+void writeCell(Workbook& book, const SheetModel::CellView& c, char separator) {
+    const auto cell = planned(c, separator);
+    if (!cell)
+        return;
+    lxw_format* format = book.formatFor(c.style());
     errno = 0;
-    const lxw_error error =
-        number ? worksheet_write_number(book.sheet(), at.row - 1, at.col - 1, *number, format)
-               // An empty text with a format still leaves a formatted blank cell.
-               : worksheet_write_string(book.sheet(), at.row - 1, at.col - 1, c.c_str(), format);
-    if (error != LXW_NO_ERROR)   // the message is built only for a failure: cells are many
+    lxw_error error = LXW_NO_ERROR;
+    switch (cell->kind) {
+    case ExpectedCell::Kind::Number:
+        error = worksheet_write_number(book.sheet(), cell->row, cell->col, cell->number, format);
+        break;
+    case ExpectedCell::Kind::Text:
+        error = worksheet_write_string(book.sheet(), cell->row, cell->col, c.c_str(), format);
+        break;
+    case ExpectedCell::Kind::Blank:
+        error = worksheet_write_blank(book.sheet(), cell->row, cell->col, format);
+        break;
+    }
+    if (error != LXW_NO_ERROR) {   // the message is built only for a failure: cells are many
+        const CellPosition at = c.position();
         Workbook::check(error, "Cell at row " + std::to_string(at.row) + ", column " + std::to_string(at.col), errno);
+    }
+}
+
+// The cells the sheet should hold, one by one, for reading the workbook back.
+ExpectedCells expectedCells(const SheetModel& sheet, char separator) {
+    return [&sheet, separator, at = sheet.cells().begin()]() mutable -> std::optional<ExpectedCell> {
+        for (; at != sheet.cells().end(); ++at) {
+            const SheetModel::CellView c = *at;
+            if (auto cell = planned(c, separator)) {
+                if (cell->kind == ExpectedCell::Kind::Text)
+                    cell->text = c.value();
+                ++at;
+                return cell;
+            }
+        }
+        return std::nullopt;
+    };
 }
 
 void setRowHeight(Workbook& book, int row, double height) {
@@ -246,7 +402,8 @@ void writeXlsx(const SheetModel& sheet, const std::string& path, char separator,
         fill(book, sheet, separator, progress, total);
         const auto cellsTook = std::max<Clock::duration>(Clock::now() - started, std::chrono::milliseconds(1));
         const auto closingStarted = Clock::now();
-        book.close([&] {
+        book.close([&] { checkWorkbook(file.path(), "xl/worksheets/sheet1.xml", expectedCells(sheet, separator)); },
+                   [&] {
             if (!progress || closing == 0)
                 return;
             // Short of the end until the file is complete.

@@ -2,7 +2,8 @@
 // The .xlsx writer: a SheetModel becomes a one-sheet workbook through libxlsxwriter.
 // A cell the export gave a number, or a cell without the text format whose whole text is a
 // number in the program's separator, is written as a number; every other cell as text, so
-// "01/02" or "1,5E-05" in a text cell stays exactly as typed. The file appears only once complete.
+// "01/02" or "1,5E-05" in a text cell stays exactly as typed. The file appears only once complete
+// and read back whole: libxlsxwriter checks none of its own writes.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -37,10 +38,11 @@ std::optional<double> cellNumber(std::string_view text, char separator);
 // times a second while the file closes.
 using WriteProgress = std::function<void(std::size_t written, std::size_t total)>;
 
-// Writes the workbook to `path`, replacing an older file only on success. Its XML holds
-// numbers with a point whatever the locale; the cells hold them as the program shows them.
-// Rows are written out as they are finished, so memory stays flat however long the sheet.
-// Throws SheetError naming the cause when it cannot.
+// Writes the workbook to `path`, replacing an older file only once every cell is found in it.
+// Its XML holds numbers with a point whatever the locale; the cells hold them as the program
+// shows them. Rows are written out as they are finished, so memory stays flat however long the
+// sheet. Throws SheetError naming the cause when it cannot (a cut file: the disk full), having
+// given back every file it took.
 void writeXlsx(const SheetModel& sheet, const std::string& path, char separator, const WriteProgress& progress = {});
 
 }  // namespace platform::sheet

@@ -368,7 +368,11 @@ FileReplacement::FileReplacement(std::string target, const std::string& suffix, 
     : target_(fileNamed(target)), companions_(std::move(companions)) {
     removeStoppedWrites();
     struct stat old {};
-    const bool replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool found = ::stat(target_.c_str(), &old) == 0;
+    // A folder is no file to replace: said now, before the writer fills a file the rename refuses.
+    if (found && S_ISDIR(old.st_mode))
+        throw failure(EISDIR, "Cannot replace the folder " + target_ + " with a file");
+    const bool replacing = found && S_ISREG(old.st_mode);
     const std::string folder = folderOf(target_);
     const std::string stem = temporaryStem(fs::path(target_).filename().string(), suffix, companions_);
     // A name taken, by a file or by a companion left from a stop, is passed over for another.

@@ -21,7 +21,8 @@ public:
     // or digits, ends its name (a PDF writer wants ".pdf"); the name with any of `companions`
     // appended must be free as well, for a writer that keeps files beside the one it writes (a
     // database's "-journal", "-wal" and "-shm", the only companions a stopped write's clean-up
-    // removes). Throws std::system_error when it cannot.
+    // removes). Throws std::system_error when it cannot: EISDIR for a target that is a folder,
+    // ELOOP for links that lead back to themselves.
     explicit FileReplacement(std::string target, const std::string& suffix = ".tmp",
                              std::vector<std::string> companions = {});
     // Removes the temporary file and its companions unless committed.

@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <system_error>
 
-#include "platform/system/FileReplacement.h"
+#include "platform/system/TextFile.h"
 
 namespace platform::system {
 
@@ -118,24 +117,20 @@ bool IniFile::remove(const std::string& section, const std::string& key) {
 }
 
 void IniFile::save() const {
-    const std::filesystem::path target(path_);
-    if (target.has_parent_path())
-        std::filesystem::create_directories(target.parent_path());
     try {
-        FileReplacement file(path_);
-        std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
+        const std::filesystem::path target(path_);
+        if (target.has_parent_path())
+            std::filesystem::create_directories(target.parent_path());
+        std::string text;
         for (const Section& s : sections_) {
-            out << '[' << s.name << "]\n";
+            text += '[' + s.name + "]\n";
             for (const auto& [k, v] : s.entries)
-                out << k << '=' << v << '\n';
-            out << '\n';
+                text += k + '=' + v + '\n';
+            text += '\n';
         }
-        out.close();
-        if (!out)
-            throw std::runtime_error("Cannot write the settings file " + path_);
-        file.commit();
+        writeFileBytes(path_, text);
     } catch (const std::system_error& e) {
-        throw std::runtime_error("Cannot write the settings file " + path_ + ": " + e.code().message());
+        throw std::system_error(e.code(), "Cannot write the settings file " + path_);
     }
 }
 

@@ -17,6 +17,8 @@ public:
     void setValue(const std::string& section, const std::string& key, const std::string& value);
     // True when the key was there.
     bool remove(const std::string& section, const std::string& key);
+    // Throws std::system_error naming the file, with the system's cause (a full disk, a refused
+    // folder, a link that cannot be followed) as its code.
     void save() const;
 
 private:

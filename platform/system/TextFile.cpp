@@ -94,8 +94,9 @@ std::string toWindows1252(std::string_view utf8) {
     return out;
 }
 
-void writeTextFile(const std::string& path, std::string_view utf8) {
-    const std::string bytes = toWindows1252(utf8);
+void writeTextFile(const std::string& path, std::string_view utf8) { writeFileBytes(path, toWindows1252(utf8)); }
+
+void writeFileBytes(const std::string& path, std::string_view bytes) {
     try {
         FileReplacement file(path);
         const int fd = ::open(file.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);

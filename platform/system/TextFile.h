@@ -14,6 +14,9 @@ std::string toWindows1252(std::string_view utf8);
 // when it cannot be written; the old file is then untouched.
 void writeTextFile(const std::string& path, std::string_view utf8);
 
+// Writes the bytes as they are, as writeTextFile writes its text.
+void writeFileBytes(const std::string& path, std::string_view bytes);
+
 // Windows-1252 bytes as UTF-8. The five bytes the code page leaves undefined keep their
 // own code points (U+0081...), as the platform's own conversion does.
 std::string fromWindows1252(std::string_view bytes);

@@ -30,7 +30,10 @@ std::optional<QString> filePdf(const ContestoStampa& contesto) {
     const auto scelto = contesto.dialogs.saveFile(contesto.finestra, richiesta);
     if (!scelto || scelto->isEmpty())
         return std::nullopt;
-    if (std::filesystem::exists(scelto->toStdString()) &&
+    // A name the system cannot follow (a loop of links) is no file to ask about: the write
+    // that follows says why it cannot be made.
+    std::error_code unreadable;
+    if (std::filesystem::exists(scelto->toStdString(), unreadable) &&
         contesto.dialogs.message(contesto.finestra,
                                  QString::fromStdString(DomandaSovrascriverePdf(contesto.lingua)),
                                  kNomeProgramma, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)

@@ -301,7 +301,10 @@ std::unique_ptr<platform::print::QtPrinterSurface> Grafici::stampanteDelSistema(
     const auto scelto = contesto().dialogs.saveFile(this, richiesta);
     if (!scelto || scelto->isEmpty())
         return nullptr;
-    if (std::filesystem::exists(scelto->toStdString()) &&
+    // A name the system cannot follow (a loop of links) is no file to ask about: the write
+    // that follows says why it cannot be made.
+    std::error_code unreadable;
+    if (std::filesystem::exists(scelto->toStdString(), unreadable) &&
         contesto().dialogs.message(this, Q(DomandaSovrascriverePdf(lingua)), kNomeProgramma, Dialogs::Icon::Question,
                                    Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return nullptr;

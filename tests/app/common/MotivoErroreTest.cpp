@@ -85,6 +85,8 @@ TEST(MotivoErroreSistema, TheSystemsCauseBehindAFailureIsWordedInBothLanguages) 
     const platform::db::Error ioSenzaCausa(SQLITE_IOERR_WRITE, "disk I/O error");
     const std::system_error negato(EACCES, std::generic_category(), "Cannot write the file /x/punti.csv");
     const std::system_error limite(EFBIG, std::generic_category(), "Cannot write the file /x/punti.csv");
+    const std::system_error anello(ELOOP, std::generic_category(), "Too many links from /x/punti.csv");
+    const std::system_error cartella(EISDIR, std::generic_category(), "Cannot replace the folder /x/punti.csv");
     struct Caso {
         const std::exception& errore;
         const char* italiano;
@@ -96,7 +98,9 @@ TEST(MotivoErroreSistema, TheSystemsCauseBehindAFailureIsWordedInBothLanguages) 
                           Caso{letturaFallita, "non è stato possibile leggere il file", "the file could not be read"},
                           Caso{ioSenzaCausa, "errore imprevisto (vedere i dettagli)", "unforeseen error (see the details)"},
                           Caso{negato, "mancano i permessi di scrittura", "there is no permission to write there"},
-                          Caso{limite, "il disco è pieno", "the disk is full"}}) {
+                          Caso{limite, "il disco è pieno", "the disk is full"},
+                          Caso{anello, "il collegamento non può essere seguito", "the link cannot be followed"},
+                          Caso{cartella, "il nome è quello di una cartella", "the name is that of a folder"}}) {
         EXPECT_EQ(MotivoErrore(c.errore, true), c.italiano) << c.errore.what();
         EXPECT_EQ(MotivoErrore(c.errore, false), c.inglese) << c.errore.what();
     }

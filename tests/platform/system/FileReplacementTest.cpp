@@ -104,12 +104,24 @@ TEST(FileReplacement, AFileThatCannotBeCreatedOrPutInPlaceLeavesEverythingAsItWa
     fs::create_directory(folder.file("report.txt"));
     folder.textFile("report.txt/inside.txt", "kept");
     const FolderContents before = folderContents(folder.path());
-    {
+    try {
         FileReplacement file(folder.file("report.txt"));
-        put(file.path(), "new");
-        EXPECT_THROW(file.commit(), std::system_error);
+        ADD_FAILURE() << "a folder taken as the file to replace";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::is_a_directory) << e.what();
     }
     EXPECT_EQ(folderContents(folder.path()), before);
+
+    // A folder that takes the name while the file is written: the rename refuses.
+    {
+        FileReplacement file(folder.file("later.txt"));
+        put(file.path(), "new");
+        fs::create_directory(folder.file("later.txt"));
+        folder.textFile("later.txt/inside.txt", "kept");
+        EXPECT_THROW(file.commit(), std::system_error);
+    }
+    EXPECT_EQ(folderContents(folder.path()).count("later.txt/inside.txt"), 1u);
+    EXPECT_EQ(folderContents(folder.path()).size(), before.size() + 2);
 }
 
 TEST(FileReplacement, AReplacedFileKeepsItsPermissionsFromTheStartAndANewFileGetsTheUsualOnes) {

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "FinestraFaldaIdrocarburi.h"
@@ -15,6 +18,9 @@
 #include "platform/print/QtPrinterSurface.h"
 #include "support/Child.h"
 #include "support/FolderContents.h"
+#include "support/HeldFiles.h"
+#include "support/ToolOutput.h"
+#include "support/WriteLimits.h"
 
 namespace risultatitest {
 namespace {
@@ -169,23 +175,43 @@ TEST_F(GraficiTest, PrintingPutsTheShownChartOnOnePdfPageAndDoesNothingWhileItIs
     EXPECT_TRUE(p.dialogs.messages().empty());
 }
 
-// The chart replaces a PDF only once it is complete: on a full disk the old file stays as it
-// was and the message says why, naming the file.
+// The chart replaces a PDF only once it is complete: under a file-size limit swept across the
+// size of every file the print makes, the old file stays as it was and the message says why,
+// naming the file, or the PDF is the one a print without a limit makes. No removed file is
+// left open either way.
 TEST_F(GraficiTest, PrintingOnAFullDiskKeepsTheOldPdfAndSaysTheDiskIsFull) {
     const std::string vecchio = "%PDF-1.4 the user's old chart";
-    std::ofstream(pdfStampato, std::ios::binary) << vecchio;
     apri();
     scegli("ContCancUomo", "Benzene");
-    const testsupport::FolderContents prima = testsupport::folderContents(p.cartella.path());
-    const std::string visto = testsupport::inChild({.fileSizeBytes = 100}, [&] {
-        controllo<QPushButton>("Command2").click();
-        return p.dialogs.messages().empty() ? std::string("(no message)")
-                                            : p.dialogs.messages().back().text.toStdString();
-    });
-    EXPECT_NE(visto.find("il disco è pieno"), std::string::npos) << visto;
-    EXPECT_NE(visto.find(pdfStampato), std::string::npos) << visto;
-    EXPECT_EQ(testsupport::folderContents(p.cartella.path()), prima) << "the old file stays, nothing beside it";
-    EXPECT_EQ(prima.at("grafico.pdf"), vecchio);
+    const auto stampa = [&](std::optional<std::size_t> limite) {
+        return testsupport::inChild({.fileSizeBytes = limite}, [&] {
+            const std::string tenuti = testsupport::deletedFilesHeld();
+            controllo<QPushButton>("Command2").click();
+            const std::string visto = p.dialogs.messages().empty() ? std::string("(no message)")
+                                                                    : p.dialogs.messages().back().text.toStdString();
+            return testsupport::deletedFilesHeld() == tenuti ? visto : visto + "\n(still held)";
+        });
+    };
+    ASSERT_EQ(stampa(std::nullopt), "(no message)");
+    const std::string atteso = testsupport::pdfText(pdfStampato);
+    std::size_t rifiutati = 0;
+    const std::set<std::size_t> limiti = testsupport::limitsAcross({std::filesystem::file_size(pdfStampato)});
+    for (const std::size_t limite : limiti) {
+        std::ofstream(pdfStampato, std::ios::binary | std::ios::trunc) << vecchio;
+        const testsupport::FolderContents prima = testsupport::folderContents(p.cartella.path());
+        const std::string visto = stampa(limite);
+        EXPECT_EQ(visto.find("(still held)"), std::string::npos) << limite << ": " << visto;
+        if (testsupport::folderContents(p.cartella.path()) == prima) {
+            ++rifiutati;
+            EXPECT_NE(visto.find("il disco è pieno"), std::string::npos) << limite << ": " << visto;
+            EXPECT_NE(visto.find(pdfStampato), std::string::npos) << limite << ": " << visto;
+            continue;
+        }
+        EXPECT_EQ(visto, "(no message)") << limite;
+        EXPECT_EQ(testsupport::pdfText(pdfStampato), atteso) << limite;
+    }
+    EXPECT_GT(rifiutati, 0u);
+    EXPECT_LT(rifiutati, limiti.size());
 }
 
 TEST_F(GraficiTest, EnglishTexts) {
