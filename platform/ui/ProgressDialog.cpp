@@ -79,16 +79,26 @@ qint64 now() {
 
 void ProgressDialog::setClock(Clock c) { clockInUse() = std::move(c); }
 
+// Bringing a dialog back paints and runs events, and work run there may make or end dialogs:
+// the loops go over the dialogs alive when they began, each still alive when its turn comes.
+namespace {
+template <typename Step>
+void forEachAlive(Step step) {
+    const std::vector<ProgressDialog*> then = alive();
+    for (ProgressDialog* d : then)
+        if (std::find(alive().begin(), alive().end(), d) != alive().end())
+            step(*d);
+}
+}  // namespace
+
 ProgressDialog::StandAside::StandAside() {
     if (messagesUp()++ == 0)
-        for (ProgressDialog* d : alive())
-            d->stepAside();
+        forEachAlive([](ProgressDialog& d) { d.stepAside(); });
 }
 
 ProgressDialog::StandAside::~StandAside() {
     if (--messagesUp() == 0)
-        for (ProgressDialog* d : alive())
-            d->comeBack();
+        forEachAlive([](ProgressDialog& d) { d.comeBack(); });
 }
 
 ProgressDialog::ProgressDialog(QWidget* parent, Texts texts) : texts_(std::move(texts)), started_(now()) {
@@ -165,15 +175,16 @@ void ProgressDialog::show(int done, int total) {
 
 // The window manager maps the dialog a moment after it is shown, and the work would go on
 // with the dialog blank or see-through: it waits for the dialog to be on screen, then draws
-// it whole. Past the bound it goes on, and the next count tries again.
+// it whole. Past the bound it goes on, and the next count tries again. The window system's
+// answers already waiting are always taken first, however long the machine took to get here.
 void ProgressDialog::paint() {
     QElapsedTimer mapping;
     mapping.start();
     const auto exposed = [this] { return dialog_->windowHandle() && dialog_->windowHandle()->isExposed(); };
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     while (!exposed() && mapping.elapsed() < kMappingMs) {
+        QThread::msleep(5);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!exposed())
-            QThread::msleep(5);
     }
     painted_ = exposed();
     if (!painted_)

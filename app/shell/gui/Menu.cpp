@@ -6,9 +6,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/common/ComandoDiCalcolo.h"
@@ -103,7 +108,58 @@ VistaZone* vistaDi(QWidget* finestra) {
     return dynamic_cast<VistaZone*>(finestra);
 }
 
+// A computation's progress that keeps its last count back; when the computation is done with it,
+// the dialog and that count go to whoever gives the count later.
+class UltimoTrattenuto final : public platform::system::Progress {
+public:
+    using Conteggio = std::optional<std::pair<int, int>>;
+    using Consegna = std::function<void(std::unique_ptr<platform::ui::ProgressDialog>, Conteggio)>;
+    UltimoTrattenuto(std::unique_ptr<platform::ui::ProgressDialog> dialogo, Consegna consegna)
+        : dialogo_(std::move(dialogo)), consegna_(std::move(consegna)) {}
+    ~UltimoTrattenuto() override { consegna_(std::move(dialogo_), ultimo_); }
+    UltimoTrattenuto(const UltimoTrattenuto&) = delete;
+    UltimoTrattenuto& operator=(const UltimoTrattenuto&) = delete;
+
+    bool advance(int fatti, int totale) override {
+        if (totale > 0 && fatti >= totale) {
+            ultimo_ = std::pair(fatti, totale);
+            return true;
+        }
+        return dialogo_->advance(fatti, totale);
+    }
+
+private:
+    std::unique_ptr<platform::ui::ProgressDialog> dialogo_;
+    Consegna consegna_;
+    Conteggio ultimo_;
+};
+
 }  // namespace
+
+class Menu::AvanzamentoSospeso {
+public:
+    AvanzamentoSospeso() = default;
+    AvanzamentoSospeso(const AvanzamentoSospeso&) = delete;
+    AvanzamentoSospeso& operator=(const AvanzamentoSospeso&) = delete;
+
+    void trattieni(std::unique_ptr<platform::ui::ProgressDialog> dialogo, UltimoTrattenuto::Conteggio ultimo) {
+        concludi();
+        dialogo_ = std::move(dialogo);
+        ultimo_ = ultimo;
+    }
+    // The last count, on a dialog that is up (one never shown does not flash up for it), and
+    // the dialog gone.
+    void concludi() {
+        if (dialogo_ && ultimo_ && dialogo_->dialog()->isVisible())
+            dialogo_->advance(ultimo_->first, ultimo_->second);
+        dialogo_.reset();
+        ultimo_.reset();
+    }
+
+private:
+    std::unique_ptr<platform::ui::ProgressDialog> dialogo_;
+    UltimoTrattenuto::Conteggio ultimo_;
+};
 
 Menu::Menu(Programma programma, Catalogo catalogo, QWidget* parent)
     : QMainWindow(parent),
@@ -246,12 +302,22 @@ void Menu::messaggio(const std::string& testoMessaggio, const std::string& titol
 void Menu::abilitaMenu(VoceMenu nome, bool abilitata) { voce(nome)->setEnabled(abilitata && costruita(nome)); }
 
 std::unique_ptr<platform::system::Progress> Menu::avanzamento(TestoAvanzamento testo) {
-    return std::make_unique<platform::ui::ProgressDialog>(
+    // A second computation of the command: the first one's dialog goes before this one's comes.
+    if (sospeso_)
+        sospeso_->concludi();
+    auto dialogo = std::make_unique<platform::ui::ProgressDialog>(
         this, platform::ui::ProgressDialog::Texts{
                   QString::fromLatin1(kNomeProgramma), [testo = std::move(testo)](int fatti, int totale) {
                       return QString::fromStdString(testo(fatti, totale));
                   },
                   QString()});
+    if (!sospeso_)
+        return dialogo;
+    return std::make_unique<UltimoTrattenuto>(
+        std::move(dialogo), [sospeso = sospeso_](std::unique_ptr<platform::ui::ProgressDialog> d,
+                                                 UltimoTrattenuto::Conteggio ultimo) {
+            sospeso->trattieni(std::move(d), ultimo);
+        });
 }
 
 void Menu::motoreConcluso() { platform::ui::WaitCursor::showAgain(); }
@@ -273,6 +339,9 @@ void Menu::naviga(VoceMenu nome) {
     // Busy from the computation until the window it feeds stands painted with its contents and
     // the windows closed for it are gone: building, filling and deleting may each take seconds.
     const platform::ui::WaitCursor attesa;
+    AvanzamentoSospeso sospeso;
+    AvanzamentoSospeso* const prima = std::exchange(sospeso_, &sospeso);
+    const auto ripristina = qScopeGuard([this, prima] { sospeso_ = prima; });
     const auto apriComando = [&] {
         calcola(comando->calcolo);
         if (comando->chiamante && !comando->selettore)
@@ -291,6 +360,8 @@ void Menu::naviga(VoceMenu nome) {
         mostraSelettoreZone();
     };
     apriComando();
+    sospeso_ = prima;
+    sospeso.concludi();
     // The windows closed go now: none of them is running this command, which came from the menu
     // or the diagram.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

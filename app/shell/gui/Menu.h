@@ -144,4 +144,9 @@ private:
     QMdiArea* area_ = nullptr;
     bool diagrammaAcceso_ = false;
     int figlieAperte_ = 0;
+    // While a navigation command runs, the progress of its computation stays up short of its
+    // last count until the window the computation feeds is built: on a large site building the
+    // window takes seconds, and a dialog standing at its last count meanwhile reads as stuck.
+    class AvanzamentoSospeso;
+    AvanzamentoSospeso* sospeso_ = nullptr;
 };

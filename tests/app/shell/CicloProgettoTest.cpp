@@ -370,15 +370,21 @@ TEST_F(CicloProgetto, ASaveKilledDuringTheCopyLeavesTheOldFileWholeAndTheNextSav
         SalvaProgettoCome(suo, vecchio, nessuno, suoNotifier);
         _exit(0);
     }
+    // Looked for until seen or the child has ended, however long a loaded machine takes to
+    // get the copy going.
     bool visto = false;
-    for (int i = 0; i < 200000 && !visto; ++i) {
+    bool finito = false;
+    int stato_figlio = 0;
+    while (!visto && !finito) {
         visto = copiaAccanto(vecchio, "-journal");
-        if (!visto)
+        finito = !visto && waitpid(figlio, &stato_figlio, WNOHANG) == figlio;
+        if (!visto && !finito)
             usleep(50);
     }
-    kill(figlio, SIGKILL);
-    int stato_figlio = 0;
-    waitpid(figlio, &stato_figlio, 0);
+    if (!finito) {
+        kill(figlio, SIGKILL);
+        waitpid(figlio, &stato_figlio, 0);
+    }
     ASSERT_TRUE(visto) << "the copy ended before it was seen";
     ASSERT_TRUE(WIFSIGNALED(stato_figlio));
     EXPECT_EQ(contenuto(vecchio), prima);

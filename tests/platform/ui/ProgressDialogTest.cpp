@@ -10,11 +10,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ProgressDialog.h"
 #include "platform/ui/WaitCursor.h"
+#include "support/qt/OrologioDiProva.h"
 
 namespace {
 
@@ -30,17 +32,6 @@ QString etichetta(const QProgressDialog& d) {
     const auto* label = d.findChild<QLabel*>();
     return label ? label->text() : QString();
 }
-
-// The dialog's time is the test's: it moves only when the test says, whatever the machine's speed.
-class ProgressDialogTimed : public ::testing::Test {
-protected:
-    ProgressDialogTimed() {
-        ProgressDialog::setClock([this] { return ora; });
-    }
-    ~ProgressDialogTimed() override { ProgressDialog::setClock({}); }
-
-    qint64 ora = 1000;
-};
 
 // Records what the bar showed each time it was drawn.
 class Disegni : public QObject {
@@ -59,27 +50,27 @@ private:
     QProgressBar* barra_;
 };
 
-TEST_F(ProgressDialogTimed, ShortWorkShowsOnlyTheBusyPointer) {
+TEST(ProgressDialog, ShortWorkShowsOnlyTheBusyPointer) {
     QWidget finestra;
     {
         ProgressDialog avanzamento(&finestra, testi(QStringLiteral("Cancel")));
         ASSERT_NE(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        ora += ProgressDialog::kDelayMs - 1;
+        testsupport::AvanzaOrologio(ProgressDialog::kDelayMs - 1);
         EXPECT_TRUE(avanzamento.advance(1, 3));
         EXPECT_FALSE(avanzamento.dialog()->isVisible());
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ProgressDialogTimed, LongWorkShowsItsCountAndPaints) {
+TEST(ProgressDialog, LongWorkShowsItsCountAndPaints) {
     QWidget finestra;
     ProgressDialog avanzamento(&finestra, testi(QStringLiteral("Cancel")));
     QProgressDialog& d = *avanzamento.dialog();
     auto* barra = d.findChild<QProgressBar*>();
     ASSERT_NE(barra, nullptr);
     const Disegni disegni(barra);
-    ora += ProgressDialog::kDelayMs;
+    testsupport::AvanzaOrologio(ProgressDialog::kDelayMs);
     EXPECT_TRUE(avanzamento.advance(2, 5));
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.windowTitle(), "Corvanel 3.1");
@@ -89,11 +80,11 @@ TEST_F(ProgressDialogTimed, LongWorkShowsItsCountAndPaints) {
     ASSERT_FALSE(disegni.valori.empty()) << "drawn before the work goes on";
     EXPECT_EQ(disegni.valori.back(), 2);
     // Steps closer together than a repaint are not shown one by one.
-    ora += ProgressDialog::kRepaintMs - 1;
+    testsupport::AvanzaOrologio(ProgressDialog::kRepaintMs - 1);
     EXPECT_TRUE(avanzamento.advance(3, 5));
     EXPECT_EQ(etichetta(d), "2 of 5");
     // A count whose end is not known yet turns the bar into a busy bar.
-    ora += 1;
+    testsupport::AvanzaOrologio(1);
     EXPECT_TRUE(avanzamento.advance(7, 0));
     EXPECT_EQ(etichetta(d), "7 of 0");
     EXPECT_EQ(d.maximum(), 0);
@@ -101,12 +92,12 @@ TEST_F(ProgressDialogTimed, LongWorkShowsItsCountAndPaints) {
 
 // A window system that does not put the dialog on screen within the bound lets the work go on,
 // and the next count is shown and drawn however soon it comes.
-TEST_F(ProgressDialogTimed, ADialogNotOnScreenInTimeIsShownAgainAtTheNextCount) {
+TEST(ProgressDialog, ADialogNotOnScreenInTimeIsShownAgainAtTheNextCount) {
     QWidget finestra;
     ProgressDialog avanzamento(&finestra, testi(QString()));
     QProgressDialog& d = *avanzamento.dialog();
     d.setAttribute(Qt::WA_DontShowOnScreen);
-    ora += ProgressDialog::kDelayMs;
+    testsupport::AvanzaOrologio(ProgressDialog::kDelayMs);
     EXPECT_TRUE(avanzamento.advance(1, 10));
     EXPECT_EQ(etichetta(d), "1 of 10");
     EXPECT_TRUE(avanzamento.advance(2, 10));
@@ -114,12 +105,12 @@ TEST_F(ProgressDialogTimed, ADialogNotOnScreenInTimeIsShownAgainAtTheNextCount) 
 }
 
 // The dialog may stay on screen a moment after the work: it must not stay there at "97 of 100".
-TEST_F(ProgressDialogTimed, TheLastCountIsShownAndDrawnHoweverSoonItComes) {
+TEST(ProgressDialog, TheLastCountIsShownAndDrawnHoweverSoonItComes) {
     QWidget finestra;
     ProgressDialog avanzamento(&finestra, testi(QString()));
     const QProgressDialog& d = *avanzamento.dialog();
     const Disegni disegni(d.findChild<QProgressBar*>());
-    ora += ProgressDialog::kDelayMs;
+    testsupport::AvanzaOrologio(ProgressDialog::kDelayMs);
     EXPECT_TRUE(avanzamento.advance(97, 100));
     EXPECT_TRUE(avanzamento.advance(100, 100));
     EXPECT_EQ(etichetta(d), "100 of 100");
@@ -210,6 +201,12 @@ TEST(ProgressDialog, AMessageOverTheProgressTakesTheKeysAndTheProgressComesBack)
     QString attiva;
     bool progressoVisibile = true;
     QTimer::singleShot(0, [&] {
+        // A box the test leaves unanswered must not hang it: it is closed with Cancel next.
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                    box->done(QMessageBox::Cancel);
+        });
         QWidget* modale = QApplication::activeModalWidget();
         progressoVisibile = avanzamento.dialog()->isVisible();
         if (!modale)
@@ -217,14 +214,6 @@ TEST(ProgressDialog, AMessageOverTheProgressTakesTheKeysAndTheProgressComesBack)
         attiva = QString::fromLatin1(modale->metaObject()->className());
         QTest::keyClick(modale, Qt::Key_Return);
     });
-    // A box left unanswered must not hang the test.
-    QTimer riserva;
-    QObject::connect(&riserva, &QTimer::timeout, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-                box->done(QMessageBox::Cancel);
-    });
-    riserva.start(2000);
     const auto risposta = platform::ui::QtDialogs().message(&finestra, QStringLiteral("Tabella mancante"),
                                                             QStringLiteral("Corvanel 3.1"), Dialogs::Icon::Critical,
                                                             Dialogs::Buttons::OkCancel);
@@ -233,6 +222,37 @@ TEST(ProgressDialog, AMessageOverTheProgressTakesTheKeysAndTheProgressComesBack)
     EXPECT_EQ(risposta, Dialogs::Answer::Ok) << "Enter reached the message";
     EXPECT_TRUE(avanzamento.dialog()->isVisible()) << "and comes back after it";
     EXPECT_TRUE(avanzamento.advance(1, 2));
+}
+
+// Bringing a dialog back after a message runs the events waiting, and work among them may end
+// dialogs not brought back yet and make new ones: those still alive all come back, the new stay
+// hidden until their work says, and nothing ended is touched.
+TEST(ProgressDialog, DialogsMadeAndEndedWhileOthersComeBackLeaveTheRestToComeBack) {
+    QWidget finestra;
+    std::vector<std::unique_ptr<ProgressDialog>> mostrati;
+    for (int i = 0; i < 4; ++i) {
+        mostrati.push_back(std::make_unique<ProgressDialog>(&finestra, testi(QString())));
+        mostrati.back()->showNow();
+    }
+    std::vector<std::unique_ptr<ProgressDialog>> nuovi;
+    int lavori = 0;
+    {
+        const ProgressDialog::StandAside messaggio;
+        for (const auto& d : mostrati)
+            ASSERT_FALSE(d->dialog()->isVisible());
+        QTimer::singleShot(0, [&] {
+            ++lavori;
+            mostrati[2].reset();
+            for (int i = 0; i < 40; ++i)
+                nuovi.push_back(std::make_unique<ProgressDialog>(&finestra, testi(QString())));
+            nuovi.front().reset();
+        });
+    }
+    EXPECT_EQ(lavori, 1) << "the work ran while the dialogs came back";
+    for (std::size_t i : {0u, 1u, 3u})
+        EXPECT_TRUE(mostrati[i]->dialog()->isVisible()) << i;
+    for (std::size_t i = 1; i < nuovi.size(); ++i)
+        EXPECT_FALSE(nuovi[i]->dialog()->isVisible()) << i;
 }
 
 }  // namespace

@@ -477,8 +477,16 @@ TEST_F(MenuPrincipale, ExitAsksAndEndsOnlyOnYes) {
 TEST_F(MenuPrincipale, ExitConfirmedEndsTheRun) {
     Menu& m = apri("IT");
     dialogs.answerNext(Dialogs::Answer::Yes);
-    QTimer::singleShot(0, &m, &Menu::onMenuEsci);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });   // a run that goes on fails, not hangs
+    // An exit the command did not give fails the test at once rather than hanging it, however
+    // long the machine takes.
+    QTimer::singleShot(0, &m, [&m] {
+        bool uscita = false;
+        const auto c = QObject::connect(&m, &Menu::uscitaImmediata, [&uscita] { uscita = true; });
+        m.onMenuEsci();
+        QObject::disconnect(c);
+        if (!uscita)
+            QCoreApplication::exit(1);
+    });
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 

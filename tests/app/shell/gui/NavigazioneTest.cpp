@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include "support/AltroProgramma.h"
 #include "support/FileBloccato.h"
 #include "support/TempFolder.h"
+#include "support/qt/OrologioDiProva.h"
 
 using platform::ui::ScriptedDialogs;
 using platform::ui::Twip;
@@ -101,6 +103,30 @@ QWidget* Livello1Guardato(const ContestoFinestra& contesto, QWidget* genitore) {
     return Fai<Finestra::Livello1>(contesto, genitore);
 }
 
+// What a progress dialog drew, the words of each count in turn, and the level-1 window's
+// building as "built", in the order they came.
+std::vector<std::string>* gPassi = nullptr;
+QWidget* Livello1Annotato(const ContestoFinestra& contesto, QWidget* genitore) {
+    if (gPassi)
+        gPassi->push_back("built");
+    return Fai<Finestra::Livello1>(contesto, genitore);
+}
+class ConteggiDisegnati : public QObject {
+public:
+    explicit ConteggiDisegnati(std::vector<std::string>& passi) : passi_(passi) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::Paint || !qobject_cast<QProgressBar*>(oggetto))
+            return false;
+        const auto* dialogo = qobject_cast<QProgressDialog*>(static_cast<QWidget*>(oggetto)->window());
+        if (dialogo && (passi_.empty() || passi_.back() != dialogo->labelText().toStdString()))
+            passi_.push_back(dialogo->labelText().toStdString());
+        return false;
+    }
+
+private:
+    std::vector<std::string>& passi_;
+};
+
 // The main window over a project of three zones, every working window a stand-in.
 class Navigazione : public ::testing::Test {
 protected:
@@ -126,6 +152,7 @@ protected:
         menu.reset();
         gRegistro = nullptr;
         gOccupato = nullptr;
+        gPassi = nullptr;
     }
 
     template <Finestra... F>
@@ -662,7 +689,7 @@ TEST_F(Navigazione, EscapeClosesThePicker) {
     EXPECT_NE(m.finestra(Finestra::RischiCanc), nullptr) << "the window it served stays";
 }
 
-// Building the window the check feeds may take seconds after the check's progress has gone.
+// Building the window the check feeds may take seconds after the check has ended.
 TEST_F(Navigazione, TheBusyPointerStaysUntilTheCheckedWindowIsShown) {
     std::vector<bool> occupato;
     riga(Finestra::Livello1).fabbrica = Livello1Guardato;
@@ -734,17 +761,36 @@ TEST_F(Navigazione, AnEngineRunThatDropsThePointerLeavesTheWaitOn) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Building the level-1 window takes seconds on a large site: the check's dialog stays up through
+// it, short of its last count, and gives that count once the window is built.
+TEST_F(Navigazione, TheChecksLastCountIsGivenOnceTheLevelOneWindowIsBuilt) {
+    std::vector<std::string> passi;
+    const ConteggiDisegnati disegnati(passi);
+    riga(Finestra::Livello1).fabbrica = Livello1Annotato;
+    gPassi = &passi;
+    durante = [&](Notifier& n) {
+        const auto avanzamento =
+            n.avanzamento([](int fatte, int totale) { return std::to_string(fatte) + " / " + std::to_string(totale); });
+        testsupport::AvanzaOrologio(platform::ui::ProgressDialog::kDelayMs);
+        avanzamento->advance(19, 20);
+        avanzamento->advance(20, 20);
+    };
+    Menu& m = apri("IT", "E");
+    m.esegui(VoceMenu::MenuLivello1Int);
+    gPassi = nullptr;
+    EXPECT_EQ(passi, (std::vector<std::string>{"19 / 20", "built", "20 / 20"}));
+    EXPECT_TRUE(m.findChildren<QProgressDialog*>().isEmpty()) << "gone once the window is built";
+}
+
 // A level-1 check that runs long shows its progress over the main window, with no Cancel: the
 // check is all or nothing.
 TEST_F(Navigazione, ALongLevelOneCheckShowsItsProgressOverTheMainWindow) {
     QStringList mostrati;
     bool annullabile = false;
-    qint64 ora = 0;
-    platform::ui::ProgressDialog::setClock([&ora] { return ora; });
     durante = [&](Notifier& n) {
         const auto avanzamento =
             n.avanzamento([](int fatte, int totale) { return std::to_string(fatte) + " / " + std::to_string(totale); });
-        ora += platform::ui::ProgressDialog::kDelayMs;
+        testsupport::AvanzaOrologio(platform::ui::ProgressDialog::kDelayMs);
         avanzamento->advance(3, 20);
         for (const QProgressDialog* d : menu->findChildren<QProgressDialog*>()) {
             if (d->isVisible())
@@ -757,5 +803,4 @@ TEST_F(Navigazione, ALongLevelOneCheckShowsItsProgressOverTheMainWindow) {
     EXPECT_EQ(mostrati, QStringList{"3 / 20"});
     EXPECT_FALSE(annullabile);
     EXPECT_TRUE(m.findChildren<QProgressDialog*>().isEmpty()) << "gone with the check";
-    platform::ui::ProgressDialog::setClock({});
 }
